@@ -1,0 +1,25 @@
+#pragma once
+// Lazily painted pictures of one library, each made once and then shared; photographs on disk win.
+#include "pictures/picture.h"
+#include "pictures/picture_overrides.h"
+#include <QHash>
+#include <QSizeF>
+#include <QString>
+#include <functional>
+
+class PictureStore
+{
+public:
+    explicit PictureStore(PictureOverrides overrides);
+
+    // The picture set/array/variant: the override when present, otherwise painted once at the stored size.
+    Picture get(const QString &set, const QString &array, int variant, QSizeF sizeTwips,
+                const std::function<QImage()> &paint);
+    // How many pictures have been made so far (start-up should not make any).
+    int madeCount() const { return int(m_made.size()); }
+    void clear() { m_made.clear(); }
+
+private:
+    PictureOverrides m_overrides;
+    QHash<QString, Picture> m_made;
+};
