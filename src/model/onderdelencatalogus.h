@@ -1,0 +1,48 @@
+#pragma once
+// The fixed catalogue of element kinds 0..70 with default sizes, margins, corrections and control array.
+#include "model/element.h"
+#include <QList>
+#include <QString>
+
+// Kind number ranges the whole program tests against.
+inline bool IsFrontComponent(int kind)
+{
+    return kind >= 0 && kind <= 29;
+}
+inline bool IsAttribute(int kind)
+{
+    return kind >= 30 && kind <= 39;
+}
+inline bool IsFitting(int kind)
+{
+    return kind >= 50 && kind <= 59;
+}
+inline bool IsConstructionPart(int kind)
+{
+    return kind >= 60 && kind <= 69;
+}
+
+// Whole sheet twips for a size in centimetres (30 per cm, rounded to the nearest).
+qint16 CmNaarTwips(double cm);
+
+class Onderdelencatalogus
+{
+  public:
+    static constexpr int kAantal = 71;
+
+    // Empty rows until FillCatalogue runs (start-up does that once).
+    Onderdelencatalogus();
+
+    // Writes every catalogue row; kinds without a row stay empty records. Safe to call again.
+    void FillCatalogue();
+
+    // Row of a kind number; an empty record outside 0..70.
+    const Element &Rij(int kind) const;
+    const QList<Element> &Rijen() const { return m_rijen; }
+
+    // Kind number whose catalogue Naam equals naam exactly, -1 when none.
+    int SoortVanNaam(const QString &naam) const;
+
+  private:
+    QList<Element> m_rijen;
+};
