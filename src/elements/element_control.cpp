@@ -1,8 +1,166 @@
 #include "elements/element_control.h"
+#include <QColor>
 #include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using P = ControlProperty;
+using S = SetterStep;
+
+QString key(P p)
+{
+    switch (p) {
+    case P::Soort: return QStringLiteral("Soort");
+    case P::Kleur: return QStringLiteral("Kleur");
+    case P::houtsoort: return QStringLiteral("Houtsoort");
+    case P::Beslag: return QStringLiteral("Beslag");
+    case P::Scharnieren: return QStringLiteral("Scharnieren");
+    case P::Status: return QStringLiteral("Status");
+    case P::Glas: return QStringLiteral("Glas");
+    case P::Detail: return QStringLiteral("Detail");
+    case P::Koptekst: return QStringLiteral("Koptekst");
+    case P::Kopkleur: return QStringLiteral("Kopkleur");
+    case P::Aparaat: return QStringLiteral("Aparaat");
+    case P::Enabled: return QStringLiteral("Enabled");
+    }
+    return {};
+}
+
+PropertyDescription saved(P p, QVariant def, QList<S> steps = {})
+{
+    return PropertyDescription{p, std::move(def), key(p), std::move(steps)};
+}
+
+PropertyDescription unsaved(P p, QVariant def, QList<S> steps = {})
+{
+    return PropertyDescription{p, std::move(def), QString(), std::move(steps)};
+}
+
+const QString kGrenen = QStringLiteral("grenen");
+
+// The four front controls share hardware, state and glass; they differ in their setter steps.
+QList<ControlTypeDescription> buildDescriptions()
+{
+    QList<ControlTypeDescription> d;
+    auto add = [&](QString type, QList<PropertyDescription> props, bool label = false) -> ControlTypeDescription & {
+        ControlTypeDescription t;
+        t.typeName = std::move(type);
+        t.properties = std::move(props);
+        t.groupLabel = label;
+        d.append(t);
+        return d.last();
+    };
+
+    add(QStringLiteral("cntDeur"),
+        {saved(P::Soort, 1, {S::Layout, S::Pictures}), saved(P::Kleur, 0, {S::Pictures}),
+         unsaved(P::houtsoort, QString(), {S::Pictures}), saved(P::Beslag, 4, {S::Hardware}),
+         saved(P::Scharnieren, 0, {S::HingePictures}), saved(P::Status, 0, {S::Layout}),
+         saved(P::Glas, 0, {S::Layout, S::Pictures}), saved(P::Enabled, false)},
+        true);
+    add(QStringLiteral("cntKlep"),
+        {saved(P::Soort, 1, {S::Layout, S::Pictures}), saved(P::Kleur, 0, {S::Pictures}),
+         saved(P::houtsoort, kGrenen, {S::PicturesWhenChanged}), saved(P::Beslag, 4, {S::Hardware}),
+         saved(P::Scharnieren, 0, {S::HingePictures}), saved(P::Status, 0, {S::Layout}),
+         saved(P::Glas, 0, {S::Pictures}), saved(P::Enabled, false)},
+        true);
+    add(QStringLiteral("cntLade"),
+        {saved(P::Soort, 1, {S::Layout, S::Pictures}), saved(P::Kleur, 0, {S::Pictures}),
+         saved(P::houtsoort, kGrenen, {S::Pictures}), saved(P::Beslag, 4, {S::Hardware}),
+         saved(P::Glas, 0, {S::Pictures}), saved(P::Enabled, false)},
+        true);
+    add(QStringLiteral("cntRolluik"),
+        {saved(P::Soort, 0, {S::Own}), saved(P::Kleur, 0, {S::Pictures}), saved(P::houtsoort, kGrenen, {S::Pictures}),
+         saved(P::Beslag, 4, {S::Hardware}), saved(P::Status, 0, {S::Own}), saved(P::Enabled, false)},
+        true)
+        .groupLabelToFront = true;
+    add(QStringLiteral("cntOpenvak"),
+        {saved(P::Soort, 1, {S::Pictures}), saved(P::Kleur, 0, {S::Pictures}), saved(P::houtsoort, kGrenen, {S::Pictures}),
+         saved(P::Enabled, true)},
+        true);
+    add(QStringLiteral("cntPlank"),
+        {saved(P::Soort, 0, {S::Own, S::Pictures, S::Layout}), saved(P::Kleur, 0, {S::Pictures}),
+         saved(P::houtsoort, kGrenen, {S::Pictures}), saved(P::Enabled, false)});
+    add(QStringLiteral("cntPlint"),
+        {saved(P::Soort, 0, {S::Layout}), saved(P::Kleur, 0, {S::Pictures}), saved(P::houtsoort, kGrenen, {S::Pictures}),
+         saved(P::Enabled, false)});
+    add(QStringLiteral("cntKoplijst"),
+        {saved(P::Soort, 0, {S::Pictures, S::Layout}), saved(P::Kleur, 0, {S::Pictures}),
+         saved(P::houtsoort, kGrenen, {S::Pictures}), saved(P::Enabled, false)});
+    add(QStringLiteral("cntPootje"),
+        {saved(P::Soort, 0, {S::Own}), saved(P::Kleur, 0, {S::Pictures}), saved(P::houtsoort, kGrenen, {S::Pictures}),
+         saved(P::Enabled, false)})
+        .layoutWhileForm5 = true;
+    {
+        ControlTypeDescription &t = add(QStringLiteral("cntTafelpoot"),
+                                        {saved(P::Soort, QStringLiteral("1"), {S::Pictures, S::Layout}),
+                                         saved(P::Kleur, 0, {S::Pictures}), saved(P::houtsoort, kGrenen, {S::Pictures}),
+                                         saved(P::Detail, 0), saved(P::Enabled, false)});
+        t.layoutWhileForm5 = true;
+        t.soortIsText = true;
+    }
+    add(QStringLiteral("cntBlad"),
+        {saved(P::Soort, 0, {S::Own}), saved(P::Kleur, 0, {S::Own}), saved(P::houtsoort, kGrenen, {S::Own}),
+         saved(P::Detail, 0), saved(P::Enabled, true)});
+    add(QStringLiteral("cntWerkblad"),
+        {unsaved(P::Soort, 0, {S::Layout}), saved(P::Kleur, 0, {S::Pictures}), saved(P::houtsoort, kGrenen, {S::Pictures}),
+         saved(P::Enabled, false)});
+    add(QStringLiteral("cntAchterkant"),
+        {unsaved(P::Soort, 0), saved(P::Kleur, 0, {S::Pictures}), saved(P::houtsoort, kGrenen),
+         saved(P::Koptekst, QString(), {S::Own}), saved(P::Kopkleur, 0, {S::Own}), saved(P::Enabled, true)});
+    add(QStringLiteral("cntOrnament"),
+        {unsaved(P::Soort, 0), saved(P::Kleur, 0, {S::Pictures, S::Layout}), saved(P::houtsoort, kGrenen, {S::Pictures}),
+         saved(P::Enabled, true)});
+    add(QStringLiteral("cntBoek"), {saved(P::Soort, 1, {S::Own}), saved(P::Enabled, true)});
+    add(QStringLiteral("cntAparatuur"),
+        {saved(P::Soort, 1, {S::Own}), saved(P::Aparaat, QStringLiteral("audiotv")), saved(P::Enabled, true)});
+    return d;
+}
+
+const QList<ControlTypeDescription> &descriptions()
+{
+    static const QList<ControlTypeDescription> all = buildDescriptions();
+    return all;
+}
+
+// Whole twips as the read-only hardware geometry reports them: round half to even, 16-bit.
+qint16 wholeTwips(double v)
+{
+    const double r = std::nearbyint(v);
+    return static_cast<qint16>(std::clamp(r, double(std::numeric_limits<qint16>::min()),
+                                          double(std::numeric_limits<qint16>::max())));
+}
+
+const QString kGroupLabel = QStringLiteral("lblGroep");
+
+} // namespace
+
+const PropertyDescription *ControlTypeDescription::find(ControlProperty p) const
+{
+    for (const PropertyDescription &d : properties)
+        if (d.property == p)
+            return &d;
+    return nullptr;
+}
+
+const ControlTypeDescription &DescribeControlType(const QString &typeName)
+{
+    for (const ControlTypeDescription &t : descriptions())
+        if (t.typeName == typeName)
+            return t;
+    static const ControlTypeDescription none;
+    return none;
+}
+
+QString PropertyKey(ControlProperty p)
+{
+    return key(p);
+}
 
 ElementControl::ElementControl(QString typeName, QString arrayName, int index)
-    : m_typeName(std::move(typeName)), m_arrayName(std::move(arrayName)), m_index(index)
+    : m_typeName(std::move(typeName)), m_arrayName(std::move(arrayName)), m_index(index),
+      m_description(&DescribeControlType(m_typeName))
 {
 }
 
@@ -14,12 +172,49 @@ ElementControl::~ElementControl()
         child->m_container = nullptr;
 }
 
+void ElementControl::finishConstruction()
+{
+    if (m_constructed)
+        return;
+    m_constructed = true;
+    if (m_description->groupLabel) {
+        ControlPart &label = ensurePart(kGroupLabel, 0, PartKind::Label);
+        label.text = QStringLiteral("1");
+        label.fillColor = QColor(Qt::white); // window background
+        label.filled = true;
+        label.textColor = QColor(Qt::black); // window text
+        label.bordered = true;
+        label.alignment = Qt::AlignCenter;
+        label.visible = false;
+    }
+    initialize();
+    InitProperties();
+}
+
+void ElementControl::initialize()
+{
+    // Without a source there is nothing to load yet; setPictureSource runs this later.
+    if (m_initialized || !m_source)
+        return;
+    m_initialized = true;
+    m_source->pump();
+    onInitialize();
+    m_source->pump();
+}
+
+void ElementControl::setPictureSource(const ControlPictureSource *source)
+{
+    m_source = source;
+    if (m_constructed)
+        initialize();
+}
+
 void ElementControl::setWidth(double v)
 {
     if (v == m_width)
         return;
     m_width = v;
-    layout();
+    Resize();
 }
 
 void ElementControl::setHeight(double v)
@@ -27,7 +222,7 @@ void ElementControl::setHeight(double v)
     if (v == m_height)
         return;
     m_height = v;
-    layout();
+    Resize();
 }
 
 void ElementControl::Move(double left, double top, double width, double height)
@@ -38,6 +233,13 @@ void ElementControl::Move(double left, double top, double width, double height)
         return;
     m_width = width;
     m_height = height;
+    Resize();
+}
+
+void ElementControl::Resize()
+{
+    if (!m_description->layoutWhileForm5 && m_source && m_source->isForm5Active())
+        return;
     layout();
 }
 
@@ -78,42 +280,312 @@ void ElementControl::ZOrderBack()
     list.insert(list.begin(), this);
 }
 
+// --- Properties ---
+
+void ElementControl::runSteps(ControlProperty p, bool valueChanged)
+{
+    if (const PropertyDescription *d = m_description->find(p)) {
+        for (SetterStep step : d->steps) {
+            switch (step) {
+            case SetterStep::Layout: Resize(); break;
+            case SetterStep::Pictures: loadPictures(); break;
+            case SetterStep::PicturesWhenChanged:
+                if (valueChanged)
+                    loadPictures();
+                break;
+            case SetterStep::HingePictures: loadHingePictures(); break;
+            case SetterStep::Hardware: applyBeslag(); break;
+            case SetterStep::Own: ownStep(p); break;
+            }
+        }
+    }
+    m_changed.insert(static_cast<int>(p));
+}
+
+void ElementControl::setSoort(qint16 v)
+{
+    m_soort = v;
+    m_soortTekst = QString::number(v);
+    runSteps(P::Soort, true);
+}
+
+void ElementControl::setSoortTekst(const QString &v)
+{
+    m_soortTekst = v;
+    m_soort = static_cast<qint16>(v.toInt());
+    runSteps(P::Soort, true);
+}
+
+void ElementControl::setKleur(qint16 v)
+{
+    m_kleur = v;
+    runSteps(P::Kleur, true);
+}
+
+void ElementControl::sethoutsoort(const QString &v)
+{
+    const bool changed = v != m_houtsoort;
+    m_houtsoort = v;
+    runSteps(P::houtsoort, changed);
+}
+
+void ElementControl::setBeslag(qint16 v)
+{
+    m_beslag = v;
+    runSteps(P::Beslag, true);
+}
+
+void ElementControl::setScharnieren(qint16 v)
+{
+    m_scharnieren = v;
+    runSteps(P::Scharnieren, true);
+}
+
+void ElementControl::setStatus(qint16 v)
+{
+    m_status = v;
+    runSteps(P::Status, true);
+}
+
+void ElementControl::setGlas(qint16 v)
+{
+    m_glas = v;
+    runSteps(P::Glas, true);
+}
+
+void ElementControl::setDetail(qint16 v)
+{
+    m_detail = v;
+    runSteps(P::Detail, true);
+}
+
+void ElementControl::setKoptekst(const QString &v)
+{
+    m_koptekst = v;
+    runSteps(P::Koptekst, true);
+}
+
+void ElementControl::setKopkleur(qint32 v)
+{
+    m_kopkleur = v;
+    runSteps(P::Kopkleur, true);
+}
+
+void ElementControl::setAparaat(const QString &v)
+{
+    m_aparaat = v;
+    runSteps(P::Aparaat, true);
+}
+
+void ElementControl::setEnabled(bool v)
+{
+    m_enabled = v;
+    runSteps(P::Enabled, true);
+}
+
+void ElementControl::InitProperties()
+{
+    ReadProperties(QVariantMap());
+}
+
 QVariantMap ElementControl::WriteProperties() const
 {
     QVariantMap bag;
-    bag.insert(QStringLiteral("Soort"), m_soort);
-    bag.insert(QStringLiteral("Kleur"), m_kleur);
-    bag.insert(QStringLiteral("Houtsoort"), m_houtsoort);
-    bag.insert(QStringLiteral("Enabled"), m_enabled);
+    for (const PropertyDescription &d : m_description->properties) {
+        if (d.key.isEmpty())
+            continue;
+        switch (d.property) {
+        case P::Soort:
+            if (m_description->soortIsText)
+                bag.insert(d.key, m_soortTekst);
+            else
+                bag.insert(d.key, m_soort);
+            break;
+        case P::Kleur: bag.insert(d.key, m_kleur); break;
+        case P::houtsoort: bag.insert(d.key, m_houtsoort); break;
+        case P::Beslag: bag.insert(d.key, m_beslag); break;
+        case P::Scharnieren: bag.insert(d.key, m_scharnieren); break;
+        case P::Status: bag.insert(d.key, m_status); break;
+        case P::Glas: bag.insert(d.key, m_glas); break;
+        case P::Detail: bag.insert(d.key, m_detail); break;
+        case P::Koptekst: bag.insert(d.key, m_koptekst); break;
+        case P::Kopkleur: bag.insert(d.key, m_kopkleur); break;
+        case P::Aparaat: bag.insert(d.key, m_aparaat); break;
+        case P::Enabled: bag.insert(d.key, m_enabled); break;
+        }
+    }
     return bag;
 }
 
 void ElementControl::ReadProperties(const QVariantMap &bag)
 {
-    m_soort = static_cast<qint16>(bag.value(QStringLiteral("Soort"), m_soort).toInt());
-    m_kleur = static_cast<qint16>(bag.value(QStringLiteral("Kleur"), m_kleur).toInt());
-    m_houtsoort = bag.value(QStringLiteral("Houtsoort"), m_houtsoort).toString();
-    m_enabled = bag.value(QStringLiteral("Enabled"), m_enabled).toBool();
+    for (const PropertyDescription &d : m_description->properties) {
+        // An unsaved property is never in the bag and keeps taking its default.
+        const QVariant v = d.key.isEmpty() ? d.defaultValue : bag.value(d.key, d.defaultValue);
+        switch (d.property) {
+        case P::Soort:
+            if (m_description->soortIsText) {
+                m_soortTekst = v.toString();
+                m_soort = static_cast<qint16>(m_soortTekst.toInt());
+            } else {
+                m_soort = static_cast<qint16>(v.toInt());
+                m_soortTekst = QString::number(m_soort);
+            }
+            break;
+        case P::Kleur: m_kleur = static_cast<qint16>(v.toInt()); break;
+        case P::houtsoort: m_houtsoort = v.toString(); break;
+        case P::Beslag: m_beslag = static_cast<qint16>(v.toInt()); break;
+        case P::Scharnieren: m_scharnieren = static_cast<qint16>(v.toInt()); break;
+        case P::Status: m_status = static_cast<qint16>(v.toInt()); break;
+        case P::Glas: m_glas = static_cast<qint16>(v.toInt()); break;
+        case P::Detail: m_detail = static_cast<qint16>(v.toInt()); break;
+        case P::Koptekst: m_koptekst = v.toString(); break;
+        case P::Kopkleur: m_kopkleur = static_cast<qint32>(v.toLongLong()); break;
+        case P::Aparaat: m_aparaat = v.toString(); break;
+        case P::Enabled: m_enabled = v.toBool(); break;
+        }
+    }
 }
+
+// --- Hardware ---
+
+const ControlPart *ElementControl::hardwarePart(int) const
+{
+    return nullptr;
+}
+
+qint16 ElementControl::Beslagleft(int i) const
+{
+    const ControlPart *p = hardwarePart(i);
+    return p ? wholeTwips(p->rect.left()) : 0;
+}
+
+qint16 ElementControl::Beslagtop() const
+{
+    const ControlPart *p = hardwarePart(0);
+    return p ? wholeTwips(p->rect.top()) : 0;
+}
+
+qint16 ElementControl::Beslagwidth() const
+{
+    const ControlPart *p = hardwarePart(0);
+    return p ? wholeTwips(p->rect.width()) : 0;
+}
+
+qint16 ElementControl::Beslagheight() const
+{
+    const ControlPart *p = hardwarePart(0);
+    return p ? wholeTwips(p->rect.height()) : 0;
+}
+
+void ElementControl::applyBeslag()
+{
+    fillHardware(hardwarePartNames());
+}
+
+void ElementControl::fillHardware(const QList<QPair<QString, int>> &names)
+{
+    const Picture pic = m_beslag == 0 ? Picture() : (m_source ? m_source->hardwarePicture(m_beslag) : Picture());
+    for (const auto &n : names) {
+        ControlPart &part = ensurePart(n.first, n.second, PartKind::Picture);
+        setPartPicture(part, pic);
+    }
+}
+
+bool ElementControl::fillHardwareStretched(const QPair<QString, int> &first, const QPair<QString, int> &second,
+                                           double w, double h)
+{
+    const Picture pic = m_beslag == 0 ? Picture() : (m_source ? m_source->hardwarePicture(m_beslag) : Picture());
+    ControlPart &a = ensurePart(first.first, first.second, PartKind::Picture);
+    a.natural = false;
+    const bool wasWide = a.rect.width() == w;
+    a.picture = pic;
+    a.rect.setSize(QSizeF(w, h));
+    ControlPart &b = ensurePart(second.first, second.second, PartKind::Picture);
+    b.natural = false;
+    b.picture = pic;
+    return wasWide;
+}
+
+void ElementControl::fillHardwarePair(const QPair<QString, int> &first, const QPair<QString, int> &second,
+                                      bool bringToFront)
+{
+    fillHardware({first, second});
+    if (bringToFront) {
+        bringPartToFront(first.first, first.second);
+        bringPartToFront(second.first, second.second);
+    }
+}
+
+// --- Group label ---
+
+void ElementControl::Showgroep(qint16 nummer)
+{
+    ControlPart *label = findPart(kGroupLabel, 0);
+    if (!label)
+        return;
+    label->text = QString::number(nummer);
+    label->rect = QRectF(0, 0, m_width, m_height);
+    label->visible = true;
+    if (m_description->groupLabelToFront)
+        bringPartToFront(kGroupLabel, 0);
+}
+
+void ElementControl::Hidegroep()
+{
+    if (ControlPart *label = findPart(kGroupLabel, 0))
+        label->visible = false;
+}
+
+// --- Pictures ---
+
+QString ElementControl::pictureName(const QString &base)
+{
+    if (m_houtsoort.isEmpty())
+        m_houtsoort = kGrenen;
+    const QString prefix = m_houtsoort == kGrenen ? QString() : m_houtsoort;
+    return prefix + base;
+}
+
+Picture ElementControl::elementPicture(const QString &base)
+{
+    const QString name = pictureName(base);
+    return m_source ? m_source->elementPicture(m_kleur, name) : Picture();
+}
+
+void ElementControl::setPartPicture(ControlPart &part, const Picture &picture)
+{
+    part.picture = picture;
+    if (part.natural && !picture.isEmpty())
+        part.rect.setSize(picture.sizeTwips());
+}
+
+// --- Parts ---
 
 const ControlPart &ElementControl::part(const QString &name, int index) const
 {
-    for (const ControlPart &p : m_parts)
-        if (p.index == index && p.name == name)
-            return p;
+    if (const ControlPart *p = findPart(name, index))
+        return *p;
     static const ControlPart none;
     return none;
 }
 
 bool ElementControl::hasPart(const QString &name, int index) const
 {
-    return std::any_of(m_parts.begin(), m_parts.end(),
-                       [&](const ControlPart &p) { return p.index == index && p.name == name; });
+    return findPart(name, index) != nullptr;
 }
 
 ControlPart *ElementControl::findPart(const QString &name, int index)
 {
     for (ControlPart &p : m_parts)
+        if (p.index == index && p.name == name)
+            return &p;
+    return nullptr;
+}
+
+const ControlPart *ElementControl::findPart(const QString &name, int index) const
+{
+    for (const ControlPart &p : m_parts)
         if (p.index == index && p.name == name)
             return &p;
     return nullptr;
@@ -131,6 +603,18 @@ ControlPart &ElementControl::ensurePart(const QString &name, int index, PartKind
     return m_parts.last();
 }
 
+ControlPart &ElementControl::ensurePartAtBack(const QString &name, int index, PartKind kind)
+{
+    if (ControlPart *p = findPart(name, index))
+        return *p;
+    ControlPart p;
+    p.name = name;
+    p.index = index;
+    p.kind = kind;
+    m_parts.prepend(p);
+    return m_parts.first();
+}
+
 void ElementControl::removePart(const QString &name, int index)
 {
     m_parts.removeIf([&](const ControlPart &p) { return p.index == index && p.name == name; });
@@ -144,4 +628,24 @@ void ElementControl::bringPartToFront(const QString &name, int index)
             return;
         }
     }
+}
+
+void ElementControl::sendPartToBack(const QString &name, int index)
+{
+    for (qsizetype i = 0; i < m_parts.size(); ++i) {
+        if (m_parts[i].index == index && m_parts[i].name == name) {
+            m_parts.move(i, 0);
+            return;
+        }
+    }
+}
+
+QList<int> ElementControl::partIndexes(const QString &name) const
+{
+    QList<int> out;
+    for (const ControlPart &p : m_parts)
+        if (p.name == name)
+            out.append(p.index);
+    std::sort(out.begin(), out.end());
+    return out;
 }
