@@ -142,10 +142,14 @@ QImage WoodTile(QSize px, const QString &houtsoort, int kleur, Grain grain, quin
 
 void DrawWoodQuad(QPainter &p, const QPolygonF &quad, const QImage &wood, double light)
 {
-    if (quad.size() != 4 || wood.isNull())
+    DrawWoodQuad(p, quad, wood, light, QRectF(QPointF(0, 0), QSizeF(wood.size())));
+}
+
+void DrawWoodQuad(QPainter &p, const QPolygonF &quad, const QImage &wood, double light, const QRectF &src)
+{
+    if (quad.size() != 4 || wood.isNull() || src.isEmpty())
         return;
-    QPolygonF source{QPointF(0, 0), QPointF(wood.width(), 0), QPointF(wood.width(), wood.height()),
-                     QPointF(0, wood.height())};
+    QPolygonF source{src.topLeft(), src.topRight(), src.bottomRight(), src.bottomLeft()};
     QTransform map;
     if (!QTransform::quadToQuad(source, quad, map))
         return;

@@ -52,5 +52,7 @@ void FillBevelRect(QPainter &p, const QRectF &r, const QColor &base, double beve
 QImage WoodTile(QSize px, const QString &houtsoort, int kleur, Grain grain, quint32 seed);
 // Wood mapped onto the quadrilateral (top left, top right, bottom right, bottom left), darkened by light < 1.
 void DrawWoodQuad(QPainter &p, const QPolygonF &quad, const QImage &wood, double light = 1.0);
+// Only the source part of the wood image mapped onto the quadrilateral, so thin faces keep their grain scale.
+void DrawWoodQuad(QPainter &p, const QPolygonF &quad, const QImage &wood, double light, const QRectF &source);
 // Wood filling a rectangle, lit by the given factor.
 void DrawWoodRect(QPainter &p, const QRectF &r, const QImage &wood, double light = 1.0);

@@ -226,18 +226,16 @@ static void Grille(QPainter &p, double w, double h)
         p.drawLine(QPointF(x, 0.3), QPointF(x, h - 0.3));
 }
 
-QImage PaintBeslag(int code)
+void DrawBeslag(QPainter &p, int code, const QRectF &box, const QColor &knobWood)
 {
-    const QSizeF twips = Beslagplaatjes::BeslagSize(code);
-    if (twips.isEmpty())
-        return QImage();
-    QImage image = NewCanvas(twips);
-    QPainter p(&image);
-    PreparePainter(p);
     const bool upright = IsUpright(code);
+    if (!upright && !IsLying(code))
+        return;
+    p.save();
     const double w = upright ? 5.5 : 11.0;
     const double h = upright ? 11.0 : 5.5;
-    p.scale(image.width() / w, image.height() / h);
+    p.translate(box.topLeft());
+    p.scale(box.width() / w, box.height() / h);
     const QPointF c(w / 2, h / 2);
     switch (code) {
     case 5:
@@ -245,7 +243,7 @@ QImage PaintBeslag(int code)
         break;
     case 6:
     case 16:
-        Knob(p, c, 1.5, kKnobWood);
+        Knob(p, c, 1.5, knobWood.isValid() ? knobWood : kKnobWood);
         break;
     case 7:
     case 17:
@@ -296,6 +294,18 @@ QImage PaintBeslag(int code)
     default:
         break;
     }
+    p.restore();
+}
+
+QImage PaintBeslag(int code)
+{
+    const QSizeF twips = Beslagplaatjes::BeslagSize(code);
+    if (twips.isEmpty())
+        return QImage();
+    QImage image = NewCanvas(twips);
+    QPainter p(&image);
+    PreparePainter(p);
+    DrawBeslag(p, code, QRectF(QPointF(0, 0), QSizeF(image.size())));
     return image;
 }
 

@@ -4,6 +4,7 @@
 #include "pictures/named_picture.h"
 #include "pictures/picture_overrides.h"
 #include <QList>
+#include <QPainter>
 
 class Beslagplaatjes
 {
@@ -24,5 +25,8 @@ private:
     mutable PictureStore m_store;
 };
 
+// Draws the hardware of a code into a box with its proportions (2:1 lying, 1:2 upright); a wooden knob
+// takes knobWood when it is valid.
+void DrawBeslag(QPainter &p, int code, const QRectF &box, const QColor &knobWood = QColor());
 // Paints the hardware of a code at its stored size, transparent around the shape (a null image for no picture).
 QImage PaintBeslag(int code);
