@@ -1,0 +1,21 @@
+#pragma once
+// The start-up rules that do not need a window: command line, design name, user name, design folder.
+#include <QString>
+#include <QStringList>
+
+class Instellingen;
+
+// The raw command line: the arguments after the program name, joined by blanks.
+QString Opdrachtregel(const QStringList &arguments);
+// Drops a leading double quote, then a trailing one.
+QString ZonderAanhalingstekens(QString regel);
+// The design name for a path: the first folder-separated part containing ".meu" without its
+// last four characters; an empty part met first gives the part before it.
+QString OntwerpnaamUitPad(const QString &pad);
+// The user's full name from the password database ("" when unknown).
+QString Systeemeigenaar();
+// Writes "Naam" from the owner name when it is empty and a name is known.
+void VulNaamIn(Instellingen &instellingen, const QString &eigenaar);
+// Reads "Map"; when empty, chooses the program's "Meubelen" folder if it holds a file, else
+// the program folder, and writes the choice. Returns the folder.
+QString BepaalOntwerpmap(Instellingen &instellingen, const QString &programmamap);

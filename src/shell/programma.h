@@ -1,0 +1,49 @@
+#pragma once
+// The program-wide state: brand strings, the open design's name and path, the design itself,
+// the settings store, the clock and the random generator. One object, made in main().
+#include "model/element_table.h"
+#include "shell/instellingen.h"
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class Programma
+{
+public:
+    explicit Programma(std::unique_ptr<Instellingen> instellingen = std::make_unique<Instellingen>());
+
+    // Brand strings, set at start-up.
+    QString Merknaam = QStringLiteral("Tornavelde");
+    QString Merkadres;
+    QString Merkpostbus = QStringLiteral("tornavelde");
+
+    QString Opdrachtregel;
+    QString Ontwerpnaam;
+    QString Ontwerppad;
+    QString Ontwerpmap;
+    bool Gewijzigd = false;
+    qint16 Schaal = 30;
+    QString Opmerkingen;
+
+    ElementTable Tabel;
+
+    Instellingen &instellingen() { return *m_instellingen; }
+
+    // The clock and the random generator are seams: tests replace them.
+    std::function<QDateTime()> Klok = [] { return QDateTime::currentDateTime(); };
+    QRandomGenerator &Random() { return m_random; }
+    // Starts the random generator from the clock.
+    void StartWillekeur();
+
+    // "Tornavelde Hortelbrink", or with " - " and the design name once a file is open.
+    QString Titel() const;
+
+    // Empties the design: element table, names, path and remarks.
+    void NieuwOntwerp();
+
+private:
+    std::unique_ptr<Instellingen> m_instellingen;
+    QRandomGenerator m_random;
+};

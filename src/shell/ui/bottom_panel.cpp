@@ -1,0 +1,181 @@
+#include "shell/ui/bottom_panel.h"
+#include "shell/ui/panel_button.h"
+#include "shell/ui/ui_style.h"
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QResizeEvent>
+
+using UiStijl::Px;
+
+namespace {
+// Frame positions in twips, left to right; the last frame follows the right edge.
+constexpr int kTop = 30;
+constexpr int kFrameHoogte = 1380;
+
+QGroupBox *maakFrame(const QString &titel, const QString &naam, QWidget *ouder, int left, int breedte)
+{
+    auto *f = new QGroupBox(titel, ouder);
+    f->setObjectName(naam);
+    f->setFont(UiStijl::Verdana());
+    f->setGeometry(Px(left), Px(kTop), Px(breedte), Px(kFrameHoogte));
+    return f;
+}
+
+QLabel *maakLabel(const QString &tekst, QWidget *ouder, int left, int top, int breedte, int hoogte = 255)
+{
+    auto *l = new QLabel(tekst, ouder);
+    l->setFont(UiStijl::Verdana());
+    l->setGeometry(Px(left), Px(top), Px(breedte), Px(hoogte));
+    return l;
+}
+
+QLabel *maakWaarde(const QString &naam, QWidget *ouder, int left, int top)
+{
+    QLabel *l = maakLabel(QString(), ouder, left, top, 780);
+    l->setObjectName(naam);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+} // namespace
+
+BottomPanel::BottomPanel(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("Picture2"));
+    setFixedHeight(Px(HoogteTwips));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, UiStijl::Venster());
+    setPalette(pal);
+    setFont(UiStijl::Verdana());
+    setFrameShape(QFrame::NoFrame);
+
+    bouwBinnenmaat();
+    bouwBuitenmaten();
+    bouwStijlknoppen();
+    bouwOnderdeel();
+    bouwPaneel();
+    bouwToevoegen();
+    bouwBuitenmatenMeubel();
+}
+
+PanelButton *BottomPanel::maakKnop(const QString &tekst, const QString &naam, QWidget *ouder)
+{
+    auto *b = new PanelButton(tekst, ouder);
+    b->setObjectName(naam);
+    m_knoppen.append(b);
+    return b;
+}
+
+void BottomPanel::bouwBinnenmaat()
+{
+    m_binnenmaat = maakFrame(QStringLiteral("Binnenmaat onderdeel"), QStringLiteral("fraBinnenmaat"), this, 60, 2580);
+    const QString rijen[] = {QStringLiteral("Hoogte:"), QStringLiteral("Breedte:"), QStringLiteral("Diepte:")};
+    for (int i = 0; i < 3; ++i) {
+        const int top = 300 + i * 345;
+        maakLabel(rijen[i], m_binnenmaat, 120, top, 900);
+        auto *box = new QLineEdit(m_binnenmaat);
+        box->setObjectName(QStringLiteral("txtMaten_%1").arg(i));
+        box->setFont(UiStijl::Verdana());
+        box->setAlignment(Qt::AlignRight);
+        box->setGeometry(Px(1020), Px(top - 15), Px(780), Px(300));
+        m_maten.append(box);
+        PanelButton *min = maakKnop(QStringLiteral("-"), QStringLiteral("cmdMin_%1").arg(i), m_binnenmaat);
+        min->setGeometry(Px(1860), Px(top - 15), Px(300), Px(300));
+        PanelButton *plus = maakKnop(QStringLiteral("+"), QStringLiteral("cmdPlus_%1").arg(i), m_binnenmaat);
+        plus->setGeometry(Px(2190), Px(top - 15), Px(300), Px(300));
+    }
+}
+
+void BottomPanel::bouwBuitenmaten()
+{
+    m_buitenmaten = maakFrame(QStringLiteral("Buitenmaten"), QStringLiteral("fraBuitenmaten"), this, 2700, 1680);
+    const QString rijen[] = {QStringLiteral("Hoog:"), QStringLiteral("Breed:"), QStringLiteral("Diep:")};
+    const QString namen[] = {QStringLiteral("lblOnderdeelHoogte"), QStringLiteral("lblOnderdeelBreedte"),
+                             QStringLiteral("lblOnderdeelDiepte")};
+    for (int i = 0; i < 3; ++i) {
+        const int top = 300 + i * 345;
+        maakLabel(rijen[i], m_buitenmaten, 120, top, 720);
+        m_onderdeelMaat[i] = maakWaarde(namen[i], m_buitenmaten, 840, top);
+    }
+}
+
+void BottomPanel::bouwStijlknoppen()
+{
+    // Two buttons in one place: only one is shown at a time.
+    m_maakMeubel = maakKnop(QStringLiteral("Zet het meubel in de gekozen stijl"), QStringLiteral("cmdMaakmeubel"), this);
+    m_verderOntwerpen =
+        maakKnop(QStringLiteral("Ga verder met het ontwerpen"), QStringLiteral("cmdVerderOntwerpen"), this);
+    for (PanelButton *b : {m_maakMeubel, m_verderOntwerpen}) {
+        b->setFont(UiStijl::Verdana(11.25, true));
+        b->setGeometry(Px(4440), Px(120), Px(2160), Px(1290));
+        // Long captions wrap inside the tall button.
+        b->setText(b->text().replace(QStringLiteral(" in de "), QStringLiteral("\nin de ")).replace(QStringLiteral(" met "), QStringLiteral("\nmet ")));
+    }
+    m_verderOntwerpen->hide();
+}
+
+void BottomPanel::bouwOnderdeel()
+{
+    m_onderdeel = maakFrame(QStringLiteral("Onderdeel"), QStringLiteral("fraOnderdeel"), this, 6660, 1380);
+    m_verwijder = maakKnop(QStringLiteral("Verwijder"), QStringLiteral("cmdVerwijder"), m_onderdeel);
+    m_openen = maakKnop(QStringLiteral("Openen"), QStringLiteral("cmdOpenen"), m_onderdeel);
+    m_sluiten = maakKnop(QStringLiteral("Sluiten"), QStringLiteral("cmdSluiten"), m_onderdeel);
+    int top = 270;
+    for (PanelButton *b : {m_verwijder, m_openen, m_sluiten}) {
+        b->setGeometry(Px(120), Px(top), Px(1140), Px(315));
+        top += 360;
+    }
+}
+
+void BottomPanel::bouwPaneel()
+{
+    m_paneelInDeur = maakFrame(QStringLiteral("Paneel in deur"), QStringLiteral("fraPaneel"), this, 8100, 2100);
+    const QString teksten[] = {QStringLiteral("Hout"), QStringLiteral("Glas met roedes"), QStringLiteral("Glas"),
+                               QStringLiteral("Glas en hout")};
+    for (int i = 0; i < 4; ++i) {
+        PanelButton *b = maakKnop(teksten[i], QStringLiteral("cmdPaneel_%1").arg(i), m_paneelInDeur);
+        b->setGeometry(Px(120), Px(255 + i * 270), Px(1860), Px(255));
+        m_paneel.append(b);
+    }
+}
+
+void BottomPanel::bouwToevoegen()
+{
+    m_voegToe = maakFrame(QStringLiteral("Voeg aan onderdeel toe"), QStringLiteral("fraToevoegen"), this, 10260, 4080);
+    const QString teksten[] = {QStringLiteral("Legplank"),    QStringLiteral("Uitschuifbaar werkblad"),
+                               QStringLiteral("Schuifplank"), QStringLiteral("Tussenschot"),
+                               QStringLiteral("Binnen lade"), QStringLiteral("Legplank van glas")};
+    for (int i = 0; i < 6; ++i) {
+        PanelButton *b = maakKnop(teksten[i], QStringLiteral("cmdToevoegen_%1").arg(i), m_voegToe);
+        b->setGeometry(Px(120 + (i % 2) * 1950), Px(270 + (i / 2) * 360), Px(1890), Px(315));
+        m_toevoegen.append(b);
+    }
+}
+
+void BottomPanel::bouwBuitenmatenMeubel()
+{
+    m_buitenmatenMeubel =
+        maakFrame(QStringLiteral("Buitenmaten meubel"), QStringLiteral("fraBuitenmatenMeubel"), this, 14400, 2040);
+    const QString rijen[] = {QStringLiteral("Hoogte"), QStringLiteral("Breedte"), QStringLiteral("Diepte")};
+    const QString namen[] = {QStringLiteral("lblHoogte"), QStringLiteral("lblBreedte"), QStringLiteral("lblDiepte")};
+    for (int i = 0; i < 3; ++i) {
+        const int top = 300 + i * 345;
+        maakLabel(rijen[i], m_buitenmatenMeubel, 120, top, 900);
+        m_meubelMaat[i] = maakWaarde(namen[i], m_buitenmatenMeubel, 1080, top);
+    }
+}
+
+void BottomPanel::WisMaten()
+{
+    for (QLineEdit *box : m_maten)
+        box->clear();
+}
+
+void BottomPanel::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    // Above 2655 twips the design's outer sizes stay 120 twips from the right edge.
+    if (event->size().width() * 15 > 2655)
+        m_buitenmatenMeubel->move(width() - m_buitenmatenMeubel->width() - Px(120), m_buitenmatenMeubel->y());
+}

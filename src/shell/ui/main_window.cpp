@@ -1,0 +1,273 @@
+#include "shell/ui/main_window.h"
+#include "shell/programma.h"
+#include "shell/ui/bottom_panel.h"
+#include "shell/ui/message_box.h"
+#include "shell/ui/panel_button.h"
+#include "shell/ui/ui_style.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QVBoxLayout>
+
+MDIForm1::MDIForm1(Programma &programma, QWidget *parent) : QMainWindow(parent), m_programma(programma)
+{
+    setObjectName(QStringLiteral("MDIForm1"));
+    setFont(UiStijl::Verdana());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, UiStijl::Venster());
+    setPalette(pal);
+
+    bouwMenus();
+
+    // The design window fills the client area above the bottom panel.
+    auto *centrum = new QWidget(this);
+    centrum->setObjectName(QStringLiteral("MDIClient"));
+    auto *layout = new QVBoxLayout(centrum);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *client = new QWidget(centrum);
+    client->setObjectName(QStringLiteral("Form1Host"));
+    client->setAutoFillBackground(true);
+    QPalette wit = client->palette();
+    wit.setColor(QPalette::Window, Qt::white);
+    client->setPalette(wit);
+    layout->addWidget(client, 1);
+    m_panel = new BottomPanel(centrum);
+    layout->addWidget(m_panel);
+    setCentralWidget(centrum);
+
+    // Building the frame and returning to designing come with the frame construction.
+    m_panel->cmdMaakmeubel()->setEnabled(false);
+    m_panel->cmdVerderOntwerpen()->setEnabled(false);
+
+    // Load handler.
+    m_programma.Gewijzigd = false;
+    ZetTitel();
+    VulRecenteOntwerpen();
+    ZetBewerken(true);
+    resize(UiStijl::Px(15360), UiStijl::Px(11520));
+}
+
+QAction *MDIForm1::voegToe(QMenu *menu, const QString &tekst, const QString &naam, bool beschikbaar)
+{
+    QAction *a = menu->addAction(tekst);
+    a->setObjectName(naam);
+    a->setEnabled(beschikbaar);
+    return a;
+}
+
+QAction *MDIForm1::actie(const QString &objectName) const
+{
+    return findChild<QAction *>(objectName);
+}
+
+void MDIForm1::bouwMenus()
+{
+    QMenuBar *balk = menuBar();
+    balk->setFont(UiStijl::Verdana());
+
+    // Items whose commands are not built yet stay visible but disabled.
+    QMenu *bestand = balk->addMenu(QStringLiteral("&Bestand  "));
+    bestand->setObjectName(QStringLiteral("mnuBestand"));
+    QAction *nieuw = voegToe(bestand, QStringLiteral("Nieuw meubel"), QStringLiteral("mnuNieuw"), true);
+    connect(nieuw, &QAction::triggered, this, &MDIForm1::NieuwMeubel);
+    voegToe(bestand, QStringLiteral("Nieuwe groep"), QStringLiteral("mnuNieuweGroep"));
+    bestand->addSeparator();
+    const QString bestandItems[] = {QStringLiteral("Open..."), QStringLiteral("Importeer..."),
+                                    QStringLiteral("Opslaan"), QStringLiteral("Opslaan als..."),
+                                    QStringLiteral("Exporteer foto...")};
+    for (int i = 0; i < 5; ++i)
+        voegToe(bestand, bestandItems[i], QStringLiteral("mnuFile_%1").arg(i));
+    bestand->addSeparator();
+    for (int k = 1; k <= 4; ++k) {
+        QAction *a = voegToe(bestand, QString(), QStringLiteral("mnuLaatst_%1").arg(k), true);
+        a->setVisible(false);
+        connect(a, &QAction::triggered, this, [this, k] { KiesRecentOntwerp(k); });
+        m_laatst.append(a);
+    }
+    m_laatstScheiding = bestand->addSeparator();
+    m_laatstScheiding->setObjectName(QStringLiteral("mnuLaatstScheiding"));
+    m_laatstScheiding->setVisible(false);
+    QAction *afsluiten = voegToe(bestand, QStringLiteral("Afsluiten"), QStringLiteral("mnuAfsluiten"), true);
+    connect(afsluiten, &QAction::triggered, this, &MDIForm1::Afsluiten);
+
+    QMenu *bewerken = balk->addMenu(QStringLiteral("  Be&werken  "));
+    bewerken->setObjectName(QStringLiteral("mnuBewerken"));
+    voegToe(bewerken, QStringLiteral("Knippen"), QStringLiteral("mnuKnippen"));
+    voegToe(bewerken, QStringLiteral("Kopieren"), QStringLiteral("mnuKopieren"));
+    voegToe(bewerken, QStringLiteral("Plakken"), QStringLiteral("mnuPlakken"));
+
+    QMenu *printen = balk->addMenu(QStringLiteral("  &Printen  "));
+    printen->setObjectName(QStringLiteral("mnuPrinten"));
+    voegToe(printen, QStringLiteral("Print..."), QStringLiteral("mnuPrint_0"));
+    voegToe(printen, QStringLiteral("Print foto..."), QStringLiteral("mnuPrint_4"));
+
+    QMenu *hulpmiddelen = balk->addMenu(QStringLiteral("  Hulp&middelen  "));
+    hulpmiddelen->setObjectName(QStringLiteral("mnuHulpmiddelen"));
+    voegToe(hulpmiddelen, QStringLiteral("Beginraster"), QStringLiteral("mnuBeginraster"));
+    voegToe(hulpmiddelen, QStringLiteral("Meetlint"), QStringLiteral("mnuMeetlint"));
+
+    QMenu *prijs = balk->addMenu(QStringLiteral("  Prij&s  "));
+    prijs->setObjectName(QStringLiteral("mnuPrijs"));
+    voegToe(prijs, QStringLiteral("Vraag een online offerte aan..."), QStringLiteral("mnuOfferte"));
+
+    QMenu *uitleg = balk->addMenu(QStringLiteral("  &Uitleg onderdelen  "));
+    uitleg->setObjectName(QStringLiteral("mnuUitleg"));
+    voegToe(uitleg, QStringLiteral("Meubel elementen"), QStringLiteral("mnuMeubelElementen"));
+    voegToe(uitleg, QStringLiteral("Kleuren"), QStringLiteral("mnuKleuren"));
+
+    QMenu *help = balk->addMenu(QStringLiteral("  &Help  "));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction *helpItem = voegToe(help, QStringLiteral("Help"), QStringLiteral("mnuHelpItem"), true);
+    helpItem->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(helpItem, &QAction::triggered, this, &MDIForm1::OpenHelp);
+    help->addSeparator();
+    QAction *website = voegToe(help, QStringLiteral("Bezoek onze website"), QStringLiteral("mnuWebsite"), true);
+    connect(website, &QAction::triggered, this, &MDIForm1::BezoekWebsite);
+    voegToe(help, QStringLiteral("Controleer op nieuwe versie"), QStringLiteral("mnuVersie"));
+    help->addSeparator();
+    voegToe(help, QStringLiteral("Over Hortelbrink"), QStringLiteral("mnuOver"));
+
+    // The context menu of a selected component; never in the menu bar.
+    m_uitvoering = new QMenu(QStringLiteral("Uitvoering"), this);
+    m_uitvoering->setObjectName(QStringLiteral("mnuUitvoering"));
+    voegToe(m_uitvoering, QStringLiteral("Verwijder"), QStringLiteral("mnuUitvoeringVerwijder"));
+}
+
+void MDIForm1::setOpenOntwerpCommando(std::function<void(const QString &)> open)
+{
+    m_openOntwerp = std::move(open);
+    VulRecenteOntwerpen();
+}
+
+void MDIForm1::ZetTitel()
+{
+    setWindowTitle(m_programma.Titel());
+}
+
+void MDIForm1::VulRecenteOntwerpen()
+{
+    bool eerste = false;
+    for (int k = 1; k <= 4; ++k) {
+        const QString pad = m_programma.instellingen().Lees(QStringLiteral("Meubel%1").arg(k));
+        QAction *item = m_laatst[k - 1];
+        // The caption is the file name: the last part after a separator of either kind.
+        const QString naam = pad.section(QRegularExpression(QStringLiteral("[\\\\/]")), -1);
+        item->setText(naam);
+        item->setVisible(!pad.isEmpty());
+        // Opening a design needs the file reader; until it is wired the entries are shown only.
+        item->setEnabled(static_cast<bool>(m_openOntwerp));
+        if (k == 1)
+            eerste = !pad.isEmpty();
+    }
+    m_laatstScheiding->setVisible(eerste);
+}
+
+void MDIForm1::KiesRecentOntwerp(int k)
+{
+    const QString pad = m_programma.instellingen().Lees(QStringLiteral("Meubel%1").arg(k));
+    if (!VraagEerstOpslaan())
+        return;
+    if (pad.isEmpty() || !m_openOntwerp)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_programma.NieuwOntwerp();
+    m_programma.Ontwerppad = pad;
+    const QString caption = m_laatst[k - 1]->text();
+    m_programma.Ontwerpnaam = caption.left(qMax<qsizetype>(0, caption.size() - 4));
+    m_openOntwerp(pad);
+    ZetTitel();
+    QApplication::restoreOverrideCursor();
+}
+
+void MDIForm1::ZetBewerken(bool aan)
+{
+    m_panel->fraBinnenmaat()->setEnabled(aan);
+    m_panel->cmdVerwijder()->setEnabled(aan);
+    if (QAction *a = actie(QStringLiteral("mnuUitvoeringVerwijder")))
+        a->setEnabled(aan);
+}
+
+bool MDIForm1::VraagEerstOpslaan()
+{
+    if (!m_programma.Gewijzigd)
+        return true;
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const auto antwoord = MessageBox::show(this, m_programma.Titel(),
+                                           QStringLiteral("Het meubel is gewijzigd, wilt u het meubel eerst opslaan?"),
+                                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                           QMessageBox::Critical);
+    QApplication::restoreOverrideCursor();
+    if (antwoord == QMessageBox::Cancel)
+        return false;
+    if (antwoord == QMessageBox::Yes) {
+        // Never drop the design when it could not be saved.
+        if (!m_opslaan || !m_opslaan())
+            return false;
+    }
+    return true;
+}
+
+void MDIForm1::NieuwMeubel()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool verder = VraagEerstOpslaan();
+    QApplication::restoreOverrideCursor();
+    if (!verder)
+        return;
+    m_programma.NieuwOntwerp();
+    m_panel->WisMaten();
+    ZetTitel();
+    m_panel->fraBinnenmaat()->setEnabled(true);
+    m_panel->cmdVerderOntwerpen()->hide();
+    m_panel->cmdMaakmeubel()->show();
+    ZetBewerken(true);
+    if (m_toonStartscherm) {
+        m_toonStartscherm();
+        hide();
+    }
+}
+
+void MDIForm1::Afsluiten()
+{
+    const QWidgetList vensters = QApplication::topLevelWidgets();
+    for (QWidget *w : vensters) {
+        if (w != this && w->isVisible())
+            w->close();
+    }
+    close();
+}
+
+void MDIForm1::closeEvent(QCloseEvent *event)
+{
+    if (!VraagEerstOpslaan()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void MDIForm1::BezoekWebsite()
+{
+    QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + m_programma.Merkadres));
+}
+
+void MDIForm1::OpenHelp()
+{
+    const QString pad = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Hortelbrink.html"));
+    if (!QFileInfo::exists(pad)) {
+        MessageBox::show(this, m_programma.Titel(),
+                         QStringLiteral("Het helpbestand is niet gevonden:\n") + QDir::toNativeSeparators(pad),
+                         QMessageBox::Ok, QMessageBox::Warning);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(pad));
+}

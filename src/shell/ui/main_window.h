@@ -1,0 +1,63 @@
+#pragma once
+// The main frame window `MDIForm1`: menus, the bottom panel, the title, the recent designs,
+// the save-first prompt and the commands that start a new design or end the program.
+#include <QAction>
+#include <QList>
+#include <QMainWindow>
+#include <functional>
+
+class BottomPanel;
+class Programma;
+class QMenu;
+
+class MDIForm1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MDIForm1(Programma &programma, QWidget *parent = nullptr);
+
+    BottomPanel *Picture2() const { return m_panel; }
+    QAction *actie(const QString &objectName) const;
+    QMenu *mnuUitvoering() const { return m_uitvoering; }
+
+    // Writes the title from the program state.
+    void ZetTitel();
+    // Reads "Meubel1".."Meubel4" into the recent-design items.
+    void VulRecenteOntwerpen();
+    // Editing switch: the inner-size frame, "Verwijder" and its context-menu item.
+    void ZetBewerken(bool aan);
+    // Asks to save unsaved changes; false when the user chose Cancel (or saving failed).
+    bool VraagEerstOpslaan();
+
+    // "Nieuw meubel".
+    void NieuwMeubel();
+    // "Afsluiten".
+    void Afsluiten();
+
+    // The file commands hook in here; until then Yes in the save-first prompt cannot save.
+    void setOpslaanCommando(std::function<bool()> opslaan) { m_opslaan = std::move(opslaan); }
+    // Called with the full path when a recent design is chosen and may be loaded.
+    void setOpenOntwerpCommando(std::function<void(const QString &)> open);
+    // Hook for the start screen: shown after "Nieuw meubel" (the main window stays when unset).
+    void setToonStartscherm(std::function<void()> toon) { m_toonStartscherm = std::move(toon); }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void bouwMenus();
+    QAction *voegToe(QMenu *menu, const QString &tekst, const QString &naam, bool beschikbaar = false);
+    void KiesRecentOntwerp(int k);
+    void BezoekWebsite();
+    void OpenHelp();
+
+    Programma &m_programma;
+    BottomPanel *m_panel = nullptr;
+    QMenu *m_uitvoering = nullptr;
+    QList<QAction *> m_laatst;
+    QAction *m_laatstScheiding = nullptr;
+    std::function<bool()> m_opslaan;
+    std::function<void(const QString &)> m_openOntwerp;
+    std::function<void()> m_toonStartscherm;
+    bool m_sluitenBezig = false;
+};
