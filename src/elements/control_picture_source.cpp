@@ -1,4 +1,7 @@
 #include "elements/control_picture_source.h"
+#include "elements/cls_afwerking.h"
+#include "elements/cls_elementen.h"
+#include "pictures/hardware_pictures.h"
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -66,6 +69,16 @@ QImage paintSmokedPiece(int piece)
 }
 
 } // namespace
+
+void ControlPictureSource::bindLibraries(clsElementen &elementen, const clsAfwerking &afwerking,
+                                         const Beslagplaatjes &beslag)
+{
+    element = [&elementen](qint16 kleur, const QString &name) { return elementen.Getelement(kleur, name); };
+    finish = [&afwerking](const QString &houtsoort, const QString &name) {
+        return afwerking.getPicture(houtsoort, name);
+    };
+    hardware = [&beslag](int code) { return beslag.BeslagPicture(code); };
+}
 
 Picture ControlPictureSource::elementPicture(qint16 kleur, const QString &name) const
 {

@@ -5,6 +5,10 @@
 #include <array>
 #include <functional>
 
+class clsElementen;
+class clsAfwerking;
+class Beslagplaatjes;
+
 // One object, owned by the program (or a test), shared by every control. Each entry is a small
 // function so the sheet can bind it to the live libraries and style without the controls knowing
 // their types; an unset entry answers "nothing" (empty picture, false, 0, ""), which is how a
@@ -25,6 +29,9 @@ public:
     std::function<double()> hoogteRegelDeur;    // current group's door rail height, cm
     std::function<QString()> stijl;             // design-level `Stijl` ("romantisch", ...)
     std::function<void()> pumpMessages;         // lets pending window messages run (Initialize)
+
+    // Binds the three picture entries to the program's libraries (which must outlive the source).
+    void bindLibraries(clsElementen &elementen, const clsAfwerking &afwerking, const Beslagplaatjes &beslag);
 
     Picture elementPicture(qint16 kleur, const QString &name) const;
     Picture finishPicture(const QString &houtsoort, const QString &name) const;
