@@ -49,6 +49,8 @@ BottomPanel::BottomPanel(QWidget *parent) : QFrame(parent)
     setPalette(pal);
     setFont(UiStijl::Verdana());
     setFrameShape(QFrame::NoFrame);
+    // Every frame must fit beside the right-aligned outer sizes.
+    setMinimumWidth(Px(MinimumBreedteTwips));
 
     bouwBinnenmaat();
     bouwBuitenmaten();
@@ -89,14 +91,14 @@ void BottomPanel::bouwBinnenmaat()
 
 void BottomPanel::bouwBuitenmaten()
 {
-    m_buitenmaten = maakFrame(QStringLiteral("Buitenmaten"), QStringLiteral("fraBuitenmaten"), this, 2700, 1680);
+    m_buitenmaten = maakFrame(QStringLiteral("Buitenmaten"), QStringLiteral("fraBuitenmaten"), this, 2700, 1560);
     const QString rijen[] = {QStringLiteral("Hoog:"), QStringLiteral("Breed:"), QStringLiteral("Diep:")};
     const QString namen[] = {QStringLiteral("lblOnderdeelHoogte"), QStringLiteral("lblOnderdeelBreedte"),
                              QStringLiteral("lblOnderdeelDiepte")};
     for (int i = 0; i < 3; ++i) {
         const int top = 300 + i * 345;
         maakLabel(rijen[i], m_buitenmaten, 120, top, 720);
-        m_onderdeelMaat[i] = maakWaarde(namen[i], m_buitenmaten, 840, top);
+        m_onderdeelMaat[i] = maakWaarde(namen[i], m_buitenmaten, 720, top);
     }
 }
 
@@ -108,16 +110,19 @@ void BottomPanel::bouwStijlknoppen()
         maakKnop(QStringLiteral("Ga verder met het ontwerpen"), QStringLiteral("cmdVerderOntwerpen"), this);
     for (PanelButton *b : {m_maakMeubel, m_verderOntwerpen}) {
         b->setFont(UiStijl::Verdana(11.25, true));
-        b->setGeometry(Px(4440), Px(120), Px(2160), Px(1290));
-        // Long captions wrap inside the tall button.
-        b->setText(b->text().replace(QStringLiteral(" in de "), QStringLiteral("\nin de ")).replace(QStringLiteral(" met "), QStringLiteral("\nmet ")));
+        b->setGeometry(Px(4320), Px(90), Px(2400), Px(1320));
+        // The captions are long for the button: break them over three lines.
+        b->setText(b->text() == QLatin1String("Zet het meubel in de gekozen stijl")
+                       ? QStringLiteral("Zet het meubel\nin de gekozen\nstijl")
+                       : QStringLiteral("Ga verder\nmet het\nontwerpen"));
+        b->setAccessibleName(b->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
     }
     m_verderOntwerpen->hide();
 }
 
 void BottomPanel::bouwOnderdeel()
 {
-    m_onderdeel = maakFrame(QStringLiteral("Onderdeel"), QStringLiteral("fraOnderdeel"), this, 6660, 1380);
+    m_onderdeel = maakFrame(QStringLiteral("Onderdeel"), QStringLiteral("fraOnderdeel"), this, 6780, 1380);
     m_verwijder = maakKnop(QStringLiteral("Verwijder"), QStringLiteral("cmdVerwijder"), m_onderdeel);
     m_openen = maakKnop(QStringLiteral("Openen"), QStringLiteral("cmdOpenen"), m_onderdeel);
     m_sluiten = maakKnop(QStringLiteral("Sluiten"), QStringLiteral("cmdSluiten"), m_onderdeel);
@@ -130,25 +135,25 @@ void BottomPanel::bouwOnderdeel()
 
 void BottomPanel::bouwPaneel()
 {
-    m_paneelInDeur = maakFrame(QStringLiteral("Paneel in deur"), QStringLiteral("fraPaneel"), this, 8100, 2100);
+    m_paneelInDeur = maakFrame(QStringLiteral("Paneel in deur"), QStringLiteral("fraPaneel"), this, 8220, 2040);
     const QString teksten[] = {QStringLiteral("Hout"), QStringLiteral("Glas met roedes"), QStringLiteral("Glas"),
                                QStringLiteral("Glas en hout")};
     for (int i = 0; i < 4; ++i) {
         PanelButton *b = maakKnop(teksten[i], QStringLiteral("cmdPaneel_%1").arg(i), m_paneelInDeur);
-        b->setGeometry(Px(120), Px(255 + i * 270), Px(1860), Px(255));
+        b->setGeometry(Px(120), Px(255 + i * 270), Px(1800), Px(255));
         m_paneel.append(b);
     }
 }
 
 void BottomPanel::bouwToevoegen()
 {
-    m_voegToe = maakFrame(QStringLiteral("Voeg aan onderdeel toe"), QStringLiteral("fraToevoegen"), this, 10260, 4080);
+    m_voegToe = maakFrame(QStringLiteral("Voeg aan onderdeel toe"), QStringLiteral("fraToevoegen"), this, 10320, 5040);
     const QString teksten[] = {QStringLiteral("Legplank"),    QStringLiteral("Uitschuifbaar werkblad"),
                                QStringLiteral("Schuifplank"), QStringLiteral("Tussenschot"),
                                QStringLiteral("Binnen lade"), QStringLiteral("Legplank van glas")};
     for (int i = 0; i < 6; ++i) {
         PanelButton *b = maakKnop(teksten[i], QStringLiteral("cmdToevoegen_%1").arg(i), m_voegToe);
-        b->setGeometry(Px(120 + (i % 2) * 1950), Px(270 + (i / 2) * 360), Px(1890), Px(315));
+        b->setGeometry(Px(120 + (i % 2) * 2430), Px(270 + (i / 2) * 360), Px(2370), Px(315));
         m_toevoegen.append(b);
     }
 }
@@ -156,7 +161,7 @@ void BottomPanel::bouwToevoegen()
 void BottomPanel::bouwBuitenmatenMeubel()
 {
     m_buitenmatenMeubel =
-        maakFrame(QStringLiteral("Buitenmaten meubel"), QStringLiteral("fraBuitenmatenMeubel"), this, 14400, 2040);
+        maakFrame(QStringLiteral("Buitenmaten meubel"), QStringLiteral("fraBuitenmatenMeubel"), this, 15420, 2040);
     const QString rijen[] = {QStringLiteral("Hoogte"), QStringLiteral("Breedte"), QStringLiteral("Diepte")};
     const QString namen[] = {QStringLiteral("lblHoogte"), QStringLiteral("lblBreedte"), QStringLiteral("lblDiepte")};
     for (int i = 0; i < 3; ++i) {

@@ -37,6 +37,7 @@ public:
     void WisMaten();
 
     static constexpr int HoogteTwips = 1470;
+    static constexpr int MinimumBreedteTwips = 17640;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -53,7 +53,7 @@ MDIForm1::MDIForm1(Programma &programma, QWidget *parent) : QMainWindow(parent),
     ZetTitel();
     VulRecenteOntwerpen();
     ZetBewerken(true);
-    resize(UiStijl::Px(15360), UiStijl::Px(11520));
+    resize(UiStijl::Px(19200), UiStijl::Px(12900));
 }
 
 QAction *MDIForm1::voegToe(QMenu *menu, const QString &tekst, const QString &naam, bool beschikbaar)
