@@ -24,9 +24,22 @@ QPointF WoodStage::P(double x, double y, double z) const
 void WoodStage::face(QPainter &p, const QPolygonF &quad, const QImage &wood, double light, double u0, double v0,
                      double u1, double v1) const
 {
-    const QRectF src(QPointF((u0 + kOffset) * kTex, (v0 + kOffset) * kTex),
-                     QPointF((u1 + kOffset) * kTex, (v1 + kOffset) * kTex));
-    DrawWoodQuad(p, quad, wood, light, src.normalized());
+    QRectF src = QRectF(QPointF((u0 + kOffset) * kTex, (v0 + kOffset) * kTex),
+                        QPointF((u1 + kOffset) * kTex, (v1 + kOffset) * kTex))
+                     .normalized();
+    // Large faces (a table top, a wardrobe side) would run off the tile: fold them back inside it,
+    // compressing the grain a little only when a face is larger than the whole tile.
+    auto fold = [](double start, double length, double tile) {
+        if (length >= tile)
+            return 0.0;
+        const double room = tile - length;
+        return std::fmod(std::fmod(start, room) + room, room);
+    };
+    const double tw = wood.width();
+    const double th = wood.height();
+    src = QRectF(fold(src.left(), src.width(), tw), fold(src.top(), src.height(), th), std::min(src.width(), tw),
+                 std::min(src.height(), th));
+    DrawWoodQuad(p, quad, wood, light, src);
     // A crisp edge where two faces meet.
     p.save();
     p.setPen(QPen(QColor(0, 0, 0, 50), 0.7));
