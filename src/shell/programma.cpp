@@ -3,6 +3,9 @@
 Programma::Programma(std::unique_ptr<Instellingen> instellingen) : m_instellingen(std::move(instellingen))
 {
     Merkadres = m_instellingen->Verbinding(QLatin1String(Verbindingen::Merkadres));
+    // What the main window's load handler sets before any design exists.
+    Stijl.Koptekst.clear();
+    Stijl.Kopkleur = 0;
 }
 
 void Programma::StartWillekeur()
@@ -23,6 +26,8 @@ void Programma::NieuwOntwerp()
     Tabel.Reset();
     Ontwerpnaam.clear();
     Ontwerppad.clear();
-    Opmerkingen.clear();
+    Stijl.Opmerkingen.clear();
+    Stijl.ZetAantalGroepen(1);
+    Stijl.HuidigeGroep = 1;
     Gewijzigd = false;
 }

@@ -2,6 +2,8 @@
 // The program-wide state: brand strings, the open design's name and path, the design itself,
 // the settings store, the clock and the random generator. One object, made in main().
 #include "model/element_table.h"
+#include "model/onderdelencatalogus.h"
+#include "style/design_style.h"
 #include "shell/instellingen.h"
 #include <QDateTime>
 #include <QRandomGenerator>
@@ -25,9 +27,11 @@ public:
     QString Ontwerpmap;
     bool Gewijzigd = false;
     qint16 Schaal = 30;
-    QString Opmerkingen;
 
+    // The design: its elements and its style (wood, finish, groups, remarks).
     ElementTable Tabel;
+    Ontwerpstijl Stijl = Ontwerpstijl::Startwaarden();
+    Onderdelencatalogus Catalogus;
 
     Instellingen &instellingen() { return *m_instellingen; }
 
@@ -40,7 +44,7 @@ public:
     // "Tornavelde Hortelbrink", or with " - " and the design name once a file is open.
     QString Titel() const;
 
-    // Empties the design: element table, names, path and remarks.
+    // Empties the design: element table, names, path and remarks; back to group 1.
     void NieuwOntwerp();
 
 private:

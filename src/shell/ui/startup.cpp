@@ -17,6 +17,7 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
     VulNaamIn(instellingen, Systeemeigenaar());
     programma.Ontwerpmap = BepaalOntwerpmap(instellingen, QCoreApplication::applicationDirPath());
     programma.Tabel.GrowTables(1);
+    programma.Catalogus.FillCatalogue();
 
     // Designs named on the command line are opened once the file reader is wired in;
     // until then the program starts with an empty design either way.
