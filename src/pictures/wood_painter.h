@@ -20,20 +20,26 @@ quint32 WoodSeed(const QString &a, const QString &b = QString(), int n = 0);
 // The mid-tone of a finish, for flat fills (end grain, shadows) that must match the painted wood.
 QColor WoodBaseColor(const QString &houtsoort, int kleur);
 
-// One board of wood, endless in both directions; painters cut the pieces of an assembled part from it
+// What the grain is at one point of a board, before any finish colours it.
+struct WoodSample {
+    float late = 0;  // 0 earlywood .. 1 latewood
+    float pore = 0;  // open pores (oak)
+    float fleck = 0; // medullary ray flecks (oak)
+    float knot = 0;  // inside a knot (pine)
+    float fibre = 0; // fibre streaks, -1..1; each finish shows them as strongly as its colour allows
+    float gain = 1;  // the varnish sheen, as a brightness factor
+};
+
+// The figure of one board, endless in both directions: growth rings cut through the cone of the stem,
+// knots in pine, pores and rays in oak. Painters cut the pieces of an assembled part from one board
 // so neighbouring pieces continue each other's grain.
-class WoodSurface
+class WoodPattern
 {
   public:
-    WoodSurface(const QString &houtsoort, int kleur, quint32 seed);
-
+    WoodPattern(const QString &houtsoort, quint32 seed);
     bool isOak() const { return m_oak; }
-    // Colour at a point of the board, u along the grain and v across it, in device pixels.
-    QRgb at(double u, double v) const;
-    // Fills target's rect; the board point (origin + offset into rect) is sampled, turned by grain.
-    void paint(QImage &target, const QRect &rect, Grain grain, QPointF origin = QPointF()) const;
-    // A board of the given size on its own.
-    QImage image(QSize pixels, Grain grain, QPointF origin = QPointF()) const;
+    // u along the grain, v across it, in device pixels.
+    WoodSample at(double u, double v) const;
 
   private:
     double ringCoordinate(double u, double v, double *knotCore) const;
@@ -41,8 +47,34 @@ class WoodSurface
     bool m_oak = false;
     quint32 m_seed = 0;
     double m_ringWidth = 12.0;
-    double m_early[3], m_late[3], m_pore[3], m_fleck[3];
-    double m_knot[3];
-    double m_lateStrength = 1.0, m_poreStrength = 0.0, m_fleckStrength = 0.0, m_fibre = 0.05;
-    double m_pithOffset = 0.0, m_depth = 80.0;
+    double m_pithOffset = 0.0, m_depth = 80.0, m_depthPhase = 0.0;
+};
+
+// The colours of one finish.
+class WoodFinish
+{
+  public:
+    WoodFinish(const QString &houtsoort, int kleur);
+    QRgb colour(const WoodSample &s) const;
+
+  private:
+    float m_early[3], m_late[3], m_pore[3], m_fleck[3], m_knot[3];
+    float m_lateStrength, m_poreStrength, m_fleckStrength, m_fibre;
+};
+
+// A board in one finish.
+class WoodSurface
+{
+  public:
+    WoodSurface(const QString &houtsoort, int kleur, quint32 seed);
+    QRgb at(double u, double v) const { return m_finish.colour(m_pattern.at(u, v)); }
+    // Fills target's rect; the board point (origin + offset into rect) is sampled, turned by grain.
+    void paint(QImage &target, const QRect &rect, Grain grain, QPointF origin = QPointF()) const;
+    QImage image(QSize pixels, Grain grain, QPointF origin = QPointF()) const;
+    const WoodPattern &pattern() const { return m_pattern; }
+    const WoodFinish &finish() const { return m_finish; }
+
+  private:
+    WoodPattern m_pattern;
+    WoodFinish m_finish;
 };

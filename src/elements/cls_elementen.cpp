@@ -1,0 +1,259 @@
+#include "elements/cls_elementen.h"
+#include "model/text_match.h"
+#include "pictures/element_painters.h"
+
+namespace
+{
+
+int SetIndex(const QString &set)
+{
+    const QList<ElementSetSpec> &sets = ElementSets();
+    for (int i = 0; i < sets.size(); ++i)
+        if (sets[i].set == set) return i;
+    return -1;
+}
+
+int ArrayIndex(int set, const QString &array)
+{
+    const QList<ElementArraySpec> &arrays = ElementSets()[set].arrays;
+    for (int i = 0; i < arrays.size(); ++i)
+        if (arrays[i].array == array) return i;
+    return -1;
+}
+
+QString Digit(int n)
+{
+    return QString::number(n);
+}
+
+} // namespace
+
+const QHash<QString, clsElementen::Target> &clsElementen::NameTable()
+{
+    static const QHash<QString, Target> table = [] {
+        QHash<QString, Target> t;
+        auto add = [&t](const QString &name, const QString &set, const QString &array,
+                        bool variantZero = false) {
+            const int s = SetIndex(set);
+            const int a = s >= 0 ? ArrayIndex(s, array) : -1;
+            Q_ASSERT_X(a >= 0, "clsElementen", qPrintable(set + " " + array));
+            t.insert(name, Target{s, a, variantZero});
+        };
+        const QString eiken = QStringLiteral("eiken");
+        for (int n = 1; n <= 9; ++n) {
+            add("lade" + Digit(n), "frmElementenGrenen", "imgLade" + Digit(n));
+            add("eikenlade" + Digit(n), "frmElementenEiken", "imgLade" + Digit(n));
+            add("deurvlak" + Digit(n), "frmElementenDeurvlak", "imgDeur" + Digit(n));
+            add("eikendeurvlak" + Digit(n), "frmElementenEikenDeurvlak", "imgDeur" + Digit(n));
+            add("deurcontra" + Digit(n), "frmElementenDeurcontra", "imgDeur" + Digit(n));
+            add("eikendeurcontra" + Digit(n), "frmElementenEikenDeurcontra", "imgDeur" + Digit(n));
+            add("tafelblad" + Digit(n), "frmElementenTafelblad", "imgBlad" + Digit(n));
+            add("eikentafelblad" + Digit(n), "frmElementenEikenTafelblad", "imgBlad" + Digit(n));
+            if (n == 5) continue;
+            add("deurpen" + Digit(n), "frmElementenDeur", "imgDeurpen" + Digit(n));
+            add("eikendeurpen" + Digit(n), "frmElementenEikenDeur", "imgDeurpen" + Digit(n));
+            add("deurbossing" + Digit(n), "frmElementenDeur", "imgDeur" + Digit(n));
+            add("eikendeurbossing" + Digit(n), "frmElementenEikenDeur", "imgDeurbossing" + Digit(n));
+        }
+        // The panel picture serves the pen and raised-panel middles and the block foot.
+        for (const char *name : {"deurpen5", "deurbossing5", "blok"}) {
+            add(QLatin1String(name), "frmElementenDeurcontra", "imgDeur5");
+            add(eiken + QLatin1String(name), "frmElementenEikenDeurcontra", "imgDeur5");
+        }
+        for (int n = 1; n <= 3; ++n) {
+            add("deurcontradubbel" + Digit(n), "frmElementenDeurcontra", "imgContradubbel" + Digit(n));
+            add("eikendeurcontradubbel" + Digit(n), "frmElementenEikenDeurcontra",
+                "imgContradubbel" + Digit(n));
+            add("deurpendubbel" + Digit(n), "frmElementenDeur", "imgPendubbel" + Digit(n));
+            add("eikendeurpendubbel" + Digit(n), "frmElementenEikenDeur", "imgPendubbel" + Digit(n));
+            add("tussenschot" + Digit(n), "frmElementenPlint", "imgTussenschot" + Digit(n), true);
+            add("eikentussenschot" + Digit(n), "frmElementenEikenPlint", "imgTussenschot" + Digit(n), true);
+            for (const char *family : {"hogeplint", "kopplint", "koplijst", "kopschuin"}) {
+                QString array = QLatin1String(family);
+                array[0] = array[0].toUpper();
+                add(QLatin1String(family) + Digit(n), "frmElementenPlint", "img" + array + Digit(n));
+                add(eiken + QLatin1String(family) + Digit(n), "frmElementenEikenPlint",
+                    "img" + array + Digit(n));
+            }
+        }
+        add("openvak", "frmElementenGrenen", "imgOpenvak1");
+        add("openvakromantisch", "frmElementenGrenen", "imgOpenvak");
+        add("eikenopenvak", "frmElementenEiken", "imgOpenvak1");
+        add("eikenopenvakromantisch", "frmElementenEiken", "imgOpenvak");
+        for (const char *name : {"ornament", "plank", "plank1", "blokpoot", "bolpoot", "bolpootgroot",
+                                 "tapsepoot1", "tapsepoot2"}) {
+            QString array = QLatin1String(name);
+            array[0] = array[0].toUpper();
+            add(QLatin1String(name), "frmElementenGrenen", "img" + array);
+            add(eiken + QLatin1String(name), "frmElementenEiken", "img" + array);
+        }
+        add("glas", "frmElementenEiken", "imgGlas");
+        add("eikenglas", "frmElementenEiken", "imgGlas");
+        for (const char *name : {"rvspoot", "rvspootklein", "eikenrvspoot", "rvsver"})
+            add(QLatin1String(name), "frmElementen", "imgRvsver", true);
+        add("rvshor", "frmElementen", "imgRvshor", true);
+        for (const char *n : {"1", "2", "3", "11", "13", "21", "23"}) {
+            add(QStringLiteral("tafelbladkop") + QLatin1String(n), "frmElementenTafel",
+                QStringLiteral("imgTafelbladkop") + QLatin1String(n));
+            add(QStringLiteral("eikentafelbladkop") + QLatin1String(n), "frmElementenEikenTafel",
+                QStringLiteral("imgTafelbladkop") + QLatin1String(n));
+        }
+        // Leg types to pictures; "" is the stainless leg.
+        const QList<std::pair<const char *, const char *>> pine = {
+            {"1", "1"}, {"2", "2"}, {"2a", "2a"}, {"3", "3"}, {"4", "1"}, {"5", "7"}, {"5a", "7a"},
+            {"6", "9"}, {"7", "1"}, {"8", "1"},   {"9", ""},  {"10", ""}, {"11", ""}, {"12", ""}};
+        const QList<std::pair<const char *, const char *>> oak = {
+            {"1", "1"}, {"2", ""}, {"3", "3"},  {"4", "4"},  {"5", ""},   {"6", "1"},
+            {"7", "9"}, {"8", ""}, {"9", "11"}, {"10", "1"}, {"11", "1"}, {"12", ""}};
+        for (const auto &[type, leg] : pine) {
+            if (*leg)
+                add(QStringLiteral("tafelpoot") + QLatin1String(type), "frmElementenTafelpoten",
+                    QStringLiteral("imgTafelpoot") + QLatin1String(leg));
+            else
+                add(QStringLiteral("tafelpoot") + QLatin1String(type), "frmElementen", "imgRvsver", true);
+        }
+        for (const auto &[type, leg] : oak) {
+            if (*leg)
+                add(QStringLiteral("eikentafelpoot") + QLatin1String(type), "frmElementenEikentafelpoten",
+                    QStringLiteral("imgTafelpoot") + QLatin1String(leg));
+            else
+                add(QStringLiteral("eikentafelpoot") + QLatin1String(type), "frmElementen", "imgRvsver",
+                    true);
+        }
+        return t;
+    }();
+    return table;
+}
+
+clsElementen::clsElementen(PictureOverrides overrides)
+    : m_overrides(std::move(overrides)), m_sets(ElementSets().size())
+{
+}
+
+const QStringList &clsElementen::StartSets()
+{
+    static const QStringList sets = {"frmElementenGrenen",          "frmElementenEiken",
+                                     "frmElementenEikenDeur",       "frmElementenEikenDeurvlak",
+                                     "frmElementenEikenDeurcontra", "frmElementenDeur",
+                                     "frmElementenDeurvlak",        "frmElementenDeurcontra"};
+    return sets;
+}
+
+void clsElementen::MaakStartsetsGereed(const std::function<void()> &pump)
+{
+    for (const QString &set : StartSets()) {
+        ensure(SetIndex(set));
+        if (pump) pump();
+    }
+}
+
+void clsElementen::Release()
+{
+    for (LoadedSet &s : m_sets)
+        s = LoadedSet();
+    m_loadOrder.clear();
+}
+
+bool clsElementen::isLoaded(const QString &set) const
+{
+    const int i = SetIndex(set);
+    return i >= 0 && m_sets[i].loaded;
+}
+
+void clsElementen::setPreviewSource(PreviewSource source)
+{
+    m_previewSource = std::move(source);
+    // Previews already made came from the old source; make them again on next use.
+    for (int i = 0; i < int(m_sets.size()); ++i) {
+        if (ElementSets()[i].set.startsWith(QLatin1String("frmPreviewelementen")) && m_sets[i].loaded) {
+            m_sets[i] = LoadedSet();
+            m_loadOrder.removeAll(ElementSets()[i].set);
+        }
+    }
+}
+
+const clsElementen::LoadedSet &clsElementen::ensure(int set)
+{
+    LoadedSet &loaded = m_sets[set];
+    if (loaded.loaded) return loaded;
+    const ElementSetSpec &spec = ElementSets()[set];
+    const bool preview = spec.set.startsWith(QLatin1String("frmPreviewelementen"));
+    loaded.arrays.assign(spec.arrays.size(), {});
+    bool missing = false;
+    for (int a = 0; a < spec.arrays.size(); ++a) {
+        const ElementArraySpec &array = spec.arrays[a];
+        loaded.arrays[a].resize(*std::max_element(array.variants.begin(), array.variants.end()) + 1);
+        for (int variant : array.variants) {
+            // A photograph on disk wins; then the preview source; the painters fill what is left.
+            Picture p = m_overrides.lookup(spec.set, array.array, variant, array.sizeTwips);
+            if (p.isEmpty() && preview && m_previewSource)
+                p = m_previewSource(spec.set, array.array, variant);
+            loaded.arrays[a][variant] = p;
+            missing = missing || p.isEmpty();
+        }
+    }
+    if (missing) {
+        PaintElementSet(spec.set, [&](const QString &array, int variant, const QImage &image) {
+            const int a = ArrayIndex(set, array);
+            if (a < 0 || variant < 0 || variant >= int(loaded.arrays[a].size())) return;
+            Picture &slot = loaded.arrays[a][variant];
+            if (slot.isEmpty()) slot = Picture(image, spec.arrays[a].sizeTwips);
+        });
+    }
+    loaded.loaded = true;
+    m_loadOrder << spec.set;
+    return loaded;
+}
+
+Picture clsElementen::pictureOf(const Target &t, int variant)
+{
+    const LoadedSet &s = ensure(t.set);
+    const std::vector<Picture> &array = s.arrays[t.array];
+    if (variant < 0 || variant >= int(array.size())) return Picture();
+    return array[variant];
+}
+
+Picture clsElementen::Getelement(qint16 Kleur, const QString &name)
+{
+    // A glass colour asked of a plain wood name is served from the oak family.
+    static const QString eiken = QStringLiteral("eiken");
+    const QHash<QString, Target> &table = NameTable();
+    QHash<QString, Target>::const_iterator found;
+    if (Kleur > 3 && name != QLatin1String("rvshor") && name != QLatin1String("rvsver") &&
+        name != QLatin1String("glas") && !BeginsWith(name, QStringLiteral("tafelpoot")) &&
+        !BeginsWith(name, QStringLiteral("eik")))
+        found = table.constFind(eiken + name);
+    else
+        found = table.constFind(name);
+    if (found == table.constEnd()) return Picture();
+    return pictureOf(*found, found->variantZero ? 0 : Kleur);
+}
+
+Picture clsElementen::getPreview(qint16 index, const QString &name)
+{
+    static const QHash<QString, QString> arrays = {
+        {"deur", "imgDeuren"},      {"schuifdeur", "imgSchuifdeuren"}, {"lade", "imgLade"},
+        {"klep", "imgKlep"},        {"openruimte", "imgOpenruimte"},   {"rolluik", "imgRolluik"},
+        {"werkblad", "imgWerkblad"}};
+    const bool oak = BeginsWith(name, QStringLiteral("eiken"));
+    const auto found = arrays.constFind(oak ? name.mid(5) : name);
+    if (found == arrays.constEnd()) return Picture();
+    const int set =
+        SetIndex(oak ? QStringLiteral("frmPreviewelementenEiken") : QStringLiteral("frmPreviewelementen"));
+    return pictureOf(Target{set, ArrayIndex(set, *found), false}, index);
+}
+
+NamedPictures clsElementen::AllPictures()
+{
+    NamedPictures all;
+    const QList<ElementSetSpec> &sets = ElementSets();
+    for (int s = 0; s < sets.size(); ++s) {
+        const LoadedSet &loaded = ensure(s);
+        for (int a = 0; a < sets[s].arrays.size(); ++a)
+            for (int variant : sets[s].arrays[a].variants)
+                all.append({sets[s].set,
+                            sets[s].arrays[a].array + QStringLiteral(" #") + QString::number(variant),
+                            loaded.arrays[a][variant]});
+    }
+    return all;
+}

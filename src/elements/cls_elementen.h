@@ -1,0 +1,63 @@
+#pragma once
+// The wood picture library of the element controls: pictures by name and colour, and palette previews.
+#include "pictures/named_picture.h"
+#include "pictures/picture.h"
+#include "pictures/picture_overrides.h"
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class clsElementen
+{
+  public:
+    // Fills a preview array element: (set, array, variant) -> picture. The palette binds this to
+    // pictures of the real element controls.
+    using PreviewSource = std::function<Picture(const QString &set, const QString &array, int variant)>;
+
+    explicit clsElementen(PictureOverrides overrides = PictureOverrides());
+
+    // The shared picture for a picture name and colour index, or the empty picture.
+    Picture Getelement(qint16 Kleur, const QString &name);
+    // Element `index` of the preview array the name selects, or the empty picture.
+    Picture getPreview(qint16 index, const QString &name);
+
+    void setPreviewSource(PreviewSource source);
+
+    // The sets the library makes ready when it comes into being, in this order.
+    static const QStringList &StartSets();
+    // Makes the start sets ready one after another, letting `pump` run pending messages after each.
+    // Any other set (and a start set not made yet) is made on its first use.
+    void MaakStartsetsGereed(const std::function<void()> &pump = {});
+    // Unloads every set; a set is made again when it is next used.
+    void Release();
+
+    bool isLoaded(const QString &set) const;
+    // The sets made so far, in the order they were made.
+    QStringList loadedSets() const { return m_loadOrder; }
+
+    // Every array and variant of every set, for review.
+    NamedPictures AllPictures();
+
+  private:
+    struct Target {
+        int set = -1;
+        int array = -1;
+        bool variantZero = false;
+    };
+    // One set: per array its variants, indexed by variant number (missing variants stay empty).
+    struct LoadedSet {
+        bool loaded = false;
+        std::vector<std::vector<Picture>> arrays;
+    };
+
+    const LoadedSet &ensure(int set);
+    Picture pictureOf(const Target &t, int variant);
+    static const QHash<QString, Target> &NameTable();
+
+    PictureOverrides m_overrides;
+    PreviewSource m_previewSource;
+    std::vector<LoadedSet> m_sets;
+    QStringList m_loadOrder;
+};
