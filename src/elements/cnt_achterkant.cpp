@@ -1,0 +1,77 @@
+#include "elements/cnt_achterkant.h"
+#include <QFontMetricsF>
+#include <QImage>
+
+namespace
+{
+const QString kPaneel = QStringLiteral("imgAchterkant");
+const QString kTekst = QStringLiteral("lblTekst");
+
+// &H00BBGGRR& as a colour.
+QColor vbKleur(qint32 v)
+{
+    return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+}
+} // namespace
+
+cntAchterkant::cntAchterkant(const QString &arrayName, int index)
+    : ElementControl(QStringLiteral("cntAchterkant"), arrayName, index)
+{
+    ensurePart(kPaneel, 0, PartKind::Picture);
+    ControlPart &tekst = ensurePart(kTekst, 0, PartKind::Label);
+    tekst.filled = false; // transparent: the panel shows through around the letters
+    tekst.font = tekstFont();
+    tekst.textColor = Qt::black;
+    tekst.rect = QRectF(QPointF(0, 0), tekstMaat(QString()));
+    finishConstruction();
+}
+
+QFont cntAchterkant::tekstFont()
+{
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPointSizeF(14.25);
+    f.setBold(true);
+    return f;
+}
+
+QSizeF cntAchterkant::tekstMaat(const QString &tekst)
+{
+    // Measured on a device of 1440 dots per inch, so one device pixel is one twip.
+    QImage apparaat(1, 1, QImage::Format_ARGB32);
+    const int dotsPerMeter = qRound(1440 / 0.0254);
+    apparaat.setDotsPerMeterX(dotsPerMeter);
+    apparaat.setDotsPerMeterY(dotsPerMeter);
+    const QFontMetricsF fm(tekstFont(), &apparaat);
+    return QSizeF(fm.horizontalAdvance(tekst), fm.height());
+}
+
+void cntAchterkant::loadPictures()
+{
+    findPart(kPaneel, 0)->picture = elementPicture(QStringLiteral("deurcontra5"));
+}
+
+void cntAchterkant::ownStep(ControlProperty p)
+{
+    ControlPart &tekst = *findPart(kTekst, 0);
+    if (p == ControlProperty::Koptekst) {
+        tekst.text = m_koptekst;
+        tekst.rect.setSize(tekstMaat(m_koptekst));
+        centreerTekst();
+    } else if (p == ControlProperty::Kopkleur) {
+        tekst.textColor = vbKleur(m_kopkleur);
+    }
+}
+
+void cntAchterkant::centreerTekst()
+{
+    ControlPart &tekst = *findPart(kTekst, 0);
+    tekst.rect.moveLeft((Width() - tekst.rect.width()) / 2);
+}
+
+void cntAchterkant::layout()
+{
+    const double W = Width(), H = Height();
+    if (W >= 0 && H >= 0) findPart(kPaneel, 0)->rect = QRectF(0, 0, W, H);
+    centreerTekst();
+    findPart(kTekst, 0)->rect.moveTop(0);
+}
