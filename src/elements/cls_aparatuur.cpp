@@ -49,7 +49,7 @@ QSizeF clsAparatuur::moduleSize(qint16 index, const QString &kind) const
     int count = 0;
     const QString array = ModuleArray(kind, &count);
     if (count == 0)
-        return QSizeF();
+        return QSizeF(0, 0); // not QSizeF(), whose -1 would leak out as a size
     if (index < 0 || index >= count)
         MissingElement(array, index);
     if (kind == QLatin1String("boeken"))

@@ -64,8 +64,9 @@ static void PaintTop(QPainter &p, const QRectF &all, const QString &array, const
     const double w = 62;
     const double d = 38;
     // A close-up of the right front corner, so the profile shows on the front and against the backdrop.
-    WoodStage stage(QPointF(all.width() * -0.12, all.height() * 0.3), all.width() / 62.0, houtsoort, 0,
-                    NameSeed(array, 1), 0.12);
+    const double s = all.width() / 36.0;
+    WoodStage stage(QPointF(all.width() * 0.6 - w * s, all.height() * 0.5), s, houtsoort, 0, NameSeed(array, 1),
+                    0.14);
     // Carcass: front frame and sides, cut off by the bottom of the picture.
     stage.box(p, 0, w, -80, 0, 0, d, false);
     stage.doorLines(p, 3, w - 3, -80, -3, 0);

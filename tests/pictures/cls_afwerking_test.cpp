@@ -65,8 +65,9 @@ TEST_F(ClsAfwerkingTest, SharedAndSeparatePicturesFollowTheNameTable)
         ASSERT_FALSE(a.isEmpty());
         ASSERT_FALSE(b.isEmpty());
         EXPECT_EQ(a.sameAs(b), c.same);
-        if (!c.same)
+        if (!c.same) {
             EXPECT_NE(a.image(), b.image());
+        }
     }
 }
 
