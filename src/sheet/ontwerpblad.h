@@ -1,0 +1,254 @@
+#pragma once
+// The design sheet's logic: control operations, setting up and placing element controls, selecting,
+// moving, dropping and resizing components, the measuring tape, groups and the start grid.
+#include "model/element.h"
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QtCore/qnamespace.h>
+#include <array>
+#include <functional>
+
+class Programma;
+class ElementControl;
+struct Fout;
+
+// A message box the window shows for the sheet. The sheet never includes widgets: the window
+// answers through Ontwerpblad::vraag.
+struct Bladmelding {
+    enum class Knoppen { Ok, JaNee };
+    enum class Icoon { Informatie, Vraag, Fout };
+    QString tekst;
+    QString titel; // "" = the program's name
+    Knoppen knoppen = Knoppen::Ok;
+    Icoon icoon = Icoon::Informatie;
+};
+enum class Antwoord { Ok, Ja, Nee, Annuleren };
+
+// What the bottom panel shows for the selected component, and which of its controls may be used.
+struct Paneelwaarden {
+    // Outer size of the selected component, "#,##0.0" cm ("Hoog:", "Breed:", "Diep:").
+    QString OnderdeelHoogte, OnderdeelBreedte, OnderdeelDiepte;
+    // The inner-size boxes `txtMaten` 0 (height), 1 (width), 2 (depth).
+    std::array<QString, 3> Maten;
+    // The three boxes and the six "-" / "+" buttons.
+    bool MatenBewerkbaar = true;
+    // The four "Paneel in deur" buttons; "Openen" and "Sluiten".
+    bool PaneelInDeur = false;
+    bool OpenenSluiten = false;
+    // Outer size of the whole design ("Buitenmaten meubel").
+    QString MeubelHoogte = QStringLiteral("0,0"), MeubelBreedte = QStringLiteral("0,0"),
+            MeubelDiepte = QStringLiteral("0,0");
+};
+
+// Which component commands are on after a drop: the "Verwijder" button and the context-menu items.
+struct Opdrachten {
+    bool Verwijder = true;
+    bool Knippen = true;
+    bool Kopieren = true;
+    bool Plakken = true;
+    bool Open = true;
+    bool Sluit = true;
+};
+
+// Starting a drag from a palette preview.
+struct PaletSleep {
+    bool attribuut = false; // attribute palette (`Attribuutpalet`) instead of the component palette (`Palet`)
+    int palet = 0;          // `cmdInvoegen` index 0..6, or `cmdAparatuur` index 0..3
+    int plaatje = 0;        // preview index 0..3
+    QPointF muis;           // mouse position in the preview's own twips
+    double previewTop = 0;  // the preview's top inside its palette frame
+    double attribuutFrameLeft = 0; // left of the attribute palette frame on the sheet
+    QPointF muisOpBlad;     // the same mouse position in sheet twips (for the hand-over)
+};
+
+// The new control under the mouse and the point, in its own twips, where the continued drag started.
+// PaletSleepStart has already sent it the mouse-down: the window routes the following moves and the
+// release of the same button to ElementMouseMove/Up for this control.
+struct Overdracht {
+    ElementControl *control = nullptr; // nullptr: the preview had no component
+    QPointF punt;
+};
+
+class Ontwerpblad
+{
+  public:
+    explicit Ontwerpblad(Programma &programma);
+    Ontwerpblad(const Ontwerpblad &) = delete;
+    Ontwerpblad &operator=(const Ontwerpblad &) = delete;
+
+    Programma &programma() { return m_p; }
+
+    // ---- Seams the window (or a test) fills in ----
+    // Shows a message box and returns the answer; unset: every question is answered Nee, Ok otherwise.
+    std::function<Antwoord(const Bladmelding &)> vraag;
+    // Anything visible changed: controls, handles, labels, panel, groups, grid, tape. Repaint and re-read.
+    std::function<void()> changed;
+    // Right button released on an element: open the context menu "Uitvoering" at a sheet position.
+    std::function<void(ElementControl &control, QPointF opBlad)> contextmenu;
+    // Right button released on the empty sheet: only "Plakken" enabled, menu at the sheet position.
+    std::function<void(QPointF opBlad)> bladContextmenu;
+    // The panel's change handler for box k (0 height, 1 width, 2 depth) after the sheet wrote a new
+    // value into Paneel().Maten[k] (resizing with a handle). Unset: PaneelmaatToepassen(k).
+    std::function<void(int k)> paneelmaatGewijzigd;
+    // The space check of the selected host after its width changed by d twips (0 after a deletion).
+    std::function<void(int d)> ruimtecontrole;
+    // The program's support address for the error boxes.
+    QString Supportadres() const;
+
+    // ---- Control operations ----
+    // The control of an element; group selects the top and base settings for "kop*" and "pootje"
+    // (0 or an unknown group: none). nullptr when none is loaded.
+    ElementControl *Getbesturing(const QString &naam, int index, int groep) const;
+    // Creates member index of the kind's array (see LoadBesturing in the design notes) with the
+    // program's picture source. Returns the member; an already loaded member is returned silently,
+    // any other failure shows the load error box and returns nullptr.
+    ElementControl *LoadBesturing(const QString &naam, int index, int onderdeel, qint16 soort, int groep);
+    // Destroys the member, ignoring any error.
+    void UnloadBesturing(const QString &naam, int index, int groep);
+    // Hides the control, puts it back on the sheet, destroys it unless it is member 0.
+    void HideBesturing(ElementControl *control, const QString &naam, int groep);
+    // Makes the control visible and brings it to the front.
+    void ShowBesturing(const QString &naam, int index, int groep);
+    // Sets e.Ouder / e.OuderIndex to the front component (kinds 1..29) whose control holds the
+    // attribute's centre point; both cleared when none does.
+    void ZoekOuder(Element &attribuut) const;
+
+    // Brings the control of element (naam, index) in line with the values and writes them into the
+    // element's record. breedte/hoogte, beslag and scharnieren are given back as the control holds them.
+    // groep 0 leaves the record's group. Returns false after an error box (the record is not written).
+    bool SetBesturing(const QString &naam, qint16 index, qint16 &breedte, qint16 &hoogte, qint16 left, qint16 top,
+                      qint16 &beslag, qint16 &scharnieren, qint16 onderdeel, qint16 soort, qint16 groep);
+    // Moves every element control to the position in its record, attributes with their host.
+    void PlaatsBesturingen();
+
+    // ---- Placing ----
+    // Places a new component of kind k with Soort s at (x, y); h, b, d in sheet twips, 0 = catalogue.
+    // Returns its control (now `Geselecteerd`), nullptr when it could not be set up.
+    ElementControl *PlaatsNieuwOnderdeel(int k, qint16 s, qint16 x, qint16 y, qint16 h, qint16 b, qint16 d);
+    // A drag left a palette preview: places the component under the mouse (adds the three shelves of
+    // "Boeken ruimte") and starts the move of the new control.
+    Overdracht PaletSleepStart(const PaletSleep &sleep);
+    // Adds a shelf to the selected component at 800-twip spacing ("Boeken ruimte"). Returns its control.
+    ElementControl *VoegLegplankToe();
+
+    // ---- Mouse: elements (control-local twips), handles (handle-local twips), sheet (sheet twips) ----
+    void ElementMouseDown(ElementControl &control, Qt::MouseButton button, bool shift, double x, double y);
+    void ElementMouseMove(ElementControl &control, Qt::MouseButton button, bool shift, double x, double y);
+    void ElementMouseUp(ElementControl &control, Qt::MouseButton button, bool shift, double x, double y);
+    void HandleMouseDown(int handle, double x, double y);
+    void HandleMouseMove(int handle, double x, double y);
+    void HandleMouseUp(int handle, double x, double y);
+    void SheetMouseDown(Qt::MouseButton button, double x, double y);
+    void SheetMouseMove(Qt::MouseButton button, double x, double y);
+    void SheetMouseUp(Qt::MouseButton button, double x, double y);
+    // A click on the design window outside the sheet: ends any move or resize.
+    void BuitenBladGeklikt();
+    // The window's 1 ms timer: hides the handles while a move is in progress.
+    void Tik();
+
+    // ---- Selection and panel ----
+    ElementControl *Geselecteerd() const { return m_geselecteerd; }
+    bool HandlesZichtbaar() const { return m_handlesZichtbaar; }
+    // `shpSelected` 0..7 in sheet twips (100 x 100).
+    QRectF HandleRect(int handle) const;
+    // Pointer over a handle (the default arrow while the component may not be edited).
+    Qt::CursorShape HandleCursor(int handle) const;
+    void ToonHandles();
+    void VerbergHandles();
+    // Text of the component label `lblPicture(2)`: "Onderdeel: " + description, or "".
+    const QString &Onderdeellabel() const { return m_onderdeellabel; }
+    Paneelwaarden &Paneel() { return m_paneel; }
+    const Opdrachten &Opdrachtstatus() const { return m_opdrachten; }
+    // Fills the panel's "Buitenmaten meubel" from the front components and construction parts.
+    void ToonBuitenmaten();
+    // Minimal panel change handler for box k: limits, new size, SetBesturing, record. The dimension
+    // panel's own rules replace it through paneelmaatGewijzigd.
+    void PaneelmaatToepassen(int k);
+
+    // Where the palettes lie on the sheet, for deleting a component dropped on one.
+    void ZetPaletten(const QRectF &onderdelenpalet, const QRectF &attribuutpalet, bool attribuutpaletZichtbaar);
+
+    // ---- Mode and state ----
+    QString Modus = QStringLiteral("maken"); // "maken" or "wijzigen"
+    bool Tafelweergave = false;              // table views shown: every mouse handler does nothing
+    bool StijlInstellen = false;             // the style dialog is being set up (LoadBesturing keeps Nummer)
+    bool Verplaatsen = false;
+    bool Vergroten = false;
+    bool PaneelVullen = false;
+    QPointF Startpunt;
+    QPointF Klikpunt;
+    // "Ga verder met het ontwerpen" is shown (after the frame construction).
+    bool VerderOntwerpenZichtbaar = false;
+
+    // ---- Measuring tape ----
+    void StartMeetlint() { m_meetlint = true; }
+    bool MeetlintActief() const { return m_meetlint; } // the crosshair pointer
+    bool MeetlintZichtbaar() const { return m_meetlintZichtbaar; }
+    QRectF MeetlintRect() const { return m_meetlintRect; } // `picMeetlint`, sheet twips
+
+    // ---- Groups ----
+    void NieuweGroep();
+    void KiesGroep(int groep);
+    // "laat groep zien": shows the group label on the current group's front elements. The window then
+    // opens `frmGroepok`, whose "Ga verder" calls VerbergGroepen.
+    void ToonGroep();
+    void VerbergGroepen();
+    // "verwijder groep": asks first; returns whether the group was removed.
+    bool VerwijderGroep();
+    // `optMeubel`(groep - 1), "laat groep zien" and "verwijder groep" in sheet twips.
+    QRectF GroepOptie(int groep) const;
+    QRectF ToonGroepKnop() const;
+    QRectF VerwijderGroepKnop() const;
+    bool GroepKnoppenZichtbaar() const;
+
+    // ---- Start grid ----
+    // "Maak raster" with the two box texts and the sheet size; false (after a message) for a box that
+    // holds no positive number, and nothing changes.
+    bool MaakRaster(const QString &hoogte, const QString &breedte, double bladBreedte, double bladHoogte);
+    void VerwijderRaster();
+    const QString &RasterHoogte() const { return m_rasterHoogte; }
+    const QString &RasterBreedte() const { return m_rasterBreedte; }
+    bool RasterZichtbaar() const { return m_rasterZichtbaar; }
+    QRectF RasterRect() const { return m_rasterRect; } // `shpRaster`
+    // Label `lblRasterBreedte` spans the rectangle directly above it; `lblRasterHoogte` 120 right of
+    // it, centred vertically. labelHoogte is the labels' height in twips.
+    QRectF RasterBreedteLabel(double labelHoogte) const;
+    QRectF RasterHoogteLabel(double labelBreedte, double labelHoogte) const;
+
+    // A new design: hides the grid, the handles and the tape, clears selection and drag state.
+    void Leegmaken();
+
+  private:
+    struct Gevonden;
+    void melding(const Bladmelding &m);
+    Antwoord vraagOm(const Bladmelding &m);
+    void meld();
+    void foutmelding(const QString &actie, const Fout &fout);
+    void vulPaneel(const Element &e, const ElementControl &control);
+    void verwijderOpPalet(ElementControl &control, const QString &naam);
+    void verwijderInterieur(const Element &host);
+    void verwijderAttributen(const Element &host);
+    QRectF opBlad(const ElementControl &control) const;
+    void hangInHost(ElementControl &fitting, const QString &naam, const QString &kindNaam, qint16 left,
+                    qint16 top, qint16 breedte, qint16 hoogte, Element &kopie, qint16 groep);
+    QString blad(int groep) const;
+    QString onderstel(int groep) const;
+
+    Programma &m_p;
+    ElementControl *m_geselecteerd = nullptr;
+    bool m_handlesZichtbaar = false;
+    bool m_bewerkbaar = true;
+    QString m_onderdeellabel;
+    Paneelwaarden m_paneel;
+    Opdrachten m_opdrachten;
+    QRectF m_onderdelenpalet, m_attribuutpalet;
+    bool m_attribuutpaletZichtbaar = true;
+    bool m_meetlint = false;
+    bool m_meetlintZichtbaar = false;
+    QPointF m_meetlintStart;
+    QRectF m_meetlintRect;
+    QString m_rasterHoogte, m_rasterBreedte;
+    bool m_rasterZichtbaar = false;
+    QRectF m_rasterRect;
+};
