@@ -3,6 +3,11 @@
 Programma::Programma(std::unique_ptr<Instellingen> instellingen) : m_instellingen(std::move(instellingen))
 {
     Merkadres = m_instellingen->Verbinding(QLatin1String(Verbindingen::Merkadres));
+    m_bron.bindLibraries(m_elementen, m_afwerking, m_beslag);
+    m_bron.breedteStijlDeur = [this] { return Stijl.Huidig().Breedtestijldeur; };
+    m_bron.hoogteRegelDeur = [this] { return Stijl.Huidig().Hoogteregeldeur; };
+    m_bron.stijl = [this] { return Stijl.Stijl; };
+    m_besturingen = std::make_unique<ControlArrays>();
     // What the main window's load handler sets before any design exists.
     Stijl.Koptekst.clear();
     Stijl.Kopkleur = 0;
@@ -30,4 +35,9 @@ void Programma::NieuwOntwerp()
     Stijl.ZetAantalGroepen(1);
     Stijl.HuidigeGroep = 1;
     Gewijzigd = false;
+}
+
+void Programma::ReleasePictures()
+{
+    m_elementen.Release();
 }

@@ -1,7 +1,13 @@
 #pragma once
 // The program-wide state: brand strings, the open design's name and path, the design itself,
 // the settings store, the clock and the random generator. One object, made in main().
+#include "elements/cls_afwerking.h"
+#include "elements/cls_aparatuur.h"
+#include "elements/cls_elementen.h"
+#include "elements/control_arrays.h"
+#include "elements/control_picture_source.h"
 #include "model/element_table.h"
+#include "pictures/hardware_pictures.h"
 #include "model/onderdelencatalogus.h"
 #include "style/design_style.h"
 #include "shell/instellingen.h"
@@ -35,6 +41,19 @@ public:
 
     Instellingen &instellingen() { return *m_instellingen; }
 
+    // Picture libraries: each makes its picture sets on first use.
+    clsElementen &Elementen() { return m_elementen; }
+    clsAfwerking &Afwerking() { return m_afwerking; }
+    clsAparatuur &Aparatuur() { return m_aparatuur; }
+    Beslagplaatjes &Beslag() { return m_beslag; }
+    // What every element control draws from; bound to the libraries and the current style.
+    ControlPictureSource &Plaatjesbron() { return m_bron; }
+    // Frees every picture set made so far (the main window closing).
+    void ReleasePictures();
+
+    // The design window's control arrays and the sheet `Picture1` that holds their members.
+    ControlArrays &Besturingen() { return *m_besturingen; }
+
     // The clock and the random generator are seams: tests replace them.
     std::function<QDateTime()> Klok = [] { return QDateTime::currentDateTime(); };
     QRandomGenerator &Random() { return m_random; }
@@ -49,5 +68,11 @@ public:
 
 private:
     std::unique_ptr<Instellingen> m_instellingen;
+    clsElementen m_elementen;
+    clsAfwerking m_afwerking;
+    clsAparatuur m_aparatuur;
+    Beslagplaatjes m_beslag;
+    ControlPictureSource m_bron;
+    std::unique_ptr<ControlArrays> m_besturingen;
     QRandomGenerator m_random;
 };
