@@ -6,7 +6,7 @@
 // Texture space: 4 pixels of wood per centimetre, offset so overhanging parts stay inside the tile.
 static constexpr double kTex = 4.0;
 static constexpr double kOffset = 60.0;
-static constexpr int kTile = 720;
+static constexpr int kTile = 448;
 
 WoodStage::WoodStage(QPointF origin, double pixelsPerCm, const QString &houtsoort, int kleur, quint32 seed,
                      double rise)
