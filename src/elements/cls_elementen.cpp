@@ -1,6 +1,7 @@
 #include "elements/cls_elementen.h"
 #include "model/text_match.h"
 #include "pictures/element_painters.h"
+#include <algorithm>
 
 namespace
 {
@@ -207,10 +208,19 @@ const clsElementen::LoadedSet &clsElementen::ensure(int set)
 
 Picture clsElementen::pictureOf(const Target &t, int variant)
 {
+    if (t.set < 0 || t.array < 0 || variant < 0) return Picture();
     const LoadedSet &s = ensure(t.set);
     const std::vector<Picture> &array = s.arrays[t.array];
-    if (variant < 0 || variant >= int(array.size())) return Picture();
-    return array[variant];
+    if (variant < int(array.size()) && !array[variant].isEmpty()) return array[variant];
+    // No painted variant: a photograph dropped in for it still counts (the overrides keep one handle each).
+    const ElementSetSpec &spec = ElementSets()[t.set];
+    return m_overrides.lookup(spec.set, spec.arrays[t.array].array, variant, spec.arrays[t.array].sizeTwips);
+}
+
+Picture clsElementen::picture(const QString &set, const QString &array, int variant)
+{
+    const int s = SetIndex(set);
+    return s < 0 ? Picture() : pictureOf(Target{s, ArrayIndex(s, array), false}, variant);
 }
 
 Picture clsElementen::Getelement(qint16 Kleur, const QString &name)

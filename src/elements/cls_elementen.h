@@ -39,6 +39,8 @@ class clsElementen
 
     // Every array and variant of every set, for review.
     NamedPictures AllPictures();
+    // One picture by set, array and variant (making the set ready when needed); empty when there is none.
+    Picture picture(const QString &set, const QString &array, int variant);
 
   private:
     struct Target {

@@ -159,6 +159,8 @@ Relief FrameRelief(const FrameSpec &spec)
                 stile = true;
             else if (spec.joint == Joint::Mitre || (corner && inProfile))
                 stile = bestD.dx > bestD.dy;
+            else if (!corner)
+                stile = bestD.dx > 0; // beside the opening: a stile; above or below it: a rail
             else
                 stile = px < stileLeft || px > stileRight;
             // Rails and stiles are separate boards: shift them apart on the board so they differ.

@@ -181,7 +181,7 @@ double WoodPattern::ringCoordinate(double u, double v, double *knotCore) const
         }
     }
     // Slow wobble of the growth, then the cut through the cone of the stem.
-    vv += m_ringWidth * 2.2 * Fbm2(u / 260.0, v / 90.0, m_seed + 11);
+    vv += m_ringWidth * 1.1 * Fbm2(u / 340.0, v / 140.0, m_seed + 11);
     const double depth = m_depth * (1.0 + 0.45 * std::sin(u / 210.0 + m_depthPhase)) +
                          m_ringWidth * 1.5 * (ValueNoise(u / 120.0, 0.5, m_seed + 17) * 2.0 - 1.0);
     const double ring = std::sqrt(vv * vv + depth * depth) / m_ringWidth;
