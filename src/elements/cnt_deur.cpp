@@ -1,12 +1,13 @@
 #include "elements/cnt_deur.h"
 #include <cmath>
 
-namespace {
+namespace
+{
 
-constexpr double kSchaal = 30;          // sheet twips per cm
-constexpr double kTallAbove = 4200;     // 140 cm
+constexpr double kSchaal = 30;      // sheet twips per cm
+constexpr double kTallAbove = 4200; // 140 cm
 constexpr double kVlakFrame = 150;
-constexpr double kRaisedBorder = 120;   // B
+constexpr double kRaisedBorder = 120; // B
 constexpr double kBar = 90;
 constexpr double kPaneTarget = 750;
 constexpr double kTwoPanesAbove = 600;
@@ -79,8 +80,7 @@ cntDeur::cntDeur(QString arrayName, int index, const ControlPictureSource *sourc
     // Nothing shows before the first layout.
     for (const ControlPart &p : parts())
         findPart(p.name, p.index)->visible = false;
-    if (source)
-        setPictureSource(source);
+    if (source) setPictureSource(source);
     finishConstruction();
 }
 
@@ -98,13 +98,18 @@ int cntDeur::kind() const
 QList<int> cntDeur::leafSlots() const
 {
     switch (kind()) {
-    case 0: return {0};
-    case 1: return {1};
+    case 0:
+        return {0};
+    case 1:
+        return {1};
     case 2:
     case 3:
-    case 4: return {0, 1};
-    case 5: return {0, 1, 2};
-    default: return {};
+    case 4:
+        return {0, 1};
+    case 5:
+        return {0, 1, 2};
+    default:
+        return {};
     }
 }
 
@@ -112,10 +117,14 @@ bool cntDeur::leafOpen(int k) const
 {
     const int kd = kind();
     switch (m_status) {
-    case 1: return k == 0 || kd == 2 || kd == 3;
-    case 2: return k == 1;
-    case 3: return k == 2;
-    default: return false;
+    case 1:
+        return k == 0 || kd == 2 || kd == 3;
+    case 2:
+        return k == 1;
+    case 3:
+        return k == 2;
+    default:
+        return false;
     }
 }
 
@@ -142,8 +151,7 @@ double cntDeur::railFromSetting() const
 
 void cntDeur::show(const QString &name, int index, bool visible)
 {
-    if (ControlPart *p = findPart(name, index))
-        p->visible = visible;
+    if (ControlPart *p = findPart(name, index)) p->visible = visible;
 }
 
 // --- Layout ---
@@ -161,8 +169,7 @@ void cntDeur::layout()
     double s = stileFromSetting();
     double r = railFromSetting();
     placeHardware(s);
-    if (profile() == Vlak)
-        s = r = kVlakFrame;
+    if (profile() == Vlak) s = r = kVlakFrame;
 
     const QList<int> leaves = leafSlots();
     const int n = static_cast<int>(leaves.size());
@@ -210,8 +217,7 @@ void cntDeur::setVisibilityByState()
     for (int k = 0; k < leaves.size(); ++k) {
         const int slot = leaves[k];
         if (leafOpen(k)) {
-            if (kd >= 0 && kd <= 3)
-                show(kZijkant, slot, true);
+            if (kd >= 0 && kd <= 3) show(kZijkant, slot, true);
             if (kd == 3 && m_status == 1) {
                 show(kZijschot, 0, true);
                 show(kZijschot, 1, true);
@@ -219,12 +225,10 @@ void cntDeur::setVisibilityByState()
             continue;
         }
         for (int n = 1; n <= 9; ++n)
-            if (n != 5)
-                show(piece(family, n), slot, true);
+            if (n != 5) show(piece(family, n), slot, true);
         if (prof != Bossing) {
             show(piece(family, 5), slot, true);
-            if (tall)
-                show(piece(family, 10), slot, true);
+            if (tall) show(piece(family, 10), slot, true);
         } else {
             show(piece(family, 5), slot, glassPanel);
             for (int n = 1; n <= 9; ++n)
@@ -249,27 +253,23 @@ void cntDeur::placeHardware(double s)
     switch (m_status) {
     case 0:
         show(kKnob, 0, true);
-        if (kd >= 2 && kd <= 5)
-            show(kKnob, 1, true);
-        if (kd == 5)
-            show(kKnob, 2, true);
+        if (kd >= 2 && kd <= 5) show(kKnob, 1, true);
+        if (kd == 5) show(kKnob, 2, true);
         break;
     case 1:
-        if (kd == 4 || kd == 5)
-            show(kKnob, 1, true);
-        if (kd == 5)
-            show(kKnob, 2, true);
+        if (kd == 4 || kd == 5) show(kKnob, 1, true);
+        if (kd == 5) show(kKnob, 2, true);
         break;
     case 2:
         show(kKnob, 0, true);
-        if (kd == 5)
-            show(kKnob, 2, true);
+        if (kd == 5) show(kKnob, 2, true);
         break;
     case 3:
         show(kKnob, 0, true);
         show(kKnob, 1, true);
         break;
-    default: break;
+    default:
+        break;
     }
 
     const double w = Width(), h = Height();
@@ -282,8 +282,12 @@ void cntDeur::placeHardware(double s)
         knob[i]->rect.moveLeft(stileRight - (s - bw) / 2 - bw);
     };
     switch (kd) {
-    case 0: atRightStile(0, w); break;
-    case 1: atLeftStile(0, 0); break;
+    case 0:
+        atRightStile(0, w);
+        break;
+    case 1:
+        atLeftStile(0, 0);
+        break;
     case 2:
     case 3:
         atRightStile(0, w / 2);
@@ -298,7 +302,8 @@ void cntDeur::placeHardware(double s)
         atRightStile(1, 2 * w / 3);
         atRightStile(2, w);
         break;
-    default: break;
+    default:
+        break;
     }
     for (ControlPart *k : knob)
         k->rect.moveTop((h - k->rect.height()) / 2);
@@ -350,8 +355,7 @@ void cntDeur::layoutLeaf(int k, int slot, double lw, double s, double r)
         findPart(piece(rail, 2), slot)->rect = QRectF(x0 + s, railTop, p(5).width(), railH);
         findPart(piece(rail, 3), slot)->rect = QRectF(x1 - s, railTop, s, railH);
     }
-    if (profile() == Bossing)
-        layoutRaisedPanel(slot, x0, x1, lw, s, r);
+    if (profile() == Bossing) layoutRaisedPanel(slot, x0, x1, lw, s, r);
 }
 
 void cntDeur::layoutRaisedPanel(int slot, double x0, double x1, double lw, double s, double r)
@@ -382,8 +386,7 @@ void cntDeur::layoutRaisedPanel(int slot, double x0, double x1, double lw, doubl
         const double middle = bottom - top - 2 * b;
         for (int n : {4, 5, 6}) {
             p(n).moveTop(top + b);
-            if (middle > 0)
-                p(n).setHeight(middle);
+            if (middle > 0) p(n).setHeight(middle);
         }
         for (int n : {7, 8, 9})
             p(n).moveTop(bottom - b);
@@ -414,16 +417,20 @@ void cntDeur::placeHinges()
         show(kScharnier1, pair, true);
         show(kScharnier2, pair, true);
     };
-    if (profile() == Vlak)
-        return;
+    if (profile() == Vlak) return;
     switch (kind()) {
-    case 0: put(0, 0); break;
-    case 1: put(0, w - kHingeW); break;
+    case 0:
+        put(0, 0);
+        break;
+    case 1:
+        put(0, w - kHingeW);
+        break;
     case 2:
         put(0, 0);
         put(1, w - kHingeW);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -442,8 +449,7 @@ void cntDeur::placeGlazingBars()
     if (m_glas != 4) {
         for (const QString &name : {kVerticaal, kHorizontaal}) {
             for (int i : partIndexes(name))
-                if (i > 0)
-                    removePart(name, i);
+                if (i > 0) removePart(name, i);
             show(name, 0, false);
         }
         return;
@@ -453,7 +459,8 @@ void cntDeur::placeGlazingBars()
         const QString &name = orientation == 0 ? kVerticaal : kHorizontaal;
         const int i = used[orientation]++;
         if (!hasPart(name, i)) {
-            const Picture pic = elementPicture(orientation == 0 ? QStringLiteral("plank1") : QStringLiteral("plank"));
+            const Picture pic =
+                elementPicture(orientation == 0 ? QStringLiteral("plank1") : QStringLiteral("plank"));
             ensurePart(name, i, PartKind::Picture).picture = pic;
         }
         ControlPart *p = findPart(name, i);
@@ -463,17 +470,14 @@ void cntDeur::placeGlazingBars()
     };
     auto count = [](double size) {
         int c = static_cast<int>(std::floor(size / kPaneTarget));
-        if (c < 1)
-            c = 1;
-        if (c == 1 && size > kTwoPanesAbove)
-            c = 2;
+        if (c < 1) c = 1;
+        if (c == 1 && size > kTwoPanesAbove) c = 2;
         return c;
     };
     const QList<int> leaves = leafSlots();
     for (int k = 0; k < leaves.size(); ++k) {
         // Bars belong to the glass of a closed leaf; an opened leaf shows the interior.
-        if (leafOpen(k))
-            continue;
+        if (leafOpen(k)) continue;
         const QRectF panel = panelRect(leaves[k]);
         const int c = count(panel.width());
         const int r = count(panel.height());
@@ -489,8 +493,7 @@ void cntDeur::placeGlazingBars()
     for (int o = 0; o < 2; ++o) {
         const QString &name = o == 0 ? kVerticaal : kHorizontaal;
         for (int i : partIndexes(name))
-            if (i >= used[o])
-                show(name, i, false);
+            if (i >= used[o]) show(name, i, false);
     }
 }
 
@@ -509,15 +512,13 @@ void cntDeur::placeInterior()
         for (int i = 0; i < shown; ++i) {
             const bool fresh = !hasPart(kOpenvak, i);
             ControlPart &p = ensurePartAtBack(kOpenvak, i, PartKind::Picture);
-            if (fresh)
-                p.picture = pic;
+            if (fresh) p.picture = pic;
             p.rect = QRectF(i * kRomanticStrip, 0, kRomanticStrip, h);
             p.visible = true;
         }
     }
     for (int i : partIndexes(kOpenvak))
-        if (i >= shown)
-            show(kOpenvak, i, false);
+        if (i >= shown) show(kOpenvak, i, false);
 }
 
 // --- Pictures ---
@@ -528,7 +529,9 @@ void cntDeur::loadPictures()
     const QString frame = vlak ? QStringLiteral("deurvlak") : QStringLiteral("deurcontra");
     const Picture clear = findPart(kGlas, 0)->picture;
     auto smoked = [&](int i) { return findPart(kRookglas, i)->picture; };
-    auto set = [&](const QString &name, int index, const Picture &pic) { findPart(name, index)->picture = pic; };
+    auto set = [&](const QString &name, int index, const Picture &pic) {
+        findPart(name, index)->picture = pic;
+    };
 
     for (int j = 0; j < kSlots; ++j) {
         for (int n = 1; n <= 9; ++n) {
@@ -601,8 +604,7 @@ void cntDeur::onInitialize()
 {
     for (const QString &name : {kVerticaal, kHorizontaal})
         for (int i : partIndexes(name))
-            if (i > 0)
-                removePart(name, i);
+            if (i > 0) removePart(name, i);
     // The door's own glass pictures, held by children that are never shown.
     findPart(kGlas, 0)->picture = source()->doorClearGlass();
     for (int i = 0; i < 9; ++i)

@@ -10,7 +10,7 @@
 //   imgScharnier1 / imgScharnier2 (pair), bslDeur9 (0 ... 2), imgGlas (0), imgRookglas (0 ... 8), lblGroep
 class cntDeur : public ElementControl
 {
-public:
+  public:
     explicit cntDeur(QString arrayName = QStringLiteral("imgDeur1"), int index = 0,
                      const ControlPictureSource *source = nullptr);
 
@@ -37,13 +37,13 @@ public:
     void loadPictures() override;
     void loadHingePictures() override;
 
-protected:
+  protected:
     void onInitialize() override;
     const ControlPart *hardwarePart(int i) const override;
     QList<QPair<QString, int>> hardwarePartNames() const override;
     void applyBeslag() override;
 
-private:
+  private:
     void setVisibilityByState();
     void placeHardware(double s);
     void layoutLeaf(int k, int slot, double lw, double s, double r);

@@ -1,7 +1,8 @@
 #include "elements/control_painter.h"
 #include <cmath>
 
-namespace {
+namespace
+{
 
 constexpr double kTwipsPerPoint = 20;
 
@@ -15,8 +16,7 @@ QPen PartPen(const ControlPart &part)
 // Text is drawn untransformed at the device size of the font, so glyphs stay crisp at any scale.
 void PaintLabelText(QPainter &p, const ControlPart &part)
 {
-    if (part.text.isEmpty())
-        return;
+    if (part.text.isEmpty()) return;
     const QTransform t = p.transform();
     const double scale = std::sqrt(std::abs(t.determinant()));
     const double points = part.font.pointSizeF() > 0 ? part.font.pointSizeF() : 8.25;
@@ -38,13 +38,12 @@ void ControlPainter::paintPart(QPainter &p, const ControlPart &part)
 {
     switch (part.kind) {
     case PartKind::Picture: {
-        if (part.picture.isEmpty())
-            return;
+        if (part.picture.isEmpty()) return;
         // The library's image is drawn in place: stretching happens here, nothing is copied.
         const QImage &image = part.picture.image();
-        const QRectF target = part.natural ? QRectF(part.rect.topLeft(), part.picture.sizeTwips()) : part.rect;
-        if (target.isEmpty())
-            return;
+        const QRectF target =
+            part.natural ? QRectF(part.rect.topLeft(), part.picture.sizeTwips()) : part.rect;
+        if (target.isEmpty()) return;
         p.drawImage(target, image, QRectF(image.rect()));
         return;
     }
@@ -63,8 +62,7 @@ void ControlPainter::paintPart(QPainter &p, const ControlPart &part)
         p.drawLine(part.line);
         return;
     case PartKind::Label:
-        if (part.filled)
-            p.fillRect(part.rect, part.fillColor);
+        if (part.filled) p.fillRect(part.rect, part.fillColor);
         if (part.bordered) {
             p.setPen(PartPen(part));
             p.setBrush(Qt::NoBrush);
@@ -84,8 +82,7 @@ void ControlPainter::paint(QPainter &p, const ElementControl &control, QPointF o
     const QRectF own(0, 0, control.Width(), control.Height());
     p.setClipRect(own, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     for (const ControlPart &part : control.parts())
-        if (part.visible)
-            paintPart(p, part);
+        if (part.visible) paintPart(p, part);
     paintHosted(p, control);
     p.restore();
 }
@@ -94,14 +91,12 @@ void ControlPainter::paintHosted(QPainter &p, const ElementControl &container) c
 {
     // The painter maps the container's twips here; each hosted control is nested inside.
     for (const ElementControl *child : container.children()) {
-        if (!child->Visible())
-            continue;
+        if (!child->Visible()) continue;
         p.save();
         p.translate(child->Left(), child->Top());
         p.setClipRect(QRectF(0, 0, child->Width(), child->Height()), Qt::IntersectClip);
         for (const ControlPart &part : child->parts())
-            if (part.visible)
-                paintPart(p, part);
+            if (part.visible) paintPart(p, part);
         paintHosted(p, *child);
         p.restore();
     }

@@ -5,7 +5,7 @@
 
 class ControlPainter
 {
-public:
+  public:
     // twipsPerUnit: twips per logical unit of the painter (15 on screen at 100 %).
     explicit ControlPainter(double twipsPerUnit = 15.0) : m_twipsPerUnit(twipsPerUnit) {}
     double twipsPerUnit() const { return m_twipsPerUnit; }
@@ -20,7 +20,7 @@ public:
     // Draws one part in the control's twips (the painter already maps twips).
     static void paintPart(QPainter &p, const ControlPart &part);
 
-private:
+  private:
     void paintHosted(QPainter &p, const ElementControl &container) const;
     double m_twipsPerUnit;
 };

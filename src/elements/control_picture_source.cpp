@@ -5,7 +5,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-namespace {
+namespace
+{
 
 // A pane with two soft diagonal reflections; translucent so the cabinet's interior shows through.
 QImage paintPane(QSize px, QColor tint, int reflectionAlpha)
@@ -44,8 +45,7 @@ QImage paintSmokedPiece(int piece)
     const QSize px(col == 1 ? runW : edge, row == 1 ? runH : edge);
     const QColor smoke(58, 50, 44, 215);
     QImage img = piece == 4 ? paintPane(px, smoke, 55) : QImage(px, QImage::Format_ARGB32_Premultiplied);
-    if (piece == 4)
-        return img;
+    if (piece == 4) return img;
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.fillRect(img.rect(), smoke);
@@ -57,14 +57,10 @@ QImage paintSmokedPiece(int piece)
         g.setColorAt(1, QColor(58, 50, 44, 0));
         p.fillRect(img.rect(), g);
     };
-    if (row == 0)
-        bevel(QPointF(0, 0), QPointF(0, px.height()));
-    if (row == 2)
-        bevel(QPointF(0, px.height()), QPointF(0, 0));
-    if (col == 0)
-        bevel(QPointF(0, 0), QPointF(px.width(), 0));
-    if (col == 2)
-        bevel(QPointF(px.width(), 0), QPointF(0, 0));
+    if (row == 0) bevel(QPointF(0, 0), QPointF(0, px.height()));
+    if (row == 2) bevel(QPointF(0, px.height()), QPointF(0, 0));
+    if (col == 0) bevel(QPointF(0, 0), QPointF(px.width(), 0));
+    if (col == 2) bevel(QPointF(px.width(), 0), QPointF(0, 0));
     return img;
 }
 
@@ -104,10 +100,8 @@ Picture ControlPictureSource::doorClearGlass() const
 
 Picture ControlPictureSource::doorSmokedGlass(int piece) const
 {
-    if (piece < 0 || piece > 8)
-        return Picture();
+    if (piece < 0 || piece > 8) return Picture();
     Picture &slot = m_smokedGlass[static_cast<size_t>(piece)];
-    if (slot.isEmpty())
-        slot = Picture(paintSmokedPiece(piece));
+    if (slot.isEmpty()) slot = Picture(paintSmokedPiece(piece));
     return slot;
 }

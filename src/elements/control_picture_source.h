@@ -15,7 +15,7 @@ class Beslagplaatjes;
 // control behaves before the libraries exist.
 class ControlPictureSource
 {
-public:
+  public:
     // clsElementen::Getelement(Kleur, name): shared wood picture or empty.
     std::function<Picture(qint16 kleur, const QString &name)> element;
     // clsAfwerking::getPicture(houtsoort, name): finish and hinge-strip pictures.
@@ -24,11 +24,11 @@ public:
     std::function<Picture(int code)> hardware;
 
     // Design-window state read during layout.
-    std::function<bool()> form5Active;          // the quote/information window is the active window
-    std::function<double()> breedteStijlDeur;   // current group's door stile width, cm
-    std::function<double()> hoogteRegelDeur;    // current group's door rail height, cm
-    std::function<QString()> stijl;             // design-level `Stijl` ("romantisch", ...)
-    std::function<void()> pumpMessages;         // lets pending window messages run (Initialize)
+    std::function<bool()> form5Active;        // the quote/information window is the active window
+    std::function<double()> breedteStijlDeur; // current group's door stile width, cm
+    std::function<double()> hoogteRegelDeur;  // current group's door rail height, cm
+    std::function<QString()> stijl;           // design-level `Stijl` ("romantisch", ...)
+    std::function<void()> pumpMessages;       // lets pending window messages run (Initialize)
 
     // Binds the three picture entries to the program's libraries (which must outlive the source).
     void bindLibraries(clsElementen &elementen, const clsAfwerking &afwerking, const Beslagplaatjes &beslag);
@@ -42,8 +42,7 @@ public:
     QString designStijl() const { return stijl ? stijl() : QString(); }
     void pump() const
     {
-        if (pumpMessages)
-            pumpMessages();
+        if (pumpMessages) pumpMessages();
     }
 
     // The door's own glass, carried by the control rather than the wood library: a clear pane and
@@ -51,7 +50,7 @@ public:
     Picture doorClearGlass() const;
     Picture doorSmokedGlass(int piece) const;
 
-private:
+  private:
     mutable Picture m_clearGlass;
     mutable std::array<Picture, 9> m_smokedGlass;
 };

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+namespace
+{
 
 using P = ControlProperty;
 using S = SetterStep;
@@ -12,18 +13,30 @@ using S = SetterStep;
 QString key(P p)
 {
     switch (p) {
-    case P::Soort: return QStringLiteral("Soort");
-    case P::Kleur: return QStringLiteral("Kleur");
-    case P::houtsoort: return QStringLiteral("Houtsoort");
-    case P::Beslag: return QStringLiteral("Beslag");
-    case P::Scharnieren: return QStringLiteral("Scharnieren");
-    case P::Status: return QStringLiteral("Status");
-    case P::Glas: return QStringLiteral("Glas");
-    case P::Detail: return QStringLiteral("Detail");
-    case P::Koptekst: return QStringLiteral("Koptekst");
-    case P::Kopkleur: return QStringLiteral("Kopkleur");
-    case P::Aparaat: return QStringLiteral("Aparaat");
-    case P::Enabled: return QStringLiteral("Enabled");
+    case P::Soort:
+        return QStringLiteral("Soort");
+    case P::Kleur:
+        return QStringLiteral("Kleur");
+    case P::houtsoort:
+        return QStringLiteral("Houtsoort");
+    case P::Beslag:
+        return QStringLiteral("Beslag");
+    case P::Scharnieren:
+        return QStringLiteral("Scharnieren");
+    case P::Status:
+        return QStringLiteral("Status");
+    case P::Glas:
+        return QStringLiteral("Glas");
+    case P::Detail:
+        return QStringLiteral("Detail");
+    case P::Koptekst:
+        return QStringLiteral("Koptekst");
+    case P::Kopkleur:
+        return QStringLiteral("Kopkleur");
+    case P::Aparaat:
+        return QStringLiteral("Aparaat");
+    case P::Enabled:
+        return QStringLiteral("Enabled");
     }
     return {};
 }
@@ -44,7 +57,8 @@ const QString kGrenen = QStringLiteral("grenen");
 QList<ControlTypeDescription> buildDescriptions()
 {
     QList<ControlTypeDescription> d;
-    auto add = [&](QString type, QList<PropertyDescription> props, bool label = false) -> ControlTypeDescription & {
+    auto add = [&](QString type, QList<PropertyDescription> props,
+                   bool label = false) -> ControlTypeDescription & {
         ControlTypeDescription t;
         t.typeName = std::move(type);
         t.properties = std::move(props);
@@ -71,32 +85,32 @@ QList<ControlTypeDescription> buildDescriptions()
          saved(P::Glas, 0, {S::Pictures}), saved(P::Enabled, false)},
         true);
     add(QStringLiteral("cntRolluik"),
-        {saved(P::Soort, 0, {S::Own}), saved(P::Kleur, 0, {S::Pictures}), saved(P::houtsoort, kGrenen, {S::Pictures}),
-         saved(P::Beslag, 4, {S::Hardware}), saved(P::Status, 0, {S::Own}), saved(P::Enabled, false)},
+        {saved(P::Soort, 0, {S::Own}), saved(P::Kleur, 0, {S::Pictures}),
+         saved(P::houtsoort, kGrenen, {S::Pictures}), saved(P::Beslag, 4, {S::Hardware}),
+         saved(P::Status, 0, {S::Own}), saved(P::Enabled, false)},
         true)
         .groupLabelToFront = true;
     add(QStringLiteral("cntOpenvak"),
-        {saved(P::Soort, 1, {S::Pictures}), saved(P::Kleur, 0, {S::Pictures}), saved(P::houtsoort, kGrenen, {S::Pictures}),
-         saved(P::Enabled, true)},
+        {saved(P::Soort, 1, {S::Pictures}), saved(P::Kleur, 0, {S::Pictures}),
+         saved(P::houtsoort, kGrenen, {S::Pictures}), saved(P::Enabled, true)},
         true);
     add(QStringLiteral("cntPlank"),
         {saved(P::Soort, 0, {S::Own, S::Pictures, S::Layout}), saved(P::Kleur, 0, {S::Pictures}),
          saved(P::houtsoort, kGrenen, {S::Pictures}), saved(P::Enabled, false)});
-    add(QStringLiteral("cntPlint"),
-        {saved(P::Soort, 0, {S::Layout}), saved(P::Kleur, 0, {S::Pictures}), saved(P::houtsoort, kGrenen, {S::Pictures}),
-         saved(P::Enabled, false)});
+    add(QStringLiteral("cntPlint"), {saved(P::Soort, 0, {S::Layout}), saved(P::Kleur, 0, {S::Pictures}),
+                                     saved(P::houtsoort, kGrenen, {S::Pictures}), saved(P::Enabled, false)});
     add(QStringLiteral("cntKoplijst"),
         {saved(P::Soort, 0, {S::Pictures, S::Layout}), saved(P::Kleur, 0, {S::Pictures}),
          saved(P::houtsoort, kGrenen, {S::Pictures}), saved(P::Enabled, false)});
-    add(QStringLiteral("cntPootje"),
-        {saved(P::Soort, 0, {S::Own}), saved(P::Kleur, 0, {S::Pictures}), saved(P::houtsoort, kGrenen, {S::Pictures}),
-         saved(P::Enabled, false)})
+    add(QStringLiteral("cntPootje"), {saved(P::Soort, 0, {S::Own}), saved(P::Kleur, 0, {S::Pictures}),
+                                      saved(P::houtsoort, kGrenen, {S::Pictures}), saved(P::Enabled, false)})
         .layoutWhileForm5 = true;
     {
-        ControlTypeDescription &t = add(QStringLiteral("cntTafelpoot"),
-                                        {saved(P::Soort, QStringLiteral("1"), {S::Pictures, S::Layout}),
-                                         saved(P::Kleur, 0, {S::Pictures}), saved(P::houtsoort, kGrenen, {S::Pictures}),
-                                         saved(P::Detail, 0), saved(P::Enabled, false)});
+        ControlTypeDescription &t =
+            add(QStringLiteral("cntTafelpoot"),
+                {saved(P::Soort, QStringLiteral("1"), {S::Pictures, S::Layout}),
+                 saved(P::Kleur, 0, {S::Pictures}), saved(P::houtsoort, kGrenen, {S::Pictures}),
+                 saved(P::Detail, 0), saved(P::Enabled, false)});
         t.layoutWhileForm5 = true;
         t.soortIsText = true;
     }
@@ -104,17 +118,18 @@ QList<ControlTypeDescription> buildDescriptions()
         {saved(P::Soort, 0, {S::Own}), saved(P::Kleur, 0, {S::Own}), saved(P::houtsoort, kGrenen, {S::Own}),
          saved(P::Detail, 0), saved(P::Enabled, true)});
     add(QStringLiteral("cntWerkblad"),
-        {unsaved(P::Soort, 0, {S::Layout}), saved(P::Kleur, 0, {S::Pictures}), saved(P::houtsoort, kGrenen, {S::Pictures}),
-         saved(P::Enabled, false)});
+        {unsaved(P::Soort, 0, {S::Layout}), saved(P::Kleur, 0, {S::Pictures}),
+         saved(P::houtsoort, kGrenen, {S::Pictures}), saved(P::Enabled, false)});
     add(QStringLiteral("cntAchterkant"),
         {unsaved(P::Soort, 0), saved(P::Kleur, 0, {S::Pictures}), saved(P::houtsoort, kGrenen),
          saved(P::Koptekst, QString(), {S::Own}), saved(P::Kopkleur, 0, {S::Own}), saved(P::Enabled, true)});
     add(QStringLiteral("cntOrnament"),
-        {unsaved(P::Soort, 0), saved(P::Kleur, 0, {S::Pictures, S::Layout}), saved(P::houtsoort, kGrenen, {S::Pictures}),
-         saved(P::Enabled, true)});
+        {unsaved(P::Soort, 0), saved(P::Kleur, 0, {S::Pictures, S::Layout}),
+         saved(P::houtsoort, kGrenen, {S::Pictures}), saved(P::Enabled, true)});
     add(QStringLiteral("cntBoek"), {saved(P::Soort, 1, {S::Own}), saved(P::Enabled, true)});
     add(QStringLiteral("cntAparatuur"),
-        {saved(P::Soort, 1, {S::Own}), saved(P::Aparaat, QStringLiteral("audiotv")), saved(P::Enabled, true)});
+        {saved(P::Soort, 1, {S::Own}), saved(P::Aparaat, QStringLiteral("audiotv")),
+         saved(P::Enabled, true)});
     return d;
 }
 
@@ -139,16 +154,14 @@ const QString kGroupLabel = QStringLiteral("lblGroep");
 const PropertyDescription *ControlTypeDescription::find(ControlProperty p) const
 {
     for (const PropertyDescription &d : properties)
-        if (d.property == p)
-            return &d;
+        if (d.property == p) return &d;
     return nullptr;
 }
 
 const ControlTypeDescription &DescribeControlType(const QString &typeName)
 {
     for (const ControlTypeDescription &t : descriptions())
-        if (t.typeName == typeName)
-            return t;
+        if (t.typeName == typeName) return t;
     static const ControlTypeDescription none;
     return none;
 }
@@ -174,8 +187,7 @@ ElementControl::~ElementControl()
 
 void ElementControl::finishConstruction()
 {
-    if (m_constructed)
-        return;
+    if (m_constructed) return;
     m_constructed = true;
     if (m_description->groupLabel) {
         ControlPart &label = ensurePart(kGroupLabel, 0, PartKind::Label);
@@ -194,8 +206,7 @@ void ElementControl::finishConstruction()
 void ElementControl::initialize()
 {
     // Without a source there is nothing to load yet; setPictureSource runs this later.
-    if (m_initialized || !m_source)
-        return;
+    if (m_initialized || !m_source) return;
     m_initialized = true;
     m_source->pump();
     onInitialize();
@@ -205,22 +216,19 @@ void ElementControl::initialize()
 void ElementControl::setPictureSource(const ControlPictureSource *source)
 {
     m_source = source;
-    if (m_constructed)
-        initialize();
+    if (m_constructed) initialize();
 }
 
 void ElementControl::setWidth(double v)
 {
-    if (v == m_width)
-        return;
+    if (v == m_width) return;
     m_width = v;
     Resize();
 }
 
 void ElementControl::setHeight(double v)
 {
-    if (v == m_height)
-        return;
+    if (v == m_height) return;
     m_height = v;
     Resize();
 }
@@ -229,8 +237,7 @@ void ElementControl::Move(double left, double top, double width, double height)
 {
     m_left = left;
     m_top = top;
-    if (width == m_width && height == m_height)
-        return;
+    if (width == m_width && height == m_height) return;
     m_width = width;
     m_height = height;
     Resize();
@@ -238,15 +245,13 @@ void ElementControl::Move(double left, double top, double width, double height)
 
 void ElementControl::Resize()
 {
-    if (!m_description->layoutWhileForm5 && m_source && m_source->isForm5Active())
-        return;
+    if (!m_description->layoutWhileForm5 && m_source && m_source->isForm5Active()) return;
     layout();
 }
 
 void ElementControl::detachFromContainer()
 {
-    if (!m_container)
-        return;
+    if (!m_container) return;
     auto &list = m_container->m_children;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     m_container = nullptr;
@@ -254,18 +259,15 @@ void ElementControl::detachFromContainer()
 
 void ElementControl::setContainer(ElementControl *host)
 {
-    if (host == m_container || host == this)
-        return;
+    if (host == m_container || host == this) return;
     detachFromContainer();
     m_container = host;
-    if (host)
-        host->m_children.push_back(this);
+    if (host) host->m_children.push_back(this);
 }
 
 void ElementControl::ZOrderFront()
 {
-    if (!m_container)
-        return;
+    if (!m_container) return;
     auto &list = m_container->m_children;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     list.push_back(this);
@@ -273,8 +275,7 @@ void ElementControl::ZOrderFront()
 
 void ElementControl::ZOrderBack()
 {
-    if (!m_container)
-        return;
+    if (!m_container) return;
     auto &list = m_container->m_children;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     list.insert(list.begin(), this);
@@ -287,15 +288,24 @@ void ElementControl::runSteps(ControlProperty p, bool valueChanged)
     if (const PropertyDescription *d = m_description->find(p)) {
         for (SetterStep step : d->steps) {
             switch (step) {
-            case SetterStep::Layout: Resize(); break;
-            case SetterStep::Pictures: loadPictures(); break;
-            case SetterStep::PicturesWhenChanged:
-                if (valueChanged)
-                    loadPictures();
+            case SetterStep::Layout:
+                Resize();
                 break;
-            case SetterStep::HingePictures: loadHingePictures(); break;
-            case SetterStep::Hardware: applyBeslag(); break;
-            case SetterStep::Own: ownStep(p); break;
+            case SetterStep::Pictures:
+                loadPictures();
+                break;
+            case SetterStep::PicturesWhenChanged:
+                if (valueChanged) loadPictures();
+                break;
+            case SetterStep::HingePictures:
+                loadHingePictures();
+                break;
+            case SetterStep::Hardware:
+                applyBeslag();
+                break;
+            case SetterStep::Own:
+                ownStep(p);
+                break;
             }
         }
     }
@@ -392,8 +402,7 @@ QVariantMap ElementControl::WriteProperties() const
 {
     QVariantMap bag;
     for (const PropertyDescription &d : m_description->properties) {
-        if (d.key.isEmpty())
-            continue;
+        if (d.key.isEmpty()) continue;
         switch (d.property) {
         case P::Soort:
             if (m_description->soortIsText)
@@ -401,17 +410,39 @@ QVariantMap ElementControl::WriteProperties() const
             else
                 bag.insert(d.key, m_soort);
             break;
-        case P::Kleur: bag.insert(d.key, m_kleur); break;
-        case P::houtsoort: bag.insert(d.key, m_houtsoort); break;
-        case P::Beslag: bag.insert(d.key, m_beslag); break;
-        case P::Scharnieren: bag.insert(d.key, m_scharnieren); break;
-        case P::Status: bag.insert(d.key, m_status); break;
-        case P::Glas: bag.insert(d.key, m_glas); break;
-        case P::Detail: bag.insert(d.key, m_detail); break;
-        case P::Koptekst: bag.insert(d.key, m_koptekst); break;
-        case P::Kopkleur: bag.insert(d.key, m_kopkleur); break;
-        case P::Aparaat: bag.insert(d.key, m_aparaat); break;
-        case P::Enabled: bag.insert(d.key, m_enabled); break;
+        case P::Kleur:
+            bag.insert(d.key, m_kleur);
+            break;
+        case P::houtsoort:
+            bag.insert(d.key, m_houtsoort);
+            break;
+        case P::Beslag:
+            bag.insert(d.key, m_beslag);
+            break;
+        case P::Scharnieren:
+            bag.insert(d.key, m_scharnieren);
+            break;
+        case P::Status:
+            bag.insert(d.key, m_status);
+            break;
+        case P::Glas:
+            bag.insert(d.key, m_glas);
+            break;
+        case P::Detail:
+            bag.insert(d.key, m_detail);
+            break;
+        case P::Koptekst:
+            bag.insert(d.key, m_koptekst);
+            break;
+        case P::Kopkleur:
+            bag.insert(d.key, m_kopkleur);
+            break;
+        case P::Aparaat:
+            bag.insert(d.key, m_aparaat);
+            break;
+        case P::Enabled:
+            bag.insert(d.key, m_enabled);
+            break;
         }
     }
     return bag;
@@ -432,17 +463,39 @@ void ElementControl::ReadProperties(const QVariantMap &bag)
                 m_soortTekst = QString::number(m_soort);
             }
             break;
-        case P::Kleur: m_kleur = static_cast<qint16>(v.toInt()); break;
-        case P::houtsoort: m_houtsoort = v.toString(); break;
-        case P::Beslag: m_beslag = static_cast<qint16>(v.toInt()); break;
-        case P::Scharnieren: m_scharnieren = static_cast<qint16>(v.toInt()); break;
-        case P::Status: m_status = static_cast<qint16>(v.toInt()); break;
-        case P::Glas: m_glas = static_cast<qint16>(v.toInt()); break;
-        case P::Detail: m_detail = static_cast<qint16>(v.toInt()); break;
-        case P::Koptekst: m_koptekst = v.toString(); break;
-        case P::Kopkleur: m_kopkleur = static_cast<qint32>(v.toLongLong()); break;
-        case P::Aparaat: m_aparaat = v.toString(); break;
-        case P::Enabled: m_enabled = v.toBool(); break;
+        case P::Kleur:
+            m_kleur = static_cast<qint16>(v.toInt());
+            break;
+        case P::houtsoort:
+            m_houtsoort = v.toString();
+            break;
+        case P::Beslag:
+            m_beslag = static_cast<qint16>(v.toInt());
+            break;
+        case P::Scharnieren:
+            m_scharnieren = static_cast<qint16>(v.toInt());
+            break;
+        case P::Status:
+            m_status = static_cast<qint16>(v.toInt());
+            break;
+        case P::Glas:
+            m_glas = static_cast<qint16>(v.toInt());
+            break;
+        case P::Detail:
+            m_detail = static_cast<qint16>(v.toInt());
+            break;
+        case P::Koptekst:
+            m_koptekst = v.toString();
+            break;
+        case P::Kopkleur:
+            m_kopkleur = static_cast<qint32>(v.toLongLong());
+            break;
+        case P::Aparaat:
+            m_aparaat = v.toString();
+            break;
+        case P::Enabled:
+            m_enabled = v.toBool();
+            break;
         }
     }
 }
@@ -485,17 +538,19 @@ void ElementControl::applyBeslag()
 
 void ElementControl::fillHardware(const QList<QPair<QString, int>> &names)
 {
-    const Picture pic = m_beslag == 0 ? Picture() : (m_source ? m_source->hardwarePicture(m_beslag) : Picture());
+    const Picture pic =
+        m_beslag == 0 ? Picture() : (m_source ? m_source->hardwarePicture(m_beslag) : Picture());
     for (const auto &n : names) {
         ControlPart &part = ensurePart(n.first, n.second, PartKind::Picture);
         setPartPicture(part, pic);
     }
 }
 
-bool ElementControl::fillHardwareStretched(const QPair<QString, int> &first, const QPair<QString, int> &second,
-                                           double w, double h)
+bool ElementControl::fillHardwareStretched(const QPair<QString, int> &first,
+                                           const QPair<QString, int> &second, double w, double h)
 {
-    const Picture pic = m_beslag == 0 ? Picture() : (m_source ? m_source->hardwarePicture(m_beslag) : Picture());
+    const Picture pic =
+        m_beslag == 0 ? Picture() : (m_source ? m_source->hardwarePicture(m_beslag) : Picture());
     ControlPart &a = ensurePart(first.first, first.second, PartKind::Picture);
     a.natural = false;
     const bool wasWide = a.rect.width() == w;
@@ -522,27 +577,23 @@ void ElementControl::fillHardwarePair(const QPair<QString, int> &first, const QP
 void ElementControl::Showgroep(qint16 nummer)
 {
     ControlPart *label = findPart(kGroupLabel, 0);
-    if (!label)
-        return;
+    if (!label) return;
     label->text = QString::number(nummer);
     label->rect = QRectF(0, 0, m_width, m_height);
     label->visible = true;
-    if (m_description->groupLabelToFront)
-        bringPartToFront(kGroupLabel, 0);
+    if (m_description->groupLabelToFront) bringPartToFront(kGroupLabel, 0);
 }
 
 void ElementControl::Hidegroep()
 {
-    if (ControlPart *label = findPart(kGroupLabel, 0))
-        label->visible = false;
+    if (ControlPart *label = findPart(kGroupLabel, 0)) label->visible = false;
 }
 
 // --- Pictures ---
 
 QString ElementControl::pictureName(const QString &base)
 {
-    if (m_houtsoort.isEmpty())
-        m_houtsoort = kGrenen;
+    if (m_houtsoort.isEmpty()) m_houtsoort = kGrenen;
     const QString prefix = m_houtsoort == kGrenen ? QString() : m_houtsoort;
     return prefix + base;
 }
@@ -556,16 +607,14 @@ Picture ElementControl::elementPicture(const QString &base)
 void ElementControl::setPartPicture(ControlPart &part, const Picture &picture)
 {
     part.picture = picture;
-    if (part.natural && !picture.isEmpty())
-        part.rect.setSize(picture.sizeTwips());
+    if (part.natural && !picture.isEmpty()) part.rect.setSize(picture.sizeTwips());
 }
 
 // --- Parts ---
 
 const ControlPart &ElementControl::part(const QString &name, int index) const
 {
-    if (const ControlPart *p = findPart(name, index))
-        return *p;
+    if (const ControlPart *p = findPart(name, index)) return *p;
     static const ControlPart none;
     return none;
 }
@@ -578,23 +627,20 @@ bool ElementControl::hasPart(const QString &name, int index) const
 ControlPart *ElementControl::findPart(const QString &name, int index)
 {
     for (ControlPart &p : m_parts)
-        if (p.index == index && p.name == name)
-            return &p;
+        if (p.index == index && p.name == name) return &p;
     return nullptr;
 }
 
 const ControlPart *ElementControl::findPart(const QString &name, int index) const
 {
     for (const ControlPart &p : m_parts)
-        if (p.index == index && p.name == name)
-            return &p;
+        if (p.index == index && p.name == name) return &p;
     return nullptr;
 }
 
 ControlPart &ElementControl::ensurePart(const QString &name, int index, PartKind kind)
 {
-    if (ControlPart *p = findPart(name, index))
-        return *p;
+    if (ControlPart *p = findPart(name, index)) return *p;
     ControlPart p;
     p.name = name;
     p.index = index;
@@ -605,8 +651,7 @@ ControlPart &ElementControl::ensurePart(const QString &name, int index, PartKind
 
 ControlPart &ElementControl::ensurePartAtBack(const QString &name, int index, PartKind kind)
 {
-    if (ControlPart *p = findPart(name, index))
-        return *p;
+    if (ControlPart *p = findPart(name, index)) return *p;
     ControlPart p;
     p.name = name;
     p.index = index;
@@ -644,8 +689,7 @@ QList<int> ElementControl::partIndexes(const QString &name) const
 {
     QList<int> out;
     for (const ControlPart &p : m_parts)
-        if (p.name == name)
-            out.append(p.index);
+        if (p.name == name) out.append(p.index);
     std::sort(out.begin(), out.end());
     return out;
 }

@@ -49,10 +49,10 @@ struct PropertyDescription {
 struct ControlTypeDescription {
     QString typeName;
     QList<PropertyDescription> properties;
-    bool groupLabel = false;         // carries `lblGroep`
-    bool groupLabelToFront = false;  // Showgroep also brings the label to the front
-    bool layoutWhileForm5 = false;   // lays out even while Form5 is the active window
-    bool soortIsText = false;        // `Soort` is a text (table leg)
+    bool groupLabel = false;        // carries `lblGroep`
+    bool groupLabelToFront = false; // Showgroep also brings the label to the front
+    bool layoutWhileForm5 = false;  // lays out even while Form5 is the active window
+    bool soortIsText = false;       // `Soort` is a text (table leg)
 
     const PropertyDescription *find(ControlProperty p) const;
     bool has(ControlProperty p) const { return find(p) != nullptr; }
@@ -66,7 +66,7 @@ QString PropertyKey(ControlProperty p);
 
 class ElementControl
 {
-public:
+  public:
     // typeName is the control type ("cntDeur"); arrayName and index place it in its control array.
     // A subclass finishes with finishConstruction(), which runs Initialize and InitProperties.
     ElementControl(QString typeName, QString arrayName, int index);
@@ -176,7 +176,7 @@ public:
     // Re-fetches the hinge pictures (doors and flaps).
     virtual void loadHingePictures() {}
 
-protected:
+  protected:
     // Call last in every subclass constructor: puts `lblGroep` in front of the parts made so far,
     // runs Initialize (when a source is attached) and InitProperties.
     void finishConstruction();
@@ -245,7 +245,7 @@ protected:
     QString m_aparaat;
     bool m_enabled = false;
 
-private:
+  private:
     void detachFromContainer();
     void runSteps(ControlProperty p, bool valueChanged);
     void initialize();

@@ -11,12 +11,12 @@ inline constexpr int kRightButton = 2;
 // What to pass to the sheet's handler for one event. The position is passed unchanged
 // (control-local twips).
 struct MouseHandover {
-    bool forwarded = false;      // false: the control handles no mouse events (table views)
-    QString kindName;            // kind name argument
-    bool editable = false;       // Down: dimensions-editable flag
-    int button = 0;              // Up: button argument
-    int shift = 0;               // Move, Up: shift argument (1 = constrained drag)
-    bool clearDragging = false;  // Down: clear the sheet's dragging flag after the handler returned
+    bool forwarded = false;     // false: the control handles no mouse events (table views)
+    QString kindName;           // kind name argument
+    bool editable = false;      // Down: dimensions-editable flag
+    int button = 0;             // Up: button argument
+    int shift = 0;              // Move, Up: shift argument (1 = constrained drag)
+    bool clearDragging = false; // Down: clear the sheet's dragging flag after the handler returned
 };
 
 // controlType is the control's type ("cntDeur"); focusedKindName the kind name of the design

@@ -3,15 +3,15 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // A control of any type that records what its setters trigger, with the requests it makes.
 struct RecordingControl : ElementControl {
     RecordingControl(const QString &type, const ControlPictureSource *src = nullptr)
         : ElementControl(type, QStringLiteral("imgTest"), 0)
     {
-        if (src)
-            setPictureSource(src);
+        if (src) setPictureSource(src);
         ensurePart(QStringLiteral("bsl"), 0, PartKind::Picture).natural = true;
         ensurePart(QStringLiteral("bsl"), 1, PartKind::Picture).natural = true;
         finishConstruction();
@@ -51,7 +51,13 @@ TEST(ControlContract, NewControlSavesExactlyItsKeysWithDefaults)
 {
     const std::vector<SavedCase> cases = {
         {"cntDeur",
-         {{"Soort", 1}, {"Kleur", 0}, {"Beslag", 4}, {"Scharnieren", 0}, {"Status", 0}, {"Glas", 0}, {"Enabled", false}}},
+         {{"Soort", 1},
+          {"Kleur", 0},
+          {"Beslag", 4},
+          {"Scharnieren", 0},
+          {"Status", 0},
+          {"Glas", 0},
+          {"Enabled", false}}},
         {"cntKlep",
          {{"Soort", 1},
           {"Kleur", 0},
@@ -61,15 +67,29 @@ TEST(ControlContract, NewControlSavesExactlyItsKeysWithDefaults)
           {"Status", 0},
           {"Glas", 0},
           {"Enabled", false}}},
-        {"cntLade", {{"Soort", 1}, {"Kleur", 0}, {"Houtsoort", "grenen"}, {"Beslag", 4}, {"Glas", 0}, {"Enabled", false}}},
-        {"cntRolluik", {{"Soort", 0}, {"Kleur", 0}, {"Houtsoort", "grenen"}, {"Beslag", 4}, {"Status", 0}, {"Enabled", false}}},
+        {"cntLade",
+         {{"Soort", 1},
+          {"Kleur", 0},
+          {"Houtsoort", "grenen"},
+          {"Beslag", 4},
+          {"Glas", 0},
+          {"Enabled", false}}},
+        {"cntRolluik",
+         {{"Soort", 0},
+          {"Kleur", 0},
+          {"Houtsoort", "grenen"},
+          {"Beslag", 4},
+          {"Status", 0},
+          {"Enabled", false}}},
         {"cntOpenvak", {{"Soort", 1}, {"Kleur", 0}, {"Houtsoort", "grenen"}, {"Enabled", true}}},
         {"cntPlank", {{"Soort", 0}, {"Kleur", 0}, {"Houtsoort", "grenen"}, {"Enabled", false}}},
         {"cntPootje", {{"Soort", 0}, {"Kleur", 0}, {"Houtsoort", "grenen"}, {"Enabled", false}}},
-        {"cntTafelpoot", {{"Soort", "1"}, {"Kleur", 0}, {"Houtsoort", "grenen"}, {"Detail", 0}, {"Enabled", false}}},
+        {"cntTafelpoot",
+         {{"Soort", "1"}, {"Kleur", 0}, {"Houtsoort", "grenen"}, {"Detail", 0}, {"Enabled", false}}},
         {"cntBlad", {{"Soort", 0}, {"Kleur", 0}, {"Houtsoort", "grenen"}, {"Detail", 0}, {"Enabled", true}}},
         {"cntWerkblad", {{"Kleur", 0}, {"Houtsoort", "grenen"}, {"Enabled", false}}},
-        {"cntAchterkant", {{"Kleur", 0}, {"Houtsoort", "grenen"}, {"Koptekst", ""}, {"Kopkleur", 0}, {"Enabled", true}}},
+        {"cntAchterkant",
+         {{"Kleur", 0}, {"Houtsoort", "grenen"}, {"Koptekst", ""}, {"Kopkleur", 0}, {"Enabled", true}}},
         {"cntOrnament", {{"Kleur", 0}, {"Houtsoort", "grenen"}, {"Enabled", true}}},
         {"cntBoek", {{"Soort", 1}, {"Enabled", true}}},
         {"cntAparatuur", {{"Soort", 1}, {"Aparaat", "audiotv"}, {"Enabled", true}}},
@@ -79,7 +99,8 @@ TEST(ControlContract, NewControlSavesExactlyItsKeysWithDefaults)
         const QVariantMap bag = control.WriteProperties();
         EXPECT_EQ(bag.keys(), c.bag.keys()) << c.type;
         for (auto it = c.bag.begin(); it != c.bag.end(); ++it)
-            EXPECT_EQ(bag.value(it.key()).toString(), it.value().toString()) << c.type << " " << it.key().toStdString();
+            EXPECT_EQ(bag.value(it.key()).toString(), it.value().toString())
+                << c.type << " " << it.key().toStdString();
     }
 }
 
@@ -112,20 +133,34 @@ struct StepCase {
 
 void Apply(RecordingControl &c, const QString &setter)
 {
-    if (setter == "Soort") c.setSoort(2);
-    else if (setter == "SoortTekst") c.setSoortTekst("3");
-    else if (setter == "Kleur") c.setKleur(1);
-    else if (setter == "houtsoort") c.sethoutsoort("eiken");
-    else if (setter == "houtsoort same") c.sethoutsoort(c.houtsoort());
-    else if (setter == "Glas") c.setGlas(1);
-    else if (setter == "Status") c.setStatus(1);
-    else if (setter == "Scharnieren") c.setScharnieren(1);
-    else if (setter == "Beslag") c.setBeslag(5);
-    else if (setter == "Enabled") c.setEnabled(true);
-    else if (setter == "Detail") c.setDetail(1);
-    else if (setter == "Koptekst") c.setKoptekst("x");
-    else if (setter == "Aparaat") c.setAparaat("computer");
-    else FAIL() << "unknown setter " << setter.toStdString();
+    if (setter == "Soort")
+        c.setSoort(2);
+    else if (setter == "SoortTekst")
+        c.setSoortTekst("3");
+    else if (setter == "Kleur")
+        c.setKleur(1);
+    else if (setter == "houtsoort")
+        c.sethoutsoort("eiken");
+    else if (setter == "houtsoort same")
+        c.sethoutsoort(c.houtsoort());
+    else if (setter == "Glas")
+        c.setGlas(1);
+    else if (setter == "Status")
+        c.setStatus(1);
+    else if (setter == "Scharnieren")
+        c.setScharnieren(1);
+    else if (setter == "Beslag")
+        c.setBeslag(5);
+    else if (setter == "Enabled")
+        c.setEnabled(true);
+    else if (setter == "Detail")
+        c.setDetail(1);
+    else if (setter == "Koptekst")
+        c.setKoptekst("x");
+    else if (setter == "Aparaat")
+        c.setAparaat("computer");
+    else
+        FAIL() << "unknown setter " << setter.toStdString();
 }
 
 TEST(ControlContract, SettersTriggerTheirStepsInOrder)
@@ -330,8 +365,7 @@ TEST(MouseHandoverTest, PassesKindFlagsAndShiftAsTheControlTypeSays)
         const MouseHandover h = HandOverMouse(c.type, c.event, c.focused, c.button, c.shift);
         const std::string what = std::string(c.type) + " " + std::to_string(int(c.event));
         EXPECT_EQ(h.forwarded, c.want.forwarded) << what;
-        if (!h.forwarded)
-            continue;
+        if (!h.forwarded) continue;
         EXPECT_EQ(h.kindName, c.want.kindName) << what;
         if (c.event == E::Down) {
             EXPECT_EQ(h.editable, c.want.editable) << what;

@@ -1,7 +1,8 @@
 #include "elements/control_painter.h"
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct PartsControl : ElementControl {
     explicit PartsControl(double w = 1500, double h = 1500) : ElementControl("cntTest", "imgTest", 0)
@@ -96,10 +97,10 @@ TEST(ControlPainterTest, ClipsToTheControlAndHostedControlsToTheirContainer)
     QPainter p(&img);
     ControlPainter(15).paintChildren(p, sheet);
     p.end();
-    EXPECT_EQ(At(img, 10, 10), QColor(Qt::white));   // the host starts at 20 px
+    EXPECT_EQ(At(img, 10, 10), QColor(Qt::white)); // the host starts at 20 px
     EXPECT_EQ(At(img, 25, 25), QColor(Qt::yellow));
-    EXPECT_EQ(At(img, 125, 25), QColor(Qt::white));  // host ends at 120 px
-    EXPECT_EQ(At(img, 80, 80), QColor(Qt::red));     // guest at 20 + 50 px
+    EXPECT_EQ(At(img, 125, 25), QColor(Qt::white)); // host ends at 120 px
+    EXPECT_EQ(At(img, 80, 80), QColor(Qt::red));    // guest at 20 + 50 px
     EXPECT_EQ(At(img, 115, 115), QColor(Qt::red));
     EXPECT_EQ(At(img, 130, 130), QColor(Qt::white)); // guest clipped at the host's edge
 
@@ -141,8 +142,8 @@ TEST(ControlPainterTest, DrawsShapesLinesAndLabels)
     ControlPainter(15).paint(p, c);
     p.end();
     EXPECT_EQ(At(img, 50, 25), QColor(Qt::blue));
-    EXPECT_EQ(At(img, 150, 50), QColor(Qt::red));    // centre of the ellipse
-    EXPECT_EQ(At(img, 102, 2), QColor(Qt::gray));    // corner outside the ellipse
+    EXPECT_EQ(At(img, 150, 50), QColor(Qt::red)); // centre of the ellipse
+    EXPECT_EQ(At(img, 102, 2), QColor(Qt::gray)); // corner outside the ellipse
     EXPECT_EQ(At(img, 50, 80), QColor(Qt::green));
     // The label: white ground, a black border, and dark text pixels in the middle.
     EXPECT_EQ(At(img, 5, 55), QColor(Qt::white));
