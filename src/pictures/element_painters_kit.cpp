@@ -69,7 +69,7 @@ QList<QImage> Relief::render(const std::vector<const WoodPattern *> &boards,
             const double factor = (0.42 + 0.58 * diffuse / Lz) * tone[i];
             const double spec =
                 std::max(0.0, std::pow(std::max(0.0, nx * hx + ny * hy + nz * hz), 40.0) - flatSpec);
-            const double add = spec * 70.0 * gloss;
+            const double add = spec * 45.0 * gloss;
             const double lift = factor > 1.0 ? (factor - 1.0) * 0.85 : 0.0;
             const double dim = factor > 1.0 ? 1.0 : factor;
             for (int f = 0; f < finishes.size(); ++f) {

@@ -35,7 +35,7 @@ void PaintFeet(const SetPainter &p)
            [](Relief &r) {
                for (int y = int(0.55 * r.height()); y < r.height(); ++y)
                    for (int x = 0; x < r.width(); ++x)
-                       r.heightMap[r.index(x, y)] -= float((y - 0.55 * r.height()) * 0.7);
+                       r.heightMap[r.index(x, y)] -= float((y - 0.55 * r.height()) * 0.3);
                Groove(r, 0.55);
            });
     // Small bun foot: a collar under the cabinet, a neck and a squat bun.

@@ -142,7 +142,7 @@ WoodPattern::WoodPattern(const QString &houtsoort, quint32 seed)
     // Where the pith lies across the board and how deep below the face: together they make the
     // cathedral arches of flat-sawn boards.
     m_pithOffset = (Hash01(3, 4, m_seed) - 0.5) * 300.0;
-    m_depth = (m_oak ? 40.0 : 60.0) + 90.0 * Hash01(5, 6, m_seed);
+    m_depth = (m_oak ? 70.0 : 60.0) + 90.0 * Hash01(5, 6, m_seed);
     m_depthPhase = 6.0 * Hash01(7, 8, m_seed);
 }
 
@@ -182,7 +182,7 @@ double WoodPattern::ringCoordinate(double u, double v, double *knotCore) const
     }
     // Slow wobble of the growth, then the cut through the cone of the stem.
     vv += m_ringWidth * 1.1 * Fbm2(u / 340.0, v / 140.0, m_seed + 11);
-    const double depth = m_depth * (1.0 + 0.45 * std::sin(u / 210.0 + m_depthPhase)) +
+    const double depth = m_depth * (1.0 + 0.35 * std::sin(u / 210.0 + m_depthPhase)) +
                          m_ringWidth * 1.5 * (ValueNoise(u / 120.0, 0.5, m_seed + 17) * 2.0 - 1.0);
     const double ring = std::sqrt(vv * vv + depth * depth) / m_ringWidth;
     return knotWeight > 0.0 ? ring * (1.0 - knotWeight) + knotRings * knotWeight : ring;

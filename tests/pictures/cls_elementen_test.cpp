@@ -428,7 +428,8 @@ TEST_F(ElementenTest, NeighbouringPiecesJoinWithoutASeam)
     // the two boards inside a strip do (a groove and a bead), not with an extra seam.
     const QImage strip = lib->Getelement(1, "openvakromantisch").image();
     const int half = strip.width() / 2;
-    EXPECT_NEAR(ColumnStep(strip, strip.width() - 1, strip, 0), ColumnStep(strip, half - 1, strip, half), 12.0);
+    EXPECT_NEAR(ColumnStep(strip, strip.width() - 1, strip, 0), ColumnStep(strip, half - 1, strip, half),
+                12.0);
     EXPECT_NEAR(ColumnStep(strip, 0, strip, 1), ColumnStep(strip, half, strip, half + 1), 12.0);
 }
 
