@@ -1,0 +1,323 @@
+#include "sheet/ui/sheet_view.h"
+#include "elements/control_painter.h"
+#include "elements/element_control.h"
+#include "sheet/ontwerpblad.h"
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace
+{
+
+int Afgerond(double twips)
+{
+    return int(std::lround(twips / SheetView::kTwipsPerPixel));
+}
+
+int Omhoog(double twips)
+{
+    return qMax(1, int(std::ceil(twips / SheetView::kTwipsPerPixel - 1e-9)));
+}
+
+} // namespace
+
+SheetView::SheetView(Ontwerpblad &blad, ElementControl &picture1, QWidget *parent)
+    : QWidget(parent), m_blad(blad), m_picture1(picture1)
+{
+    setObjectName(QStringLiteral("Picture1"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Controls get their mouse moves without a button too (the handles set the pointer on hover).
+    setMouseTracking(true);
+}
+
+void SheetView::setAchtergrond(const Picture &achtergrond)
+{
+    m_achtergrond = achtergrond;
+    MaakAchtergrond();
+}
+
+void SheetView::MaakAchtergrond()
+{
+    const double dpr = devicePixelRatioF();
+    QImage kept(QSize(qMax(1, int(width() * dpr)), qMax(1, int(height() * dpr))), QImage::Format_RGB32);
+    kept.setDevicePixelRatio(dpr);
+    kept.fill(Qt::white);
+    const double bladBreedte = BladBreedte(), bladHoogte = BladHoogte();
+    // The picture grows with the sheet, in proportion to the sheet the design was made for.
+    const double rx = bladBreedte / 11295.0, ry = bladHoogte / 6635.0;
+    const double breedte = 5505.0 * rx, hoogte = 5760.0 * ry;
+    m_achtergrondRect = QRectF(m_paletBreedte + (bladBreedte - 2 * m_paletBreedte - breedte) / 2,
+                               (bladHoogte - hoogte) / 2, breedte, hoogte);
+    if (!m_achtergrond.isEmpty() && breedte > 0 && hoogte > 0) {
+        QPainter g(&kept);
+        g.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QRectF doel(NaarPixels(m_achtergrondRect.topLeft()),
+                          NaarPixels(m_achtergrondRect.bottomRight()));
+        g.drawImage(doel, m_achtergrond.image(), QRectF(m_achtergrond.image().rect()));
+    }
+    m_kept = kept;
+    update();
+}
+
+void SheetView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_picture1.Move(0, 0, BladBreedte(), BladHoogte());
+}
+
+// ---- Drawing ----
+
+const QImage &SheetView::Beeld(const ElementControl &control)
+{
+    Cache &c = m_cache[&control];
+    c.generatie = m_generatie;
+    if (!c.beeld.isNull() && c.parts.isSharedWith(control.parts()) && c.breedte == control.Width() &&
+        c.hoogte == control.Height())
+        return c.beeld;
+    const double dpr = devicePixelRatioF();
+    QImage beeld(QSize(int(Omhoog(control.Width()) * dpr), int(Omhoog(control.Height()) * dpr)),
+                 QImage::Format_ARGB32_Premultiplied);
+    beeld.setDevicePixelRatio(dpr);
+    beeld.fill(Qt::transparent);
+    {
+        QPainter g(&beeld);
+        g.setRenderHint(QPainter::SmoothPixmapTransform);
+        g.setRenderHint(QPainter::Antialiasing);
+        g.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+        g.setClipRect(QRectF(0, 0, control.Width(), control.Height()));
+        for (const ControlPart &part : control.parts())
+            if (part.visible) ControlPainter::paintPart(g, part);
+    }
+    c.parts = control.parts();
+    c.breedte = control.Width();
+    c.hoogte = control.Height();
+    c.beeld = beeld;
+    return c.beeld;
+}
+
+void SheetView::TekenGehost(QPainter &p, const ElementControl &container, QPointF origineTwips,
+                            const QRect &clip)
+{
+    for (const ElementControl *kind : container.children()) {
+        if (!kind->Visible() || kind->Width() <= 0 || kind->Height() <= 0) continue;
+        const QPointF plek = origineTwips + QPointF(kind->Left(), kind->Top());
+        const QRect vak(Afgerond(plek.x()), Afgerond(plek.y()), Omhoog(kind->Width()),
+                        Omhoog(kind->Height()));
+        const QRect zichtbaar = vak & clip;
+        if (zichtbaar.isEmpty()) continue;
+        const QImage &beeld = Beeld(*kind);
+        // Clipping to the container is a cut-out of the cached picture, never a painter clip.
+        const double dpr = beeld.devicePixelRatio();
+        const QRectF bron((zichtbaar.x() - vak.x()) * dpr, (zichtbaar.y() - vak.y()) * dpr,
+                          zichtbaar.width() * dpr, zichtbaar.height() * dpr);
+        p.drawImage(QRectF(zichtbaar), beeld, bron);
+        if (!kind->children().empty()) TekenGehost(p, *kind, plek, zichtbaar);
+    }
+}
+
+void SheetView::TekenOverlays(QPainter &p)
+{
+    p.save();
+    p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+    if (m_blad.MeetlintZichtbaar()) {
+        const QRectF lint = m_blad.MeetlintRect();
+        p.fillRect(lint, QColor(0xE0, 0x30, 0x20));
+    }
+    if (m_blad.HandlesZichtbaar()) {
+        QPen rand(QColor(0x60, 0x60, 0x60));
+        rand.setCosmetic(true);
+        p.setPen(rand);
+        p.setBrush(QColor(0xE0, 0xE0, 0xE0)); // &H00E0E0E0&
+        for (int i = 0; i < 8; ++i)
+            p.drawRect(m_blad.HandleRect(i));
+    }
+    p.restore();
+}
+
+void SheetView::TekenBlad(QPainter &p, const QRect &gebied)
+{
+    ++m_generatie;
+    if (!m_kept.isNull())
+        p.drawImage(gebied, m_kept,
+                    QRectF(QPointF(gebied.topLeft()) * m_kept.devicePixelRatio(),
+                           QSizeF(gebied.size()) * m_kept.devicePixelRatio()));
+    else
+        p.fillRect(gebied, Qt::white);
+    // The start grid is a shape: the components lie over it.
+    if (m_blad.RasterZichtbaar()) {
+        p.save();
+        p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+        QPen stip(Qt::black, 1, Qt::DotLine);
+        stip.setCosmetic(true);
+        p.setPen(stip);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(m_blad.RasterRect());
+        p.restore();
+    }
+    TekenGehost(p, m_picture1, QPointF(), gebied & rect());
+    TekenOverlays(p);
+    // Pictures of controls that were not drawn this time belong to hidden or removed controls.
+    for (auto it = m_cache.begin(); it != m_cache.end();) {
+        if (it->second.generatie != m_generatie && gebied.contains(rect()))
+            it = m_cache.erase(it);
+        else
+            ++it;
+    }
+}
+
+void SheetView::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    TekenBlad(p, event->rect());
+}
+
+// ---- Mouse ----
+
+QPointF SheetView::OpBlad(const ElementControl &control) const
+{
+    QPointF plek(control.Left(), control.Top());
+    for (const ElementControl *c = control.container(); c && c != &m_picture1; c = c->container())
+        plek += QPointF(c->Left(), c->Top());
+    return plek;
+}
+
+bool SheetView::ZoekIn(const ElementControl &container, QPointF punt, Treffer &treffer) const
+{
+    const auto &kinderen = container.children();
+    for (auto it = kinderen.rbegin(); it != kinderen.rend(); ++it) {
+        ElementControl *kind = *it;
+        if (!kind->Visible()) continue;
+        const QPointF lokaal = punt - QPointF(kind->Left(), kind->Top());
+        if (lokaal.x() < 0 || lokaal.y() < 0 || lokaal.x() >= kind->Width() || lokaal.y() >= kind->Height())
+            continue;
+        if (!ZoekIn(*kind, lokaal, treffer)) {
+            treffer.soort = Treffer::Soort::Element;
+            treffer.control = kind;
+            treffer.lokaal = lokaal;
+        }
+        return true;
+    }
+    return false;
+}
+
+SheetView::Treffer SheetView::ZoekOp(QPointF twips) const
+{
+    Treffer t;
+    if (m_blad.HandlesZichtbaar()) {
+        for (int i = 7; i >= 0; --i) {
+            const QRectF r = m_blad.HandleRect(i);
+            if (r.contains(twips)) {
+                t.soort = Treffer::Soort::Handle;
+                t.handle = i;
+                t.lokaal = twips - r.topLeft();
+                return t;
+            }
+        }
+    }
+    if (!ZoekIn(m_picture1, twips, t)) t.lokaal = twips;
+    return t;
+}
+
+void SheetView::NeemSleepOver(ElementControl *control, QPointF punt)
+{
+    if (!control) return;
+    m_vast = true;
+    m_overgenomen = true;
+    m_doel = Treffer{Treffer::Soort::Element, -1, control, punt};
+    grabMouse();
+}
+
+void SheetView::StuurDoor(QMouseEvent *event)
+{
+    Verwerk(event->type(), mapFromGlobal(event->globalPosition()), event->button(), event->buttons(),
+            event->modifiers());
+}
+
+void SheetView::mousePressEvent(QMouseEvent *event)
+{
+    Verwerk(event->type(), event->position(), event->button(), event->buttons(), event->modifiers());
+}
+
+void SheetView::mouseMoveEvent(QMouseEvent *event)
+{
+    Verwerk(event->type(), event->position(), event->button(), event->buttons(), event->modifiers());
+}
+
+void SheetView::mouseReleaseEvent(QMouseEvent *event)
+{
+    Verwerk(event->type(), event->position(), event->button(), event->buttons(), event->modifiers());
+}
+
+void SheetView::Verwerk(QEvent::Type type, QPointF pixels, Qt::MouseButton button, Qt::MouseButtons buttons,
+                        Qt::KeyboardModifiers modifiers)
+{
+    const QPointF twips = NaarTwips(pixels);
+    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+    // Whoever got the button press keeps the mouse until the last button is released.
+    Treffer doel = m_vast ? m_doel : ZoekOp(twips);
+    if (type == QEvent::MouseButtonPress && !m_vast) {
+        m_vast = true;
+        m_doel = doel;
+    }
+    switch (doel.soort) {
+    case Treffer::Soort::Handle: {
+        const QPointF lokaal = twips - m_blad.HandleRect(doel.handle).topLeft();
+        if (type == QEvent::MouseButtonPress)
+            m_blad.HandleMouseDown(doel.handle, lokaal.x(), lokaal.y());
+        else if (type == QEvent::MouseMove)
+            m_blad.HandleMouseMove(doel.handle, lokaal.x(), lokaal.y());
+        else
+            m_blad.HandleMouseUp(doel.handle, lokaal.x(), lokaal.y());
+        break;
+    }
+    case Treffer::Soort::Element: {
+        ElementControl &control = *doel.control;
+        const QPointF lokaal = twips - OpBlad(control);
+        // Which button a move carries: the one held (the sheet applies the control's own hand-over rules).
+        const Qt::MouseButton knop = type == QEvent::MouseMove
+                                         ? (buttons.testFlag(Qt::LeftButton)    ? Qt::LeftButton
+                                            : buttons.testFlag(Qt::RightButton) ? Qt::RightButton
+                                                                                : Qt::NoButton)
+                                         : button;
+        if (type == QEvent::MouseButtonPress)
+            m_blad.ElementMouseDown(control, knop, shift, lokaal.x(), lokaal.y());
+        else if (type == QEvent::MouseMove)
+            m_blad.ElementMouseMove(control, knop, shift, lokaal.x(), lokaal.y());
+        else
+            m_blad.ElementMouseUp(control, knop, shift, lokaal.x(), lokaal.y());
+        break;
+    }
+    case Treffer::Soort::Blad:
+        if (type == QEvent::MouseButtonPress)
+            m_blad.SheetMouseDown(button, twips.x(), twips.y());
+        else if (type == QEvent::MouseMove)
+            m_blad.SheetMouseMove(buttons.testFlag(Qt::LeftButton) ? Qt::LeftButton : Qt::NoButton, twips.x(),
+                                  twips.y());
+        else
+            m_blad.SheetMouseUp(button, twips.x(), twips.y());
+        break;
+    }
+    if (type == QEvent::MouseButtonRelease && buttons == Qt::NoButton) {
+        // The control may be gone now (dropped on a palette): forget it before anything else.
+        m_vast = false;
+        m_doel = Treffer();
+        if (m_overgenomen) {
+            m_overgenomen = false;
+            releaseMouse();
+        }
+    }
+    ZetCursor(m_vast ? m_doel : ZoekOp(twips));
+    update();
+    emit muisVerwerkt();
+}
+
+void SheetView::ZetCursor(const Treffer &onder)
+{
+    if (m_blad.MeetlintActief())
+        setCursor(Qt::CrossCursor);
+    else if (onder.soort == Treffer::Soort::Handle)
+        setCursor(m_blad.HandleCursor(onder.handle));
+    else
+        setCursor(Qt::ArrowCursor);
+}

@@ -1,0 +1,104 @@
+#pragma once
+// The design sheet `Picture1` on screen: draws every visible element control at 15 twips per pixel and
+// hands the mouse to the sheet's handlers in control-local twips.
+#include "pictures/picture.h"
+#include <QEvent>
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QWidget>
+#include <unordered_map>
+
+class ElementControl;
+class Ontwerpblad;
+struct ControlPart;
+
+class SheetView : public QWidget
+{
+    Q_OBJECT
+  public:
+    static constexpr double kTwipsPerPixel = 15.0;
+
+    SheetView(Ontwerpblad &blad, ElementControl &picture1, QWidget *parent = nullptr);
+
+    // The background picture `Temppicture(1)`, drawn centred between the palettes.
+    void setAchtergrond(const Picture &achtergrond);
+    // Width of the palettes at either side, which the background is centred between.
+    void setPaletBreedte(double twips) { m_paletBreedte = twips; }
+    // Draws the kept image again: white, with the background picture stretched into it.
+    void MaakAchtergrond();
+    // Where the background picture lies on the sheet, in twips.
+    QRectF AchtergrondRect() const { return m_achtergrondRect; }
+
+    // Sheet size in twips.
+    double BladBreedte() const { return width() * kTwipsPerPixel; }
+    double BladHoogte() const { return height() * kTwipsPerPixel; }
+    static QPointF NaarTwips(QPointF pixels) { return pixels * kTwipsPerPixel; }
+    static QPointF NaarPixels(QPointF twips) { return twips / kTwipsPerPixel; }
+
+    // Draws the sheet's area gebied (pixels) with painter p: kept image, controls, grid, tape, handles.
+    void TekenBlad(QPainter &p, const QRect &gebied);
+
+    // What lies under a sheet point: a selection handle, an element control (the innermost hosted one)
+    // or the empty sheet; lokaal is the point in the handle's or control's own twips.
+    struct Treffer {
+        enum class Soort { Blad, Handle, Element } soort = Soort::Blad;
+        int handle = -1;
+        ElementControl *control = nullptr;
+        QPointF lokaal;
+    };
+    Treffer ZoekOp(QPointF twips) const;
+    // Sheet position of a control's top-left corner (a hosted control adds its host's position).
+    QPointF OpBlad(const ElementControl &control) const;
+
+    // A drag from a palette preview continues on the new control: this view takes the mouse and
+    // routes the moves and the release of the held button to it. punt is in the control's twips.
+    void NeemSleepOver(ElementControl *control, QPointF punt);
+    bool SleepOvergenomen() const { return m_overgenomen; }
+    // A palette preview that still holds the mouse passes its events on (global positions).
+    void StuurDoor(QMouseEvent *event);
+
+    // Cached control pictures: how many there are (bench and tests).
+    int AantalInCache() const { return int(m_cache.size()); }
+
+  signals:
+    // A mouse handler of the sheet ran.
+    void muisVerwerkt();
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+  private:
+    // One control's own parts drawn at screen scale; valid while the control keeps the same parts
+    // list (any change to a part detaches the list from the copy kept here) and the same size.
+    struct Cache {
+        QList<ControlPart> parts;
+        double breedte = 0, hoogte = 0;
+        QImage beeld;
+        unsigned generatie = 0;
+    };
+    const QImage &Beeld(const ElementControl &control);
+    void TekenGehost(QPainter &p, const ElementControl &container, QPointF origineTwips, const QRect &clip);
+    void TekenOverlays(QPainter &p);
+    bool ZoekIn(const ElementControl &container, QPointF punt, Treffer &treffer) const;
+    void Verwerk(QEvent::Type type, QPointF pixels, Qt::MouseButton button, Qt::MouseButtons buttons,
+                 Qt::KeyboardModifiers modifiers);
+    void ZetCursor(const Treffer &onder);
+
+    Ontwerpblad &m_blad;
+    ElementControl &m_picture1;
+    Picture m_achtergrond;
+    double m_paletBreedte = 2535;
+    QImage m_kept;
+    QRectF m_achtergrondRect;
+    std::unordered_map<const ElementControl *, Cache> m_cache;
+    unsigned m_generatie = 0;
+    // The target of the held mouse button (VB's mouse capture), while one is held.
+    bool m_vast = false;
+    Treffer m_doel;
+    bool m_overgenomen = false;
+};

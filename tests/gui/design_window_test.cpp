@@ -1,0 +1,575 @@
+// Scenarios that drive the design window with the mouse: palettes, placing, moving, groups, tape, grid.
+#include "elements/element_control.h"
+#include "model/palette_table.h"
+#include "sheet/ui/design_window.h"
+#include "sheet/ui/group_ok_dialog.h"
+#include "sheet/ui/sheet_view.h"
+#include "sheet/ui/start_grid_dialog.h"
+#include "shell/programma.h"
+#include "shell/ui/message_box.h"
+#include "shell/ui/ui_style.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+using UiStijl::Px;
+
+namespace
+{
+
+class DesignWindowTest : public ::testing::Test
+{
+  protected:
+    QTemporaryDir dir;
+    std::unique_ptr<Programma> programma;
+    std::unique_ptr<Form1> form;
+
+    void SetUp() override
+    {
+        programma = std::make_unique<Programma>(std::make_unique<Instellingen>(dir.filePath("h.ini")));
+        programma->Catalogus.FillCatalogue();
+        MessageBox::clearShown();
+        MessageBox::setRecordOnly(true);
+        form = std::make_unique<Form1>(*programma);
+        form->resize(1200, 700);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->KiesPalet(0);
+        form->KiesAttribuutpalet(0);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        MessageBox::setRecordOnly(false);
+        MessageBox::clearShown();
+    }
+
+    template <typename T> T *kind(const QString &naam) const
+    {
+        T *w = form->findChild<T *>(naam);
+        EXPECT_NE(w, nullptr) << naam.toStdString();
+        return w;
+    }
+    SheetView *blad() const { return form->Picture1(); }
+
+    // Presses on preview `plaatje` of component palette `palet`, drags onto the sheet and releases at
+    // `los` (sheet pixels) without letting go in between.
+    void sleep(int palet, int plaatje, QPoint los, const std::vector<QPoint> &onderweg = {})
+    {
+        form->KiesPalet(palet);
+        auto *preview = kind<QLabel>(QStringLiteral("imgOnderdeel_%1").arg(plaatje));
+        QTest::mousePress(preview, Qt::LeftButton, {}, QPoint(60, 30));
+        QTest::mouseMove(preview, QPoint(62, 31));
+        for (QPoint p : onderweg)
+            QTest::mouseMove(blad(), p);
+        QTest::mouseMove(blad(), los);
+        QTest::mouseRelease(blad(), Qt::LeftButton, {}, los);
+    }
+
+    int aantal(const QString &naam) const
+    {
+        int n = 0;
+        for (const Element &e : programma->Tabel.Slots())
+            if (e.Naam == naam) ++n;
+        return n;
+    }
+    Element element(const QString &naam, int index = 0) const
+    {
+        return programma->Tabel.FindElement(naam, index, false);
+    }
+    ElementControl *besturing(const QString &array, int index = 0) const
+    {
+        return programma->Besturingen().array(array)->member(index);
+    }
+};
+
+// ---- Palettes ----
+
+TEST_F(DesignWindowTest, PalettesShowTheirPreviewsAndCaptions)
+{
+    struct Geval {
+        int palet;
+        QStringList bijschriften; // "" = hidden preview
+    };
+    const Geval gevallen[] = {
+        {0, {"Linksdraaiende deur", "Rechtsdraaiende deur", "2 Dubbele deuren", "2 Dubbele inschuifdeuren"}},
+        {4, {"CD lade", "DVD lade", "Lade", "Dossierlade"}},
+        {5, {"Werkblad met lades", "Werkblad", "", ""}},
+        {6, {"2 schuifdeuren", "3 schuifdeuren", "", ""}},
+    };
+    for (const Geval &g : gevallen) {
+        QTest::mouseClick(kind<QPushButton>(QStringLiteral("cmdInvoegen_%1").arg(g.palet)), Qt::LeftButton);
+        EXPECT_EQ(form->Palet(), g.palet);
+        for (int i = 0; i < 4; ++i) {
+            auto *preview = kind<QLabel>(QStringLiteral("imgOnderdeel_%1").arg(i));
+            auto *bijschrift = kind<QLabel>(QStringLiteral("lblOnderdeel_%1").arg(i));
+            const bool getoond = !g.bijschriften[i].isEmpty();
+            EXPECT_EQ(preview->isVisible(), getoond) << g.palet << " " << i;
+            EXPECT_EQ(bijschrift->text(), g.bijschriften[i]) << g.palet << " " << i;
+            EXPECT_EQ(!preview->pixmap().isNull(), getoond) << g.palet << " " << i;
+        }
+        // Only the chosen button is bright green.
+        for (int k = 0; k < 7; ++k) {
+            const QString stijl = kind<QPushButton>(QStringLiteral("cmdInvoegen_%1").arg(k))->styleSheet();
+            EXPECT_EQ(stijl.contains(UiStijl::Gekozen().name()), k == g.palet) << k;
+        }
+    }
+}
+
+TEST_F(DesignWindowTest, PaletteButtonsStandInTheirShownOrder)
+{
+    const int volgorde[7] = {0, 6, 1, 2, 3, 4, 5};
+    int vorige = -1;
+    for (int k : volgorde) {
+        auto *knop = kind<QPushButton>(QStringLiteral("cmdInvoegen_%1").arg(k));
+        EXPECT_GT(knop->y(), vorige) << knop->text().toStdString();
+        vorige = knop->y();
+    }
+    EXPECT_EQ(kind<QPushButton>("cmdInvoegen_6")->text(), "Schuifdeuren");
+    EXPECT_EQ(kind<QPushButton>("cmdAparatuur_3")->text(), "Boeken/CDs/DVDs");
+}
+
+TEST_F(DesignWindowTest, PreviewsAreDrawnByTheRealControls)
+{
+    // A library without the window's source paints its own simplified pictures.
+    clsElementen eigen;
+    for (const char *naam : {"deur", "lade", "eikenklep"}) {
+        const Picture vanBesturing = programma->Elementen().getPreview(0, naam);
+        const Picture geschilderd = eigen.getPreview(0, naam);
+        ASSERT_FALSE(vanBesturing.isEmpty()) << naam;
+        EXPECT_EQ(vanBesturing.sizeTwips(), QSizeF(2055, 1095));
+        EXPECT_NE(vanBesturing.image(), geschilderd.image()) << naam;
+    }
+    // Oak and pine differ; the drawer palette's second preview is library picture 3.
+    EXPECT_NE(programma->Elementen().getPreview(1, "deur").image(),
+              programma->Elementen().getPreview(1, "eikendeur").image());
+    form->KiesPalet(4);
+    auto *tweede = kind<QLabel>("imgOnderdeel_1");
+    const QImage getoond = tweede->pixmap().toImage();
+    const QImage dvd = programma->Elementen().getPreview(3, "lade").image().scaled(
+        getoond.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    EXPECT_EQ(getoond.convertToFormat(QImage::Format_ARGB32), dvd.convertToFormat(QImage::Format_ARGB32));
+}
+
+TEST_F(DesignWindowTest, AttributePaletteShowsFourPicturesAndHides)
+{
+    QTest::mouseClick(kind<QPushButton>("cmdAparatuur_3"), Qt::LeftButton);
+    EXPECT_EQ(form->Attribuutpalet(), 3);
+    for (int i = 0; i < 4; ++i) {
+        auto *p = kind<QLabel>(QStringLiteral("imgAparatuur_%1").arg(i));
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_FALSE(p->pixmap().isNull());
+    }
+    auto *frame = kind<QWidget>("Frame4");
+    auto *verberg = kind<QCheckBox>("chkVerberg");
+    EXPECT_EQ(verberg->text(), "Verberg de attributen");
+    EXPECT_EQ(frame->y(), Px(-120));
+    QTest::mouseClick(verberg, Qt::LeftButton);
+    // Only its bottom 380 twips stay in view, with the check box.
+    EXPECT_EQ(frame->y(), Px(380 - frame->height() * 15.0));
+    EXPECT_GE(verberg->mapTo(form.get(), QPoint(0, 0)).y(), 0);
+    QTest::mouseClick(verberg, Qt::LeftButton);
+    EXPECT_EQ(frame->y(), Px(-120));
+}
+
+// ---- Resize rules ----
+
+TEST_F(DesignWindowTest, ResizingLaysOutPalettesToolbarAndLabels)
+{
+    struct Geval {
+        QSize pixels;
+        double gat; // preview gap in twips
+    };
+    const Geval gevallen[] = {
+        {{1334, 1000}, 1500},                          // 20000 twips wide, tall: the gap stops at 1500
+        {{1000, 560}, (560 * 15.0 + 1000 - 3400) / 4}, // low sheet: previews close up
+    };
+    for (const Geval &g : gevallen) {
+        form->resize(g.pixels);
+        QApplication::processEvents();
+        const double breedte = g.pixels.width() * 15.0, hoogte = g.pixels.height() * 15.0;
+        EXPECT_EQ(blad()->size(), g.pixels);
+        EXPECT_EQ(kind<QWidget>("Frame1")->height(), Px(hoogte + 1000));
+        EXPECT_EQ(kind<QWidget>("Frame3")->width(), Px(breedte - 4800));
+        auto *attributen = kind<QWidget>("Frame4");
+        EXPECT_EQ(attributen->x(), Px(breedte - 2535));
+        EXPECT_EQ(attributen->height(), Px(hoogte + 100));
+        const int top0 = kind<QWidget>("imgOnderdeel_0")->y();
+        EXPECT_NEAR(kind<QWidget>("imgOnderdeel_3")->y() - top0, 3 * g.gat / 15.0, 2);
+        EXPECT_NEAR(kind<QWidget>("lblOnderdeel_2")->y() - kind<QWidget>("imgOnderdeel_2")->y(), 1120 / 15.0,
+                    1);
+        EXPECT_EQ(kind<QWidget>("lblPicture_1")->y(), qRound((hoogte - 500) / 15.0));
+        auto *maakaf = kind<QLabel>("lblMaakaf");
+        EXPECT_EQ(maakaf->y(), kind<QWidget>("lblPicture_1")->y() + Px(100));
+        EXPECT_NEAR(maakaf->x() + maakaf->width(), Px(breedte - 2535 - 120), 1);
+        // The background picture is centred between the palettes.
+        const QRectF achter = blad()->AchtergrondRect();
+        EXPECT_NEAR(achter.width(), 5505 * breedte / 11295, 1e-6);
+        EXPECT_NEAR(achter.left() - 2535, breedte - 2535 - achter.right(), 1e-6);
+        EXPECT_NEAR(achter.top(), hoogte - achter.bottom(), 1e-6);
+    }
+}
+
+// ---- Toolbar ----
+
+TEST_F(DesignWindowTest, ToolbarHasItsTipsAndOnlyCommandsThatExist)
+{
+    const char *tips[8] = {"Begin een nieuw meubel",
+                           "Openen",
+                           "Opslaan",
+                           "Print",
+                           "Beginraster",
+                           "Meetlint",
+                           "Prijs",
+                           "Opmerkingen"};
+    for (int i = 0; i < 8; ++i) {
+        auto *knop = kind<QToolButton>(QStringLiteral("cmdToolbar_%1").arg(i));
+        EXPECT_EQ(knop->toolTip(), tips[i]);
+        EXPECT_EQ(knop->isEnabled(), i == 4 || i == 5) << i;
+        EXPECT_FALSE(knop->icon().isNull()) << i;
+    }
+    int nieuw = 0;
+    form->setToolbarCommando(0, [&] { ++nieuw; });
+    auto *knop0 = kind<QToolButton>("cmdToolbar_0");
+    EXPECT_TRUE(knop0->isEnabled());
+    QTest::mouseClick(knop0, Qt::LeftButton);
+    EXPECT_EQ(nieuw, 1);
+}
+
+// ---- Placing and moving ----
+
+TEST_F(DesignWindowTest, DraggingTheFileDrawerPlacesItWhereItIsDropped)
+{
+    const QImage voor = blad()->grab().toImage();
+    sleep(4, 3, QPoint(600, 400), {QPoint(300, 250), QPoint(500, 380)});
+
+    ASSERT_EQ(aantal("ladedossier"), 1);
+    const Element e = element("ladedossier");
+    EXPECT_EQ(e.Hoogte, 960);
+    EXPECT_EQ(e.Breedte, 1305);
+    EXPECT_EQ(e.Diepte, 1419);
+    EXPECT_EQ(e.Beslag, 9);
+    EXPECT_EQ(e.Groep, 1);
+    // The pointer held the control 200 twips in from its corner all the way.
+    EXPECT_EQ(e.Left, 600 * 15 - 200);
+    EXPECT_EQ(e.Top, 400 * 15 - 200);
+    ElementControl *c = besturing("imgLadedossier");
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->Visible());
+    EXPECT_EQ(form->Blad().Geselecteerd(), c);
+    EXPECT_TRUE(form->Blad().HandlesZichtbaar());
+    EXPECT_FALSE(form->PaletSleept());
+    EXPECT_EQ(kind<QLabel>("lblPicture_2")->text(), "Onderdeel: dossierlade");
+
+    // The drawer is on screen where the record says.
+    const QImage na = blad()->grab().toImage();
+    const QPoint midden((e.Left + e.Breedte / 2) / 15, (e.Top + e.Hoogte / 2) / 15);
+    EXPECT_NE(voor.pixel(midden), na.pixel(midden));
+    EXPECT_EQ(voor.pixel(QPoint(midden.x(), 60)), na.pixel(QPoint(midden.x(), 60)));
+}
+
+TEST_F(DesignWindowTest, DroppingBackOnAPaletteDeletesTheComponent)
+{
+    struct Geval {
+        const char *waar;
+        QPoint los;
+    };
+    const Geval gevallen[] = {{"component palette", QPoint(80, 300)},
+                              {"attribute palette", QPoint(1150, 300)}};
+    for (const Geval &g : gevallen) {
+        sleep(0, 2, g.los);
+        EXPECT_EQ(aantal("deur3"), 0) << g.waar;
+        EXPECT_FALSE(besturing("imgDeur3")->Visible()) << g.waar;
+        EXPECT_FALSE(form->Blad().HandlesZichtbaar()) << g.waar;
+    }
+    // With the attribute palette hidden, its place is sheet again.
+    QTest::mouseClick(kind<QCheckBox>("chkVerberg"), Qt::LeftButton);
+    sleep(0, 2, QPoint(1010, 400));
+    EXPECT_EQ(aantal("deur3"), 1);
+}
+
+TEST_F(DesignWindowTest, ShiftDragMovesTheWholeGroup)
+{
+    sleep(4, 3, QPoint(500, 300));
+    sleep(0, 0, QPoint(700, 300));
+    form->NieuweGroep();
+    sleep(4, 0, QPoint(900, 500));
+    const Element eerste = element("ladedossier"), tweede = element("deur1"), ander = element("lade1");
+    ASSERT_EQ(eerste.Groep, 1);
+    ASSERT_EQ(ander.Groep, 2);
+
+    const QPoint start(520, 320), eind(550, 340);
+    QTest::mousePress(blad(), Qt::LeftButton, Qt::ShiftModifier, start);
+    QTest::mouseEvent(QTest::MouseMove, blad(), Qt::NoButton, Qt::ShiftModifier, QPoint(530, 330));
+    QTest::mouseEvent(QTest::MouseMove, blad(), Qt::NoButton, Qt::ShiftModifier, eind);
+    QTest::mouseRelease(blad(), Qt::LeftButton, Qt::ShiftModifier, eind);
+
+    EXPECT_EQ(programma->Stijl.HuidigeGroep, 1);
+    EXPECT_EQ(element("ladedossier").Left, eerste.Left + 450);
+    EXPECT_EQ(element("ladedossier").Top, eerste.Top + 300);
+    EXPECT_EQ(element("deur1").Left, tweede.Left + 450);
+    EXPECT_EQ(element("deur1").Top, tweede.Top + 300);
+    EXPECT_EQ(element("lade1").Left, ander.Left);
+    EXPECT_EQ(element("lade1").Top, ander.Top);
+    EXPECT_EQ(besturing("imgDeur1")->Left(), tweede.Left + 450);
+}
+
+TEST_F(DesignWindowTest, HandlesHideWhileMovingAndReturnOnDrop)
+{
+    sleep(4, 3, QPoint(600, 400));
+    ASSERT_TRUE(form->Blad().HandlesZichtbaar());
+    const Element e = element("ladedossier");
+    const QPoint greep(e.Left / 15 + 10, e.Top / 15 + 10);
+    QTest::mousePress(blad(), Qt::LeftButton, {}, greep);
+    QTest::mouseMove(blad(), greep + QPoint(5, 5));
+    QTest::qWait(30);
+    EXPECT_FALSE(form->Blad().HandlesZichtbaar());
+    QTest::mouseRelease(blad(), Qt::LeftButton, {}, greep + QPoint(10, 10));
+    EXPECT_TRUE(form->Blad().HandlesZichtbaar());
+    EXPECT_EQ(element("ladedossier").Left, e.Left + 150);
+    // The handle under the pointer shows which way it resizes.
+    const QRectF rechts = form->Blad().HandleRect(5);
+    QTest::mouseMove(blad(), QPoint(int(rechts.center().x() / 15), int(rechts.center().y() / 15)));
+    EXPECT_EQ(blad()->cursor().shape(), Qt::SizeHorCursor);
+}
+
+TEST_F(DesignWindowTest, RightClickOnAComponentOpensUitvoering)
+{
+    QMenu menu(QStringLiteral("Uitvoering"));
+    menu.addAction(QStringLiteral("Verwijder"));
+    form->setUitvoering(&menu);
+    bool opBlad = true;
+    QObject::connect(form.get(), &Form1::contextmenuGevraagd, [&](bool b) { opBlad = b; });
+    sleep(0, 1, QPoint(600, 400));
+    QTest::mouseClick(blad(), Qt::RightButton, {}, QPoint(600, 400));
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_FALSE(opBlad);
+    // The right button does not move anything.
+    EXPECT_EQ(element("deur2").Left, 600 * 15 - 200);
+    menu.hide();
+}
+
+// ---- Measuring tape ----
+
+TEST_F(DesignWindowTest, TapeReportsTheDistanceDrawn)
+{
+    struct Geval {
+        QPoint stap;
+        const char *melding;
+    };
+    const Geval gevallen[] = {{QPoint(20, 6), "Horizontale afstand is 10cm"},
+                              {QPoint(-4, 40), "Verticale afstand is 20cm"}};
+    for (const Geval &g : gevallen) {
+        MessageBox::clearShown();
+        QTest::mouseClick(kind<QToolButton>("cmdToolbar_5"), Qt::LeftButton);
+        EXPECT_EQ(blad()->cursor().shape(), Qt::CrossCursor);
+        const QPoint start(700, 560);
+        QTest::mousePress(blad(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(blad(), start + g.stap / 2);
+        QTest::mouseMove(blad(), start + g.stap);
+        EXPECT_TRUE(form->Blad().MeetlintZichtbaar());
+        QTest::mouseRelease(blad(), Qt::LeftButton, {}, start + g.stap);
+        ASSERT_EQ(MessageBox::shownTexts().size(), 1u);
+        EXPECT_EQ(MessageBox::shownTexts().front(), g.melding);
+        EXPECT_FALSE(form->Blad().MeetlintZichtbaar());
+        EXPECT_EQ(blad()->cursor().shape(), Qt::ArrowCursor);
+    }
+}
+
+// ---- Groups ----
+
+class GroupRemovalTest : public DesignWindowTest
+{
+  protected:
+    // One file drawer in group 1, a door in group 2, a drawer in group 3; group 2 chosen.
+    void drieGroepen()
+    {
+        sleep(4, 3, QPoint(500, 300));
+        form->NieuweGroep();
+        sleep(0, 0, QPoint(700, 300));
+        form->NieuweGroep();
+        sleep(4, 0, QPoint(900, 300));
+        QTest::mouseClick(kind<QRadioButton>("optMeubel_1"), Qt::LeftButton);
+        ASSERT_EQ(programma->Stijl.HuidigeGroep, 2);
+    }
+};
+
+TEST_F(GroupRemovalTest, RemovingGroupTwoOfThreeRenumbersTheLast)
+{
+    drieGroepen();
+    auto *verwijder = kind<QPushButton>("cmdVerwijdergroep");
+    ASSERT_TRUE(verwijder->isVisible());
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    QTest::mouseClick(verwijder, Qt::LeftButton);
+
+    EXPECT_EQ(MessageBox::shownTexts().back(),
+              "Weet u zeker dat u deze groep met de bijbehorende elementen wilt verwijderen?");
+    EXPECT_EQ(aantal("deur1"), 0);
+    EXPECT_FALSE(besturing("imgDeur1")->Visible());
+    EXPECT_EQ(element("lade1").Groep, 2);
+    EXPECT_EQ(element("ladedossier").Groep, 1);
+    EXPECT_EQ(programma->Stijl.HuidigeGroep, 2);
+    EXPECT_EQ(form->findChildren<QRadioButton *>().size(), 2);
+    auto *tweede = kind<QRadioButton>("optMeubel_1");
+    EXPECT_TRUE(tweede->isChecked());
+    EXPECT_EQ(tweede->text(), "meubel 2");
+    EXPECT_EQ(form->findChild<QRadioButton *>("optMeubel_2"), nullptr);
+    for (const Element &e : programma->Tabel.Slots())
+        EXPECT_FALSE(e.Naam.isEmpty()) << "free slot left";
+    // The buttons follow the new last option.
+    EXPECT_EQ(kind<QPushButton>("cmdShowgroep")->x(), tweede->x() + tweede->width() + Px(240));
+}
+
+TEST_F(GroupRemovalTest, AnsweringNoRemovesNothingAndOneGroupHidesTheButtons)
+{
+    drieGroepen();
+    MessageBox::setNextAnswer(QMessageBox::No);
+    QTest::mouseClick(kind<QPushButton>("cmdVerwijdergroep"), Qt::LeftButton);
+    EXPECT_EQ(aantal("deur1"), 1);
+    EXPECT_EQ(form->findChildren<QRadioButton *>().size(), 3);
+
+    for (int n = 0; n < 2; ++n) {
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        QTest::mouseClick(kind<QPushButton>("cmdVerwijdergroep"), Qt::LeftButton);
+    }
+    EXPECT_EQ(form->findChildren<QRadioButton *>().size(), 1);
+    EXPECT_FALSE(kind<QPushButton>("cmdShowgroep")->isVisible());
+    EXPECT_FALSE(kind<QPushButton>("cmdVerwijdergroep")->isVisible());
+}
+
+TEST_F(GroupRemovalTest, ShowGroupMarksUntilGaVerder)
+{
+    drieGroepen();
+    ElementControl *deur = besturing("imgDeur1");
+    bool gemarkeerd = false;
+    QTimer::singleShot(0, [&] {
+        auto *venster = qobject_cast<frmGroepok *>(QApplication::activeModalWidget());
+        ASSERT_NE(venster, nullptr);
+        EXPECT_EQ(venster->windowTitle(), "Hortelbrink");
+        gemarkeerd = deur->part("lblGroep").visible && deur->part("lblGroep").text == "2";
+        QTest::mouseClick(venster->cmdGaVerder(), Qt::LeftButton);
+    });
+    QTest::mouseClick(kind<QPushButton>("cmdShowgroep"), Qt::LeftButton);
+    EXPECT_TRUE(gemarkeerd);
+    EXPECT_FALSE(deur->part("lblGroep").visible);
+}
+
+// ---- Start grid ----
+
+class StartGridTest : public DesignWindowTest
+{
+  protected:
+    // Opens "Beginraster" from the toolbar and lets `invullen` work the dialog.
+    void metDialoog(std::function<void(frmBeginraster &)> invullen)
+    {
+        QTimer::singleShot(0, [invullen] {
+            auto *d = qobject_cast<frmBeginraster *>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            invullen(*d);
+            if (d->isVisible()) d->reject();
+        });
+        QTest::mouseClick(kind<QToolButton>("cmdToolbar_4"), Qt::LeftButton);
+    }
+};
+
+TEST_F(StartGridTest, HundredByEightyIsDrawnInTheMiddleWithItsLabels)
+{
+    metDialoog([](frmBeginraster &d) {
+        EXPECT_EQ(d.windowTitle(), "Beginraster");
+        d.txtHoogte()->setText("100");
+        d.txtBreedte()->setText("80");
+        QTest::mouseClick(d.cmdMaakRaster(), Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    });
+    const QRectF raster = form->Blad().RasterRect();
+    EXPECT_EQ(raster.size(), QSizeF(2400, 3000));
+    EXPECT_DOUBLE_EQ(raster.left(), (1200 * 15.0 - 2400) / 2);
+    EXPECT_DOUBLE_EQ(raster.top(), (700 * 15.0 - 3000) / 2);
+    auto *breedte = kind<QLabel>("lblRasterBreedte");
+    auto *hoogte = kind<QLabel>("lblRasterHoogte");
+    EXPECT_TRUE(breedte->isVisible());
+    EXPECT_EQ(breedte->text(), "80");
+    EXPECT_EQ(breedte->y() + breedte->height(), Px(raster.top()));
+    EXPECT_EQ(breedte->width(), Px(2400));
+    EXPECT_EQ(hoogte->text(), "100");
+    EXPECT_EQ(hoogte->x(), Px(raster.right() + 120));
+
+    // Resizing leaves it where it was; the dialog remembers the numbers; removing hides it all.
+    form->resize(1000, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(form->Blad().RasterRect(), raster);
+    metDialoog([](frmBeginraster &d) {
+        EXPECT_EQ(d.txtHoogte()->text(), "100");
+        EXPECT_EQ(d.txtBreedte()->text(), "80");
+        QTest::mouseClick(d.cmdVerwijderRaster(), Qt::LeftButton);
+    });
+    EXPECT_FALSE(form->Blad().RasterZichtbaar());
+    EXPECT_FALSE(breedte->isVisible());
+    EXPECT_FALSE(hoogte->isVisible());
+}
+
+TEST_F(StartGridTest, TextThatIsNoNumberIsRefusedWithAMessage)
+{
+    bool bleefOpen = false;
+    metDialoog([&](frmBeginraster &d) {
+        d.txtHoogte()->setText("honderd");
+        d.txtBreedte()->setText("80");
+        QTest::mouseClick(d.cmdMaakRaster(), Qt::LeftButton);
+        bleefOpen = d.isVisible();
+    });
+    EXPECT_TRUE(bleefOpen);
+    ASSERT_FALSE(MessageBox::shownTexts().empty());
+    EXPECT_TRUE(MessageBox::shownTexts().back().contains("Hoogte"));
+    EXPECT_FALSE(form->Blad().RasterZichtbaar());
+}
+
+TEST_F(StartGridTest, ATypedFullStopBecomesAComma)
+{
+    metDialoog([](frmBeginraster &d) {
+        d.txtHoogte()->clear();
+        QTest::keyClicks(d.txtHoogte(), "72.5");
+        EXPECT_EQ(d.txtHoogte()->text(), "72,5");
+        d.txtBreedte()->setText("40");
+        QTest::mouseClick(d.cmdMaakRaster(), Qt::LeftButton);
+    });
+    EXPECT_EQ(form->Blad().RasterRect().height(), 72.5 * 30);
+}
+
+// ---- New design and link ----
+
+TEST_F(DesignWindowTest, NewDesignClearsControlsGridAndGroups)
+{
+    sleep(0, 2, QPoint(600, 400));
+    sleep(0, 2, QPoint(800, 400));
+    form->NieuweGroep();
+    ASSERT_NE(besturing("imgDeur3", 1), nullptr);
+    programma->NieuwOntwerp();
+    form->NieuwOntwerp();
+    EXPECT_EQ(besturing("imgDeur3", 1), nullptr);
+    EXPECT_FALSE(besturing("imgDeur3", 0)->Visible());
+    EXPECT_FALSE(form->Blad().HandlesZichtbaar());
+    EXPECT_EQ(form->findChildren<QRadioButton *>().size(), 1);
+    EXPECT_TRUE(kind<QLabel>("lblPicture_2")->text().isEmpty());
+}
+
+TEST_F(DesignWindowTest, TheBrandLinkOpensTheWebsite)
+{
+    QUrl geopend;
+    form->OpenAdres = [&](const QUrl &u) { geopend = u; };
+    auto *link = kind<QLabel>("lblPicture_1");
+    EXPECT_EQ(link->text(), programma->Merkadres);
+    QTest::mouseClick(link, Qt::LeftButton);
+    EXPECT_EQ(geopend, QUrl("http://" + programma->Merkadres));
+}
+
+} // namespace
