@@ -428,9 +428,10 @@ TEST_F(ElementenTest, NeighbouringPiecesJoinWithoutASeam)
     // the two boards inside a strip do (a groove and a bead), not with an extra seam.
     const QImage strip = lib->Getelement(1, "openvakromantisch").image();
     const int half = strip.width() / 2;
-    EXPECT_NEAR(ColumnStep(strip, strip.width() - 1, strip, 0), ColumnStep(strip, half - 1, strip, half),
-                12.0);
-    EXPECT_NEAR(ColumnStep(strip, 0, strip, 1), ColumnStep(strip, half, strip, half + 1), 12.0);
+    const double innerJoint = ColumnStep(strip, half - 1, strip, half);
+    EXPECT_NEAR(ColumnStep(strip, strip.width() - 1, strip, 0), innerJoint, 0.1 * innerJoint);
+    const double besideJoint = ColumnStep(strip, half, strip, half + 1);
+    EXPECT_NEAR(ColumnStep(strip, 0, strip, 1), besideJoint, 0.1 * besideJoint + 4.0);
 }
 
 TEST(ElementenLifecycle, StartSetsInOrderWithMessagesBetweenAndReleaseUnloads)
