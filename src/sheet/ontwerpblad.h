@@ -132,7 +132,8 @@ class Ontwerpblad
     // Adds a shelf to the selected component at 800-twip spacing ("Boeken ruimte"). Returns its control.
     ElementControl *VoegLegplankToe();
 
-    // ---- Mouse: elements (control-local twips), handles (handle-local twips), sheet (sheet twips) ----
+    // ---- Mouse: elements in control-local twips; handles and the sheet in sheet twips ----
+    // ElementMouseUp may destroy the control (dropped on a palette): do not touch it afterwards.
     void ElementMouseDown(ElementControl &control, Qt::MouseButton button, bool shift, double x, double y);
     void ElementMouseMove(ElementControl &control, Qt::MouseButton button, bool shift, double x, double y);
     void ElementMouseUp(ElementControl &control, Qt::MouseButton button, bool shift, double x, double y);
@@ -220,20 +221,30 @@ class Ontwerpblad
     void Leegmaken();
 
   private:
-    struct Gevonden;
-    void melding(const Bladmelding &m);
-    Antwoord vraagOm(const Bladmelding &m);
     void meld();
+    Antwoord vraagOm(const Bladmelding &m);
     void foutmelding(const QString &actie, const Fout &fout);
-    void vulPaneel(const Element &e, const ElementControl &control);
-    void verwijderOpPalet(ElementControl &control, const QString &naam);
-    void verwijderInterieur(const Element &host);
-    void verwijderAttributen(const Element &host);
-    QRectF opBlad(const ElementControl &control) const;
-    void hangInHost(ElementControl &fitting, const QString &naam, const QString &kindNaam, qint16 left,
-                    qint16 top, qint16 breedte, qint16 hoogte, Element &kopie, qint16 groep);
+    void koppel(ElementControl &c);
+    void vergeet(const ElementControl *c);
+    bool heeftSelectie() const;
     QString blad(int groep) const;
     QString onderstel(int groep) const;
+    QString kindNaam(const ElementControl &c) const;
+    Element elementVan(const ElementControl &c) const;
+    QRectF opBlad(const ElementControl &control) const;
+    void hangInHost(ElementControl &fitting, const QString &naam, const QString &soortNaam, qint16 left, qint16 top,
+                    qint16 breedte, qint16 hoogte, Element &kopie);
+    void verplaatsAttributen(const QString &ouder, int ouderIndex, double dx, double dy);
+    void verschuifInterieur(ElementControl &control, const QString &soort, double dx, double dy);
+    void klikInHost(ElementControl &control, Element &e);
+    void vulPaneel(const Element &e, const ElementControl &control);
+    void verwijderFitting(const Element &f);
+    void verwijderInterieur(const Element &host);
+    void verwijderAttributen(const Element &host);
+    void verwijderOpPalet(ElementControl &control, const Element &e);
+    void startMeetlint(QPointF punt);
+    void rekMeetlint(QPointF muis);
+    void eindigMeetlint();
 
     Programma &m_p;
     ElementControl *m_geselecteerd = nullptr;
@@ -243,7 +254,7 @@ class Ontwerpblad
     Paneelwaarden m_paneel;
     Opdrachten m_opdrachten;
     QRectF m_onderdelenpalet, m_attribuutpalet;
-    bool m_attribuutpaletZichtbaar = true;
+    bool m_attribuutpaletZichtbaar = false;
     bool m_meetlint = false;
     bool m_meetlintZichtbaar = false;
     QPointF m_meetlintStart;
