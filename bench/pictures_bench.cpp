@@ -20,12 +20,12 @@ BENCHMARK(BM_MakeEverySet)->Unit(benchmark::kMillisecond)->Iterations(3);
 // One set on its first use: what a control waits for when it asks for a picture of a set not yet made.
 void BM_MakeOneSet(benchmark::State &state)
 {
-    const ElementSetSpec &spec = ElementSets()[state.range(0)];
-    state.SetLabel(spec.set.toStdString());
+    const ElementSetInfo &info = ElementSets()[state.range(0)];
+    state.SetLabel(info.set.toStdString());
     for (auto _ : state) {
         clsElementen lib(PictureOverrides(QStringList{}));
         benchmark::DoNotOptimize(
-            lib.picture(spec.set, spec.arrays.first().array, spec.arrays.first().variants.first()));
+            lib.picture(info.set, info.arrays.first().array, info.arrays.first().variants.first()));
     }
 }
 BENCHMARK(BM_MakeOneSet)->DenseRange(0, 18)->Unit(benchmark::kMillisecond)->Iterations(2);

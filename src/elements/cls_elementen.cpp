@@ -8,7 +8,7 @@ namespace
 
 int SetIndex(const QString &set)
 {
-    const QList<ElementSetSpec> &sets = ElementSets();
+    const QList<ElementSetInfo> &sets = ElementSets();
     for (int i = 0; i < sets.size(); ++i)
         if (sets[i].set == set) return i;
     return -1;
@@ -16,7 +16,7 @@ int SetIndex(const QString &set)
 
 int ArrayIndex(int set, const QString &array)
 {
-    const QList<ElementArraySpec> &arrays = ElementSets()[set].arrays;
+    const QList<ElementArrayInfo> &arrays = ElementSets()[set].arrays;
     for (int i = 0; i < arrays.size(); ++i)
         if (arrays[i].array == array) return i;
     return -1;
@@ -177,32 +177,32 @@ const clsElementen::LoadedSet &clsElementen::ensure(int set)
 {
     LoadedSet &loaded = m_sets[set];
     if (loaded.loaded) return loaded;
-    const ElementSetSpec &spec = ElementSets()[set];
-    const bool preview = spec.set.startsWith(QLatin1String("frmPreviewelementen"));
-    loaded.arrays.assign(spec.arrays.size(), {});
+    const ElementSetInfo &info = ElementSets()[set];
+    const bool preview = info.set.startsWith(QLatin1String("frmPreviewelementen"));
+    loaded.arrays.assign(info.arrays.size(), {});
     bool missing = false;
-    for (int a = 0; a < spec.arrays.size(); ++a) {
-        const ElementArraySpec &array = spec.arrays[a];
+    for (int a = 0; a < info.arrays.size(); ++a) {
+        const ElementArrayInfo &array = info.arrays[a];
         loaded.arrays[a].resize(*std::max_element(array.variants.begin(), array.variants.end()) + 1);
         for (int variant : array.variants) {
             // A photograph on disk wins; then the preview source; the painters fill what is left.
-            Picture p = m_overrides.lookup(spec.set, array.array, variant, array.sizeTwips);
+            Picture p = m_overrides.lookup(info.set, array.array, variant, array.sizeTwips);
             if (p.isEmpty() && preview && m_previewSource)
-                p = m_previewSource(spec.set, array.array, variant);
+                p = m_previewSource(info.set, array.array, variant);
             loaded.arrays[a][variant] = p;
             missing = missing || p.isEmpty();
         }
     }
     if (missing) {
-        PaintElementSet(spec.set, [&](const QString &array, int variant, const QImage &image) {
+        PaintElementSet(info.set, [&](const QString &array, int variant, const QImage &image) {
             const int a = ArrayIndex(set, array);
             if (a < 0 || variant < 0 || variant >= int(loaded.arrays[a].size())) return;
             Picture &slot = loaded.arrays[a][variant];
-            if (slot.isEmpty()) slot = Picture(image, spec.arrays[a].sizeTwips);
+            if (slot.isEmpty()) slot = Picture(image, info.arrays[a].sizeTwips);
         });
     }
     loaded.loaded = true;
-    m_loadOrder << spec.set;
+    m_loadOrder << info.set;
     return loaded;
 }
 
@@ -213,8 +213,8 @@ Picture clsElementen::pictureOf(const Target &t, int variant)
     const std::vector<Picture> &array = s.arrays[t.array];
     if (variant < int(array.size()) && !array[variant].isEmpty()) return array[variant];
     // No painted variant: a photograph dropped in for it still counts (the overrides keep one handle each).
-    const ElementSetSpec &spec = ElementSets()[t.set];
-    return m_overrides.lookup(spec.set, spec.arrays[t.array].array, variant, spec.arrays[t.array].sizeTwips);
+    const ElementSetInfo &info = ElementSets()[t.set];
+    return m_overrides.lookup(info.set, info.arrays[t.array].array, variant, info.arrays[t.array].sizeTwips);
 }
 
 Picture clsElementen::picture(const QString &set, const QString &array, int variant)
@@ -256,7 +256,7 @@ Picture clsElementen::getPreview(qint16 index, const QString &name)
 NamedPictures clsElementen::AllPictures()
 {
     NamedPictures all;
-    const QList<ElementSetSpec> &sets = ElementSets();
+    const QList<ElementSetInfo> &sets = ElementSets();
     for (int s = 0; s < sets.size(); ++s) {
         const LoadedSet &loaded = ensure(s);
         for (int a = 0; a < sets[s].arrays.size(); ++a)

@@ -7,14 +7,14 @@ namespace
 const QList<int> kWood = {0, 1, 2};
 const QList<int> kFirst = {0};
 
-void Add(QList<ElementArraySpec> &arrays, const QString &array, double w, double h,
+void Add(QList<ElementArrayInfo> &arrays, const QString &array, double w, double h,
          const QList<int> &variants = kWood)
 {
     arrays.append({array, QSizeF(w, h), variants});
 }
 
 // Keypad pieces: corners c x c (or cw x ch), top/bottom run x ch, sides cw x side, middle run x side.
-void AddNine(QList<ElementArraySpec> &arrays, const QString &base, double cw, double ch, double run,
+void AddNine(QList<ElementArrayInfo> &arrays, const QString &base, double cw, double ch, double run,
              double side, bool withMiddle = true, QSizeF middle = QSizeF())
 {
     const double ws[3] = {cw, run, cw};
@@ -28,7 +28,7 @@ void AddNine(QList<ElementArraySpec> &arrays, const QString &base, double cw, do
     }
 }
 
-void AddThree(QList<ElementArraySpec> &arrays, const QString &base, double endW, double runW, double h,
+void AddThree(QList<ElementArrayInfo> &arrays, const QString &base, double endW, double runW, double h,
               const QList<int> &variants = kWood)
 {
     Add(arrays, base + QLatin1Char('1'), endW, h, variants);
@@ -36,11 +36,11 @@ void AddThree(QList<ElementArraySpec> &arrays, const QString &base, double endW,
     Add(arrays, base + QLatin1Char('3'), endW, h, variants);
 }
 
-QList<ElementSetSpec> BuildSets()
+QList<ElementSetInfo> BuildSets()
 {
-    QList<ElementSetSpec> sets;
+    QList<ElementSetInfo> sets;
     for (bool oak : {false, true}) {
-        ElementSetSpec s{oak ? "frmElementenEiken" : "frmElementenGrenen", oak ? "eiken" : "grenen", {}};
+        ElementSetInfo s{oak ? "frmElementenEiken" : "frmElementenGrenen", oak ? "eiken" : "grenen", {}};
         AddNine(s.arrays, "imgLade", 150, 150, 1530, 1500);
         Add(s.arrays, "imgOpenvak", 1020, 9000);
         Add(s.arrays, "imgOpenvak1", 900, 9000);
@@ -56,13 +56,13 @@ QList<ElementSetSpec> BuildSets()
         sets << s;
     }
     for (bool oak : {false, true}) {
-        ElementSetSpec s{
+        ElementSetInfo s{
             oak ? "frmElementenEikenDeurvlak" : "frmElementenDeurvlak", oak ? "eiken" : "grenen", {}};
         AddNine(s.arrays, "imgDeur", 150, 150, 1500, 1530);
         sets << s;
     }
     for (bool oak : {false, true}) {
-        ElementSetSpec s{
+        ElementSetInfo s{
             oak ? "frmElementenEikenDeurcontra" : "frmElementenDeurcontra", oak ? "eiken" : "grenen", {}};
         if (oak)
             AddNine(s.arrays, "imgDeur", 660, 660, 4095, 4260, true, QSizeF(3435, 3510));
@@ -72,21 +72,21 @@ QList<ElementSetSpec> BuildSets()
         sets << s;
     }
     {
-        ElementSetSpec s{"frmElementenDeur", "grenen", {}};
+        ElementSetInfo s{"frmElementenDeur", "grenen", {}};
         AddNine(s.arrays, "imgDeurpen", 510, 510, 1455, 4965, false);
         AddNine(s.arrays, "imgDeur", 285, 285, 585, 4095, false);
         AddThree(s.arrays, "imgPendubbel", 510, 1455, 645);
         sets << s;
     }
     {
-        ElementSetSpec s{"frmElementenEikenDeur", "eiken", {}};
+        ElementSetInfo s{"frmElementenEikenDeur", "eiken", {}};
         AddNine(s.arrays, "imgDeurpen", 510, 510, 4395, 4560, false);
         AddNine(s.arrays, "imgDeurbossing", 330, 375, 3435, 3510, false);
         AddThree(s.arrays, "imgPendubbel", 510, 4395, 645);
         sets << s;
     }
     for (bool oak : {false, true}) {
-        ElementSetSpec s{oak ? "frmElementenEikenPlint" : "frmElementenPlint", oak ? "eiken" : "grenen", {}};
+        ElementSetInfo s{oak ? "frmElementenEikenPlint" : "frmElementenPlint", oak ? "eiken" : "grenen", {}};
         AddThree(s.arrays, "imgHogeplint", 150, oak ? 3825 : 8700, 570);
         AddThree(s.arrays, "imgKopplint", 150, oak ? 3825 : 8700, 570);
         AddThree(s.arrays, "imgKoplijst", 330, oak ? 3450 : 8340, 330);
@@ -95,20 +95,20 @@ QList<ElementSetSpec> BuildSets()
         sets << s;
     }
     for (bool oak : {false, true}) {
-        ElementSetSpec s{
+        ElementSetInfo s{
             oak ? "frmElementenEikenTafelblad" : "frmElementenTafelblad", oak ? "eiken" : "grenen", {}};
         AddNine(s.arrays, "imgBlad", 285, 285, oak ? 8505 : 8430, oak ? 4110 : 3720);
         sets << s;
     }
     for (bool oak : {false, true}) {
-        ElementSetSpec s{oak ? "frmElementenEikenTafel" : "frmElementenTafel", oak ? "eiken" : "grenen", {}};
+        ElementSetInfo s{oak ? "frmElementenEikenTafel" : "frmElementenTafel", oak ? "eiken" : "grenen", {}};
         for (const char *n : {"1", "3", "11", "13", "21", "23"})
             Add(s.arrays, QStringLiteral("imgTafelbladkop") + QLatin1String(n), 1920, 1245);
         Add(s.arrays, "imgTafelbladkop2", 11310, 1245);
         sets << s;
     }
     {
-        ElementSetSpec s{"frmElementenTafelpoten", "grenen", {}};
+        ElementSetInfo s{"frmElementenTafelpoten", "grenen", {}};
         Add(s.arrays, "imgTafelpoot1", 1080, 6750);
         Add(s.arrays, "imgTafelpoot2", 810, 6750);
         Add(s.arrays, "imgTafelpoot2a", 810, 6750);
@@ -119,7 +119,7 @@ QList<ElementSetSpec> BuildSets()
         sets << s;
     }
     {
-        ElementSetSpec s{"frmElementenEikentafelpoten", "eiken", {}};
+        ElementSetInfo s{"frmElementenEikentafelpoten", "eiken", {}};
         Add(s.arrays, "imgTafelpoot1", 1080, 6750);
         Add(s.arrays, "imgTafelpoot3", 810, 6750);
         Add(s.arrays, "imgTafelpoot4", 630, 6750);
@@ -128,13 +128,13 @@ QList<ElementSetSpec> BuildSets()
         sets << s;
     }
     {
-        ElementSetSpec s{"frmElementen", QString(), {}};
+        ElementSetInfo s{"frmElementen", QString(), {}};
         Add(s.arrays, "imgRvsver", 3000, 4875, kFirst);
         Add(s.arrays, "imgRvshor", 4875, 3000, kFirst);
         sets << s;
     }
     for (bool oak : {false, true}) {
-        ElementSetSpec s{
+        ElementSetInfo s{
             oak ? "frmPreviewelementenEiken" : "frmPreviewelementen", oak ? "eiken" : "grenen", {}};
         const QList<int> four = {0, 1, 2, 3}, two = {0, 1};
         Add(s.arrays, "imgDeuren", 2055, 1095, four);
@@ -151,31 +151,31 @@ QList<ElementSetSpec> BuildSets()
 
 } // namespace
 
-const ElementArraySpec *ElementSetSpec::find(const QString &name) const
+const ElementArrayInfo *ElementSetInfo::find(const QString &name) const
 {
-    for (const ElementArraySpec &a : arrays)
+    for (const ElementArrayInfo &a : arrays)
         if (a.array == name) return &a;
     return nullptr;
 }
 
-const QList<ElementSetSpec> &ElementSets()
+const QList<ElementSetInfo> &ElementSets()
 {
-    static const QList<ElementSetSpec> sets = BuildSets();
+    static const QList<ElementSetInfo> sets = BuildSets();
     return sets;
 }
 
-const ElementSetSpec *FindElementSet(const QString &set)
+const ElementSetInfo *FindElementSet(const QString &set)
 {
-    for (const ElementSetSpec &s : ElementSets())
+    for (const ElementSetInfo &s : ElementSets())
         if (s.set == set) return &s;
     return nullptr;
 }
 
 void PaintElementSet(const QString &set, const PieceSink &deliver)
 {
-    const ElementSetSpec *spec = FindElementSet(set);
-    if (!spec) return;
-    const SetPainter painter{*spec, deliver};
+    const ElementSetInfo *info = FindElementSet(set);
+    if (!info) return;
+    const SetPainter painter{*info, deliver};
     if (set == QLatin1String("frmElementenGrenen") || set == QLatin1String("frmElementenEiken"))
         PaintWoodSet(painter);
     else if (set.endsWith(QLatin1String("Deurvlak")))

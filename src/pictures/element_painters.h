@@ -7,22 +7,22 @@
 #include <QString>
 #include <functional>
 
-struct ElementArraySpec {
+struct ElementArrayInfo {
     QString array;
     QSizeF sizeTwips;
     QList<int> variants;
 };
 
-struct ElementSetSpec {
+struct ElementSetInfo {
     QString set;
     QString houtsoort; // "grenen" or "eiken"; empty for steel
-    QList<ElementArraySpec> arrays;
-    const ElementArraySpec *find(const QString &array) const;
+    QList<ElementArrayInfo> arrays;
+    const ElementArrayInfo *find(const QString &array) const;
 };
 
 // Every set the element library holds, previews included, in a fixed order.
-const QList<ElementSetSpec> &ElementSets();
-const ElementSetSpec *FindElementSet(const QString &set);
+const QList<ElementSetInfo> &ElementSets();
+const ElementSetInfo *FindElementSet(const QString &set);
 
 // Receives each painted picture of a set: array name, variant, image at the stored size.
 using PieceSink = std::function<void(const QString &array, int variant, const QImage &image)>;

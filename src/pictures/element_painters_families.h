@@ -5,16 +5,16 @@
 
 // What a family painter needs: the set it paints (sizes, wood) and where the pictures go.
 struct SetPainter {
-    const ElementSetSpec &spec;
+    const ElementSetInfo &info;
     const PieceSink &deliver;
 
-    QString houtsoort() const { return spec.houtsoort; }
-    bool oak() const { return spec.houtsoort == QLatin1String("eiken"); }
+    QString houtsoort() const { return info.houtsoort; }
+    bool oak() const { return info.houtsoort == QLatin1String("eiken"); }
     // Stored size of an array in device pixels.
     QSize pixels(const QString &array) const;
     QList<int> variants(const QString &array) const;
     // The same board for the same part in every finish, a different one for each part and set.
-    quint32 seed(const QString &part) const { return WoodSeed(spec.set, part); }
+    quint32 seed(const QString &part) const { return WoodSeed(info.set, part); }
     void give(const QString &array, int variant, const QImage &image) const
     {
         deliver(array, variant, image);

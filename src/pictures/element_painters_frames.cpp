@@ -4,13 +4,13 @@
 
 QSize SetPainter::pixels(const QString &array) const
 {
-    const ElementArraySpec *a = spec.find(array);
+    const ElementArrayInfo *a = info.find(array);
     return a ? QSize(Px(a->sizeTwips.width()), Px(a->sizeTwips.height())) : QSize();
 }
 
 QList<int> SetPainter::variants(const QString &array) const
 {
-    const ElementArraySpec *a = spec.find(array);
+    const ElementArrayInfo *a = info.find(array);
     return a ? a->variants : QList<int>();
 }
 
@@ -131,7 +131,7 @@ struct Woods {
 
 // The outer frame (nine pieces) and the middle rail (three pieces) of one door style.
 struct DoorFrame {
-    FrameSpec frame, rail;
+    FrameLayout frame, rail;
     int cw, ch;
 };
 
@@ -203,11 +203,11 @@ void PaintFlatDoorSet(const SetPainter &p)
 {
     const DoorFrame d = MakeDoorFrame(p, "imgDeur1", "imgDeur2", "imgDeur4", QString(), QString(),
                                       FlatProfile, Joint::Mitre, 0.0);
-    FrameSpec spec = d.frame;
-    spec.fillOpenings = true;
-    spec.openingLevel = 0.0;
+    FrameLayout info = d.frame;
+    info.fillOpenings = true;
+    info.openingLevel = 0.0;
     const Woods woods(p, "vlak");
-    DeliverNine(p, "imgDeur", FrameRelief(spec).render(woods.list(), p.finishes("imgDeur1")), d.cw, d.ch,
+    DeliverNine(p, "imgDeur", FrameRelief(info).render(woods.list(), p.finishes("imgDeur1")), d.cw, d.ch,
                 d.cw, d.ch, true);
 }
 

@@ -11,7 +11,7 @@ void PaintWoodSet(const SetPainter &p)
     PaintBoards(p);
     PaintFeet(p);
     PaintOrnament(p);
-    if (p.spec.find("imgGlas")) PaintGlassTints(p);
+    if (p.info.find("imgGlas")) PaintGlassTints(p);
 }
 
 namespace
@@ -176,7 +176,7 @@ QImage Preview(QSize size, const QString &array, int variant, const QImage &wood
 void PaintPreviewSet(const SetPainter &p)
 {
     const WoodSurface wood(p.houtsoort(), 0, p.seed("preview"));
-    for (const ElementArraySpec &a : p.spec.arrays) {
+    for (const ElementArrayInfo &a : p.info.arrays) {
         const QSize s = p.pixels(a.array);
         const QImage face = wood.image(s, Grain::Vertical);
         QImage shade = wood.image(s, Grain::Vertical);

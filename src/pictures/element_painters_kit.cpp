@@ -45,7 +45,7 @@ QList<QImage> Relief::render(const std::vector<const WoodPattern *> &boards,
     hx /= hl;
     hy /= hl;
     hz /= hl;
-    const double flatSpec = std::pow(hz, 40.0);
+    const double flatGlint = std::pow(hz, 40.0);
     std::vector<QRgb *> lines(finishes.size());
     for (int y = 0; y < m_h; ++y) {
         for (int f = 0; f < finishes.size(); ++f)
@@ -67,9 +67,9 @@ QList<QImage> Relief::render(const std::vector<const WoodPattern *> &boards,
             const double nx = -gx / nl, ny = -gy / nl, nz = 1.0 / nl;
             const double diffuse = std::max(0.0, nx * Lx + ny * Ly + nz * Lz);
             const double factor = (0.42 + 0.58 * diffuse / Lz) * tone[i];
-            const double spec =
-                std::max(0.0, std::pow(std::max(0.0, nx * hx + ny * hy + nz * hz), 40.0) - flatSpec);
-            const double add = spec * 45.0 * gloss;
+            const double glint =
+                std::max(0.0, std::pow(std::max(0.0, nx * hx + ny * hy + nz * hz), 40.0) - flatGlint);
+            const double add = glint * 45.0 * gloss;
             const double lift = factor > 1.0 ? (factor - 1.0) * 0.85 : 0.0;
             const double dim = factor > 1.0 ? 1.0 : factor;
             for (int f = 0; f < finishes.size(); ++f) {
@@ -114,10 +114,10 @@ RectDistance DistanceOutside(const QRectF &r, double x, double y)
     return d;
 }
 
-Relief FrameRelief(const FrameSpec &spec)
+Relief FrameRelief(const FrameLayout &info)
 {
-    Relief relief(spec.size.width(), spec.size.height());
-    const int w = spec.size.width(), h = spec.size.height();
+    Relief relief(info.size.width(), info.size.height());
+    const int w = info.size.width(), h = info.size.height();
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const int i = relief.index(x, y);
@@ -126,11 +126,11 @@ Relief FrameRelief(const FrameSpec &spec)
             int nearest = -1;
             double best = 1e9;
             RectDistance bestD;
-            for (int k = 0; k < spec.openings.size(); ++k) {
-                const QRectF &o = spec.openings[k];
+            for (int k = 0; k < info.openings.size(); ++k) {
+                const QRectF &o = info.openings[k];
                 RectDistance d = DistanceOutside(o, px, py);
-                const double wx = px < o.left() ? spec.frameWidths.left() : spec.frameWidths.right();
-                const double wy = py < o.top() ? spec.frameWidths.top() : spec.frameWidths.bottom();
+                const double wx = px < o.left() ? info.frameWidths.left() : info.frameWidths.right();
+                const double wy = py < o.top() ? info.frameWidths.top() : info.frameWidths.bottom();
                 d.dx /= std::max(1.0, wx);
                 d.dy /= std::max(1.0, wy);
                 if (d.chebyshev() < best) {
@@ -140,24 +140,24 @@ Relief FrameRelief(const FrameSpec &spec)
                 }
             }
             if (nearest >= 0 && best <= 0.0) {
-                if (spec.fillOpenings) {
+                if (info.fillOpenings) {
                     relief.setWood(x, y, 2, Grain::Vertical, QPointF(0, 0));
-                    relief.heightMap[i] = float(spec.openingLevel);
+                    relief.heightMap[i] = float(info.openingLevel);
                 } else {
                     relief.alpha[i] = 0.0f;
                 }
                 continue;
             }
-            double height = spec.profile ? spec.profile(std::min(best, 1.0)) : 0.0;
+            double height = info.profile ? info.profile(std::min(best, 1.0)) : 0.0;
             const bool corner = bestD.dx > 0 && bestD.dy > 0;
-            const QRectF &o = spec.openings[nearest];
-            const double stileLeft = o.left() - spec.copeReach * spec.frameWidths.left();
-            const double stileRight = o.right() + spec.copeReach * spec.frameWidths.right();
-            const bool inProfile = best < spec.copeReach;
+            const QRectF &o = info.openings[nearest];
+            const double stileLeft = o.left() - info.copeReach * info.frameWidths.left();
+            const double stileRight = o.right() + info.copeReach * info.frameWidths.right();
+            const bool inProfile = best < info.copeReach;
             bool stile;
-            if (spec.oneBoard)
+            if (info.oneBoard)
                 stile = true;
-            else if (spec.joint == Joint::Mitre || (corner && inProfile))
+            else if (info.joint == Joint::Mitre || (corner && inProfile))
                 stile = bestD.dx > bestD.dy;
             else if (!corner)
                 stile = bestD.dx > 0; // beside the opening: a stile; above or below it: a rail
@@ -169,23 +169,23 @@ Relief FrameRelief(const FrameSpec &spec)
             else
                 relief.setWood(x, y, 0, Grain::Horizontal, QPointF(0.0, py < h / 2.0 ? 0.0 : 900.0));
             // Joints show as a fine dark line: the mitre, and where a rail butts against a stile.
-            const double minWidth = std::min(spec.frameWidths.left(), spec.frameWidths.top());
-            if (!spec.oneBoard && corner && (spec.joint == Joint::Mitre || inProfile) &&
+            const double minWidth = std::min(info.frameWidths.left(), info.frameWidths.top());
+            if (!info.oneBoard && corner && (info.joint == Joint::Mitre || inProfile) &&
                 std::abs(bestD.dx - bestD.dy) * minWidth < 0.7)
                 relief.tone[i] *= 0.8f;
-            if (!spec.oneBoard && spec.joint == Joint::Cope && !inProfile && bestD.dy > 0 &&
+            if (!info.oneBoard && info.joint == Joint::Cope && !inProfile && bestD.dy > 0 &&
                 (std::abs(px - stileLeft) < 0.6 || std::abs(px - stileRight) < 0.6))
                 relief.tone[i] *= 0.72f;
-            if (spec.shade) relief.tone[i] *= float(spec.shade(std::min(best, 1.0)));
+            if (info.shade) relief.tone[i] *= float(info.shade(std::min(best, 1.0)));
             // Rounded outer arrises.
             double edge = 1e9;
-            if (spec.outerEdges & Qt::LeftEdge) edge = std::min(edge, px);
-            if (spec.outerEdges & Qt::RightEdge) edge = std::min(edge, w - px);
-            if (spec.outerEdges & Qt::TopEdge) edge = std::min(edge, py);
-            if (spec.outerEdges & Qt::BottomEdge) edge = std::min(edge, h - py);
-            if (edge < spec.arris) {
-                const double t = 1.0 - edge / spec.arris;
-                height -= spec.arris * (1.0 - std::sqrt(std::max(0.0, 1.0 - t * t)));
+            if (info.outerEdges & Qt::LeftEdge) edge = std::min(edge, px);
+            if (info.outerEdges & Qt::RightEdge) edge = std::min(edge, w - px);
+            if (info.outerEdges & Qt::TopEdge) edge = std::min(edge, py);
+            if (info.outerEdges & Qt::BottomEdge) edge = std::min(edge, h - py);
+            if (edge < info.arris) {
+                const double t = 1.0 - edge / info.arris;
+                height -= info.arris * (1.0 - std::sqrt(std::max(0.0, 1.0 - t * t)));
             }
             relief.heightMap[i] = float(height);
         }

@@ -70,7 +70,7 @@ RectDistance DistanceOutside(const QRectF &r, double x, double y);
 // Mitre: mitred all round. Cope: the stiles run through and the rails butt against them; only the
 // profile itself meets in a mitre (cope and stick), copeReach being how far the profile reaches (0..1).
 enum class Joint { Mitre, Cope };
-struct FrameSpec {
+struct FrameLayout {
     QSize size;
     QList<QRectF> openings; // pixels; may reach beyond the picture
     QMarginsF frameWidths;  // frame width left/top/right/bottom of every opening, to scale the profile
@@ -86,7 +86,7 @@ struct FrameSpec {
     bool oneBoard = false; // rails and stiles are one board with vertical grain (raised panel border)
 };
 // Layers: 0 rails (horizontal grain), 1 stiles (vertical grain), 2 the panel.
-Relief FrameRelief(const FrameSpec &spec);
+Relief FrameRelief(const FrameLayout &info);
 
 // A piece turned on a lathe or cut square, seen from the front, standing upright in the picture.
 struct LatheSegment {
