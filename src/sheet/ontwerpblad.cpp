@@ -125,19 +125,16 @@ int Knop(Qt::MouseButton b)
 
 } // namespace
 
-Ontwerpblad::Ontwerpblad(Programma &programma) : m_p(programma)
-{
-    // Member 0 of every array exists from the start; it draws from the program's libraries too.
-    ControlArrays &arrays = m_p.Besturingen();
-    for (const QString &naam : arrays.names())
-        if (ElementControl *c = arrays.array(naam)->member(0)) koppel(*c);
-}
+Ontwerpblad::Ontwerpblad(Programma &programma) : m_p(programma) {}
 
-void Ontwerpblad::koppel(ElementControl &c)
+// A control draws from the program's libraries from the moment the sheet first hands it out, so the
+// members 0 that a design never uses make no pictures.
+void Ontwerpblad::koppel(ElementControl &c) const
 {
+    if (c.pictureSource() == &m_p.Plaatjesbron()) return;
     if (auto *a = dynamic_cast<cntAparatuur *>(&c)) a->setBibliotheek(&m_p.Aparatuur());
     if (auto *b = dynamic_cast<cntBoek *>(&c)) b->setBibliotheek(&m_p.Aparatuur());
-    if (c.pictureSource() != &m_p.Plaatjesbron()) c.setPictureSource(&m_p.Plaatjesbron());
+    c.setPictureSource(&m_p.Plaatjesbron());
 }
 
 QString Ontwerpblad::Supportadres() const
@@ -201,7 +198,9 @@ QRectF Ontwerpblad::opBlad(const ElementControl &control) const
 
 ElementControl *Ontwerpblad::Getbesturing(const QString &naam, int index, int groep) const
 {
-    return ::Getbesturing(m_p.Besturingen(), naam, index, blad(groep), onderstel(groep));
+    ElementControl *c = ::Getbesturing(m_p.Besturingen(), naam, index, blad(groep), onderstel(groep));
+    if (c) koppel(*c);
+    return c;
 }
 
 ElementControl *Ontwerpblad::LoadBesturing(const QString &naam, int index, int onderdeel, qint16 soort, int groep)

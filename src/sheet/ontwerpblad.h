@@ -98,7 +98,8 @@ class Ontwerpblad
 
     // ---- Control operations ----
     // The control of an element; group selects the top and base settings for "kop*" and "pootje"
-    // (0 or an unknown group: none). nullptr when none is loaded.
+    // (0 or an unknown group: none). nullptr when none is loaded. A control handed out draws from
+    // Programma::Plaatjesbron().
     ElementControl *Getbesturing(const QString &naam, int index, int groep) const;
     // Creates member index of the kind's array (see LoadBesturing in the design notes) with the
     // program's picture source. Returns the member; an already loaded member is returned silently,
@@ -224,7 +225,7 @@ class Ontwerpblad
     void meld();
     Antwoord vraagOm(const Bladmelding &m);
     void foutmelding(const QString &actie, const Fout &fout);
-    void koppel(ElementControl &c);
+    void koppel(ElementControl &c) const;
     void vergeet(const ElementControl *c);
     bool heeftSelectie() const;
     QString blad(int groep) const;

@@ -1,0 +1,220 @@
+#include "blad_fixture.h"
+
+namespace
+{
+
+// Three groups: group 1 a door and a drawer, group 2 a door with a shelf and a television and a second
+// drawer, group 3 two doors.
+class GroepenTest : public BladFixture
+{
+  protected:
+    void SetUp() override
+    {
+        plaats(13, 3000, 1000);
+        plaats(0, 3000, 2600);
+        blad.NieuweGroep();
+        p.Stijl.Groep(2).Blad = QStringLiteral("profiel");
+        groep2deur = plaats(15, 6000, 1000, 1500, 2700);
+        voegInterieurToe(QStringLiteral("legplank_deur3_0"), 50, 0, 84, 700, 2532, 54);
+        plaats(30, 6200, 1100, 0, 0, 3);
+        groep2lade = plaats(0, 6000, 2600);
+        blad.NieuweGroep();
+        plaats(14, 10000, 1000);
+        plaats(15, 12000, 1000, 1500, 2700);
+        ASSERT_EQ(groep2lade, member("imgLade1", 1));
+        ASSERT_EQ(slot(QStringLiteral("audiotv"), 0)->Ouder, QStringLiteral("deur3"));
+        ASSERT_EQ(p.Stijl.AantalGroepen, 3);
+    }
+    int inGroep(int g)
+    {
+        int n = 0;
+        for (const Element &e : p.Tabel.Slots())
+            if (!e.isFree() && e.Groep == g) ++n;
+        return n;
+    }
+    ElementControl *groep2deur = nullptr;
+    ElementControl *groep2lade = nullptr;
+};
+
+TEST_F(GroepenTest, RemovingTheMiddleGroupRenumbersTheLastAndLeavesNoFreeSlots)
+{
+    blad.KiesGroep(2);
+    const qint16 ladeNummer = slot(QStringLiteral("lade1"), 1)->Nummer;
+    antwoorden.push_back(Antwoord::Ja);
+    ASSERT_TRUE(blad.VerwijderGroep());
+
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0].tekst,
+              QStringLiteral("Weet u zeker dat u deze groep met de bijbehorende elementen wilt verwijderen?"));
+    EXPECT_EQ(meldingen[0].titel, QStringLiteral("Groep verwijderen"));
+    EXPECT_EQ(meldingen[0].knoppen, Bladmelding::Knoppen::JaNee);
+    EXPECT_EQ(meldingen[0].icoon, Bladmelding::Icoon::Vraag);
+
+    EXPECT_EQ(p.Stijl.AantalGroepen, 2);
+    EXPECT_EQ(p.Stijl.HuidigeGroep, 2);
+    EXPECT_EQ(inGroep(1), 2);
+    EXPECT_EQ(inGroep(2), 2); // the former group 3
+    EXPECT_EQ(inGroep(3), 0);
+    EXPECT_NE(slot(QStringLiteral("deur2"), 0), nullptr);
+    EXPECT_EQ(slot(QStringLiteral("deur2"), 0)->Groep, 2);
+    // The group-3 double door (index 1) stays; the removed one (index 0) is gone with its contents.
+    EXPECT_EQ(slot(QStringLiteral("deur3"), 1)->Groep, 2);
+    EXPECT_EQ(p.Tabel.FindSlot(QStringLiteral("deur3"), 0, false), -1);
+    EXPECT_EQ(slot(QStringLiteral("legplank_deur3_0"), 0), nullptr);
+    EXPECT_EQ(slot(QStringLiteral("audiotv"), 0), nullptr);
+    EXPECT_FALSE(p.Tabel.Bezet(15, 0));
+    EXPECT_FALSE(p.Tabel.Bezet(30, 0));
+    EXPECT_FALSE(p.Tabel.Bezet(50, 0));
+    EXPECT_FALSE(p.Tabel.Nummers(ladeNummer));
+    EXPECT_EQ(member("imgLade1", 1), nullptr);
+    EXPECT_FALSE(member("imgDeur3", 0)->Visible());
+    EXPECT_FALSE(member("picAudioTV", 0)->Visible());
+
+    // Every slot holds an element.
+    EXPECT_EQ(p.Tabel.UpperBound() + 1, 4);
+    for (const Element &e : p.Tabel.Slots())
+        EXPECT_FALSE(e.isFree());
+    EXPECT_TRUE(p.Gewijzigd);
+    EXPECT_FALSE(blad.HandlesZichtbaar());
+
+    // Two options remain; the buttons follow the last.
+    EXPECT_TRUE(blad.GroepKnoppenZichtbaar());
+    EXPECT_EQ(blad.ToonGroepKnop().left(), blad.GroepOptie(2).right() + 240);
+}
+
+TEST_F(GroepenTest, AnsweringNoRemovesNothing)
+{
+    blad.KiesGroep(2);
+    const int voor = p.Tabel.CountElements();
+    p.Gewijzigd = false;
+    antwoorden.push_back(Antwoord::Nee);
+    EXPECT_FALSE(blad.VerwijderGroep());
+    EXPECT_EQ(p.Tabel.CountElements(), voor);
+    EXPECT_EQ(p.Stijl.AantalGroepen, 3);
+    EXPECT_FALSE(p.Gewijzigd);
+}
+
+TEST_F(GroepenTest, RemovingTheLastGroupKeepsTheOtherNumbers)
+{
+    blad.KiesGroep(3);
+    antwoorden.push_back(Antwoord::Ja);
+    ASSERT_TRUE(blad.VerwijderGroep());
+    EXPECT_EQ(inGroep(1), 2);
+    EXPECT_EQ(inGroep(2), 4);
+    EXPECT_EQ(p.Stijl.AantalGroepen, 2);
+    EXPECT_EQ(p.Stijl.HuidigeGroep, 2);
+    EXPECT_EQ(p.Stijl.Groep(2).Blad, QStringLiteral("profiel"));
+}
+
+TEST_F(GroepenTest, ShowingAGroupLabelsItsFrontComponents)
+{
+    blad.KiesGroep(2);
+    blad.ToonGroep();
+    const ControlPart &label = groep2deur->part(QStringLiteral("lblGroep"));
+    EXPECT_TRUE(label.visible);
+    EXPECT_EQ(label.text, QStringLiteral("2"));
+    EXPECT_TRUE(groep2lade->part(QStringLiteral("lblGroep")).visible);
+    EXPECT_FALSE(member("imgDeur1", 0)->part(QStringLiteral("lblGroep")).visible);
+
+    blad.VerbergGroepen();
+    EXPECT_FALSE(groep2deur->part(QStringLiteral("lblGroep")).visible);
+    EXPECT_FALSE(groep2lade->part(QStringLiteral("lblGroep")).visible);
+}
+
+class NieuweGroepTest : public BladFixture
+{
+};
+
+TEST_F(NieuweGroepTest, ANewGroupCopiesThePreviousStyleAndBecomesCurrent)
+{
+    EXPECT_FALSE(blad.GroepKnoppenZichtbaar());
+    EXPECT_EQ(blad.GroepOptie(1), QRectF(2520, 480, 1215, 255));
+
+    p.Stijl.Groep(1).Blad = QStringLiteral("kopschuin");
+    p.Stijl.Groep(1).Tijdloos = QStringLiteral("1");
+    p.Stijl.Stijl = QStringLiteral("rustiek");
+    blad.NieuweGroep();
+    EXPECT_EQ(p.Stijl.AantalGroepen, 2);
+    EXPECT_EQ(p.Stijl.HuidigeGroep, 2);
+    EXPECT_EQ(p.Stijl.Groep(2).Blad, QStringLiteral("kopschuin"));
+    EXPECT_EQ(p.Stijl.Groep(2).Tijdloos, QStringLiteral("0"));
+    EXPECT_TRUE(blad.GroepKnoppenZichtbaar());
+    EXPECT_EQ(blad.GroepOptie(2), QRectF(2520 + 1215 + 200, 480, 1215, 255));
+    EXPECT_EQ(blad.ToonGroepKnop(), QRectF(2520 + 2 * 1215 + 200 + 240, 480, 1575, 255));
+    EXPECT_EQ(blad.VerwijderGroepKnop().left(), blad.ToonGroepKnop().right() + 120);
+
+    p.Stijl.Stijl = QStringLiteral("romantisch");
+    blad.NieuweGroep();
+    EXPECT_EQ(p.Stijl.Groep(3).Tijdloos, QStringLiteral("1"));
+
+    blad.KiesGroep(1);
+    EXPECT_EQ(p.Stijl.HuidigeGroep, 1);
+    blad.KiesGroep(4); // no such group
+    EXPECT_EQ(p.Stijl.HuidigeGroep, 1);
+}
+
+TEST_F(NieuweGroepTest, NewComponentsGoIntoTheCurrentGroup)
+{
+    blad.NieuweGroep();
+    plaats(13, 3000, 1000);
+    blad.KiesGroep(1);
+    plaats(14, 6000, 1000);
+    EXPECT_EQ(slot(QStringLiteral("deur1"), 0)->Groep, 2);
+    EXPECT_EQ(slot(QStringLiteral("deur2"), 0)->Groep, 1);
+}
+
+class RasterTest : public BladFixture
+{
+};
+
+TEST_F(RasterTest, AGridOfOneHundredByEightyIsCentredAndLabelled)
+{
+    ASSERT_FALSE(blad.RasterZichtbaar());
+    ASSERT_TRUE(blad.MaakRaster(QStringLiteral("100"), QStringLiteral("80"), 12000, 9000));
+    EXPECT_TRUE(blad.RasterZichtbaar());
+    EXPECT_EQ(blad.RasterRect(), QRectF(4800, 3000, 2400, 3000));
+    EXPECT_EQ(blad.RasterBreedteLabel(195), QRectF(4800, 3000 - 195, 2400, 195));
+    EXPECT_EQ(blad.RasterHoogteLabel(500, 195), QRectF(7200 + 120, 3000 + (3000 - 195) / 2.0, 500, 195));
+    EXPECT_EQ(blad.RasterHoogte(), QStringLiteral("100"));
+    EXPECT_EQ(blad.RasterBreedte(), QStringLiteral("80"));
+    EXPECT_TRUE(meldingen.empty());
+
+    blad.VerwijderRaster();
+    EXPECT_FALSE(blad.RasterZichtbaar());
+    EXPECT_EQ(blad.RasterHoogte(), QStringLiteral("100")); // the dialog shows them again
+}
+
+TEST_F(RasterTest, BoxesWithoutAValidNumberAreRefused)
+{
+    ASSERT_TRUE(blad.MaakRaster(QStringLiteral("100"), QStringLiteral("80"), 12000, 9000));
+    struct Case {
+        const char *hoogte, *breedte;
+        const char *vak; // named in the message
+    };
+    const Case cases[] = {
+        {"", "80", "Hoogte"}, {"abc", "80", "Hoogte"}, {"100", "8o", "Breedte"},
+        {"0", "80", "Hoogte"}, {"100", "-5", "Breedte"}, {"1.2.3", "80", "Hoogte"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.hoogte) + " x " + c.breedte);
+        meldingen.clear();
+        EXPECT_FALSE(blad.MaakRaster(QString::fromLatin1(c.hoogte), QString::fromLatin1(c.breedte), 12000, 9000));
+        ASSERT_EQ(meldingen.size(), 1u);
+        EXPECT_TRUE(meldingen[0].tekst.startsWith(QStringLiteral("Vul bij ") + QString::fromLatin1(c.vak) +
+                                                  QStringLiteral(" een getal groter dan 0 in")))
+            << meldingen[0].tekst.toStdString();
+        EXPECT_EQ(meldingen[0].titel, QStringLiteral("Beginraster"));
+        // The grid drawn before stays as it was.
+        EXPECT_EQ(blad.RasterRect(), QRectF(4800, 3000, 2400, 3000));
+        EXPECT_EQ(blad.RasterHoogte(), QStringLiteral("100"));
+    }
+}
+
+TEST_F(RasterTest, DecimalsMayBeTypedWithACommaOrAFullStop)
+{
+    ASSERT_TRUE(blad.MaakRaster(QStringLiteral("72,5"), QStringLiteral("40.5"), 12000, 9000));
+    EXPECT_EQ(blad.RasterRect().size(), QSizeF(1215, 2175));
+    EXPECT_EQ(blad.RasterHoogte(), QStringLiteral("72,5"));
+}
+
+} // namespace
