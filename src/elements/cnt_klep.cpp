@@ -109,7 +109,7 @@ ControlPart &cntKlep::pic(const QString &name, int index)
     return ensurePart(name, index, PartKind::Picture);
 }
 
-void cntKlep::setVisible(const QString &name, int index, bool visible)
+void cntKlep::showPart(const QString &name, int index, bool visible)
 {
     if (ControlPart *p = findPart(name, index)) p->visible = visible;
 }
@@ -117,7 +117,7 @@ void cntKlep::setVisible(const QString &name, int index, bool visible)
 void cntKlep::setNineVisible(const QString &base, int index, bool visible)
 {
     for (int n = 1; n <= 9; ++n)
-        setVisible(piece(base, n), index, visible);
+        showPart(piece(base, n), index, visible);
 }
 
 double cntKlep::stileTwips() const
@@ -206,27 +206,27 @@ void cntKlep::layout()
 
     const bool hasSecondDrawer = hasPart(piece(kKleplade, 1), 1);
     if (isOpen()) {
-        setVisible(kZijkant, 0, true);
+        showPart(kZijkant, 0, true);
         setNineVisible(kLade, 0, false);
         for (int slot = 0; slot < 2; ++slot) {
             setNineVisible(kKlep, slot, false);
             setNineVisible(kPen, slot, false);
             setNineVisible(kBossing, slot, false);
-            setVisible(kBsl1, slot, false);
-            setVisible(kBsl2, slot, false);
+            showPart(kBsl1, slot, false);
+            showPart(kBsl2, slot, false);
         }
         // Only the worktops have an inside worth showing.
         const bool worktop = s == 4 || s == 5;
-        setVisible(kSchot1, 0, worktop);
-        setVisible(kSchot2, 0, worktop);
-        setVisible(kBovenplank, 0, worktop);
-        setVisible(kGreep1, 0, s == 5);
-        setVisible(kGreep2, 0, s == 5);
+        showPart(kSchot1, 0, worktop);
+        showPart(kSchot2, 0, worktop);
+        showPart(kBovenplank, 0, worktop);
+        showPart(kGreep1, 0, s == 5);
+        showPart(kGreep2, 0, s == 5);
         setNineVisible(kKleplade, 0, s == 4);
         if (hasSecondDrawer) setNineVisible(kKleplade, 1, s == 4);
         if (s == 4) {
-            setVisible(kBsl1, 1, true);
-            setVisible(kBsl2, 1, true);
+            showPart(kBsl1, 1, true);
+            showPart(kBsl2, 1, true);
         }
     }
 
@@ -253,15 +253,15 @@ void cntKlep::layout()
 
     if (isClosed()) {
         for (const QString &name : {kZijkant, kSchot1, kSchot2, kBovenplank, kGreep1, kGreep2})
-            setVisible(name, 0, false);
-        setVisible(kBsl1, 0, true);
-        setVisible(kBsl2, 0, true);
+            showPart(name, 0, false);
+        showPart(kBsl1, 0, true);
+        showPart(kBsl2, 0, true);
         setNineVisible(kKleplade, 0, false);
         setNineVisible(kKleplade, 1, false);
         if (front() == Front::DrawerLike) {
             setNineVisible(kLade, 0, true);
-            setVisible(kBsl1, 1, false);
-            setVisible(kBsl2, 1, false);
+            showPart(kBsl1, 1, false);
+            showPart(kBsl2, 1, false);
         } else if (front() == Front::Flaps) {
             setNineVisible(kLade, 0, false);
             const Frame f = frame();
@@ -272,13 +272,13 @@ void cntKlep::layout()
                 } else {
                     setNineVisible(kKlep, slot, used);
                     if (f == Frame::Bossing) {
-                        setVisible(piece(kKlep, 5), slot, false);
+                        showPart(piece(kKlep, 5), slot, false);
                         setNineVisible(kBossing, slot, used);
                     }
                 }
             }
-            setVisible(kBsl1, 1, flapCount() == 2);
-            setVisible(kBsl2, 1, flapCount() == 2);
+            showPart(kBsl1, 1, flapCount() == 2);
+            showPart(kBsl2, 1, flapCount() == 2);
         }
     }
 
@@ -422,9 +422,9 @@ void cntKlep::placeHardware(double sGroup)
     // The outer-right knob of a flap only shows on the closed front; other states keep it as it is.
     auto closedOnly = [&](const QString &name, int slot) {
         if (isClosed())
-            setVisible(name, slot, true);
+            showPart(name, slot, true);
         else if (isOpen())
-            setVisible(name, slot, false);
+            showPart(name, slot, false);
     };
     double top;
     if (front() == Front::DrawerLike)
@@ -453,7 +453,7 @@ void cntKlep::placeHardware(double sGroup)
             closedOnly(kBsl2, 0);
         } else {
             k1.rect.moveLeft((w - k1.rect.width()) / 2);
-            setVisible(kBsl2, 0, false);
+            showPart(kBsl2, 0, false);
         }
     } else {
         const double half = w / 2;
@@ -471,8 +471,8 @@ void cntKlep::placeHardware(double sGroup)
             k1a.rect.moveLeft((half - k1a.rect.width()) / 2);
             ControlPart &k1b = pic(kBsl1, 1);
             k1b.rect.moveLeft(half + (half - k1b.rect.width()) / 2);
-            setVisible(kBsl2, 0, false);
-            setVisible(kBsl2, 1, false);
+            showPart(kBsl2, 0, false);
+            showPart(kBsl2, 1, false);
         }
     }
 
@@ -495,8 +495,8 @@ void cntKlep::placeHinges()
         s == 0 || s == 2 || s == 3 || s == 6 || s == 7 || s == 8 || s == 9 || s == 12 || s == 13;
     if (!hinged) {
         for (int slot = 0; slot < 2; ++slot) {
-            setVisible(kScharnier1, slot, false);
-            setVisible(kScharnier2, slot, false);
+            showPart(kScharnier1, slot, false);
+            showPart(kScharnier2, slot, false);
         }
         return;
     }
@@ -554,7 +554,7 @@ void cntKlep::placeInterior()
         p.visible = true;
     }
     for (int i : have)
-        if (i > last) setVisible(kOpenvak, i, false);
+        if (i > last) showPart(kOpenvak, i, false);
 }
 
 void cntKlep::loadPictures()

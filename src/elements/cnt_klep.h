@@ -31,7 +31,7 @@ class cntKlep : public ElementControl
     bool isClosed() const { return m_status == 0; }
 
     ControlPart &pic(const QString &name, int index = 0);
-    void setVisible(const QString &name, int index, bool visible);
+    void showPart(const QString &name, int index, bool visible);
     void setNineVisible(const QString &base, int index, bool visible);
 
     void placeEdgeAndWorktop();

@@ -59,7 +59,7 @@ cntRolluik::cntRolluik(QString arrayName, int index)
         knob.rect.setSize(QSizeF(330, 165));
     }
     for (const ControlPart &p : parts())
-        if (p.name != kOpenvak) setVisible(p.name, p.index, false);
+        if (p.name != kOpenvak) showPart(p.name, p.index, false);
     finishConstruction();
 }
 
@@ -68,7 +68,7 @@ ControlPart &cntRolluik::pic(const QString &name, int index)
     return ensurePart(name, index, PartKind::Picture);
 }
 
-void cntRolluik::setVisible(const QString &name, int index, bool visible)
+void cntRolluik::showPart(const QString &name, int index, bool visible)
 {
     if (ControlPart *p = findPart(name, index)) p->visible = visible;
 }
@@ -104,13 +104,13 @@ void cntRolluik::ownStep(ControlProperty p)
     if (p == ControlProperty::Soort) {
         if (m_soort == 1) {
             removeSlatsFrom(kVLat, 1);
-            setVisible(kVLat, 0, false);
-            setVisible(kVAfsluit, 0, false);
+            showPart(kVLat, 0, false);
+            showPart(kVAfsluit, 0, false);
         } else {
             removeSlatsFrom(kHLat, 1);
-            setVisible(kHLat, 0, false);
-            setVisible(kHAfsluit, 0, false);
-            setVisible(kHAfsluit, 1, false);
+            showPart(kHLat, 0, false);
+            showPart(kHAfsluit, 0, false);
+            showPart(kHAfsluit, 1, false);
         }
         Resize();
     } else if (p == ControlProperty::Status) {
@@ -128,7 +128,7 @@ void cntRolluik::layout()
     const bool modern = stijl() == QLatin1String("modern");
     for (const QString &name :
          {kVAfdeklat, kVGeleiding1, kVGeleiding2, kHAfdeklat1, kHAfdeklat2, kHGeleiding1, kHGeleiding2})
-        setVisible(name, 0, modern);
+        showPart(name, 0, modern);
     if (m_soort == 1)
         placeHorizontal();
     else
@@ -144,9 +144,9 @@ void cntRolluik::placeHorizontal()
     pic(kHGeleiding1).rect = QRectF(120, 0, w - 270, pic(kHGeleiding1).rect.height());
     pic(kHGeleiding2).rect = QRectF(120, h - 45, w - 270, pic(kHGeleiding2).rect.height());
     for (int i : partIndexes(kVLat))
-        setVisible(kVLat, i, false);
+        showPart(kVLat, i, false);
     for (const QString &name : {kVAfsluit, kVAfdeklat, kVGeleiding1, kVGeleiding2, kBslV1, kBslV2})
-        setVisible(name, 0, false);
+        showPart(name, 0, false);
 
     auto placeStrip = [&](int i, double x) {
         ControlPart &p = pic(kHAfsluit, i);
@@ -196,11 +196,11 @@ void cntRolluik::placeVertical()
     const double w = Width(), h = Height();
     const bool shutter = m_soort == 0;
     for (int i : partIndexes(kHLat))
-        setVisible(kHLat, i, false);
+        showPart(kHLat, i, false);
     for (const QString &name : {kHAfdeklat1, kHAfdeklat2, kHGeleiding1, kHGeleiding2, kBslH1, kBslH2})
-        setVisible(name, 0, false);
-    setVisible(kHAfsluit, 0, false);
-    setVisible(kHAfsluit, 1, false);
+        showPart(name, 0, false);
+    showPart(kHAfsluit, 0, false);
+    showPart(kHAfsluit, 1, false);
 
     if (shutter) {
         const double cover = pic(kVAfdeklat).rect.height();
@@ -211,7 +211,7 @@ void cntRolluik::placeVertical()
     } else {
         // The top section has no cover strip and no guides.
         for (const QString &name : {kVAfdeklat, kVGeleiding1, kVGeleiding2})
-            setVisible(name, 0, false);
+            showPart(name, 0, false);
     }
 
     const double o = isClosed() ? (shutter ? 165 : 200) : (shutter ? 75 : 105);
@@ -222,7 +222,7 @@ void cntRolluik::placeVertical()
         p.rect = QRectF(0, top, w, p.rect.height());
     }
     removeSlatsFrom(kVLat, last + 1);
-    if (last < 0) setVisible(kVLat, 0, false);
+    if (last < 0) showPart(kVLat, 0, false);
 
     const double stripTop = isClosed() ? h - o : o;
     ControlPart &strip = pic(kVAfsluit);
@@ -272,7 +272,7 @@ void cntRolluik::placeInterior()
         p.visible = true;
     }
     for (int i : have)
-        if (i > last) setVisible(kOpenvak, i, false);
+        if (i > last) showPart(kOpenvak, i, false);
 }
 
 void cntRolluik::loadPictures()

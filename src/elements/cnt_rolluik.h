@@ -21,7 +21,7 @@ class cntRolluik : public ElementControl
     bool isClosed() const { return m_status == 0; }
     QString stijl() const;
     ControlPart &pic(const QString &name, int index = 0);
-    void setVisible(const QString &name, int index, bool visible);
+    void showPart(const QString &name, int index, bool visible);
     // Places slat i of a slat array, creating it as a copy of element 0 when missing.
     ControlPart &slat(const QString &name, int i);
     // Removes every slat of the array from element `from` on (element 0 always stays).

@@ -1,3 +1,5 @@
+#include "elements/cls_afwerking.h"
+#include "elements/cls_elementen.h"
 #include "elements/cnt_klep.h"
 #include "elements/control_picture_source.h"
 #include "pictures/hardware_pictures.h"
@@ -7,13 +9,13 @@
 namespace
 {
 
-// Hardware pictures from the real Beslag array; group settings of 5.4 cm (S = R = 165).
+// The program's real picture libraries; group settings of 5.4 cm (S = R = 165).
 class KlepTest : public ::testing::Test
 {
   protected:
     KlepTest()
     {
-        source.hardware = [this](int code) { return beslag.BeslagPicture(code); };
+        source.bindLibraries(elementen, afwerking, beslag);
         source.breedteStijlDeur = [this] { return stileCm; };
         source.hoogteRegelDeur = [this] { return railCm; };
         source.stijl = [this] { return stijl; };
@@ -32,6 +34,8 @@ class KlepTest : public ::testing::Test
         return c;
     }
 
+    clsElementen elementen{PictureOverrides(QStringList())};
+    clsAfwerking afwerking{PictureOverrides(QStringList())};
     Beslagplaatjes beslag{PictureOverrides(QStringList())};
     ControlPictureSource source;
     double stileCm = 5.4, railCm = 5.4;
@@ -183,7 +187,9 @@ TEST_F(KlepTest, HingesPerKind)
         for (int i = 0; i < 4; ++i) {
             const ControlPart &p = c->part(hinges[i].first, hinges[i].second);
             EXPECT_EQ(p.visible, k.lefts[i] >= 0) << i;
-            if (k.lefts[i] >= 0) EXPECT_EQ(p.rect, QRectF(k.lefts[i], k.top, 210, 30)) << i;
+            if (k.lefts[i] >= 0) {
+                EXPECT_EQ(p.rect, QRectF(k.lefts[i], k.top, 210, 30)) << i;
+            }
         }
         // Opened, no hinge shows.
         c->setStatus(1);
@@ -389,7 +395,86 @@ TEST_F(KlepTest, GlassPanelOnlyForGlas1)
     EXPECT_TRUE(c->part("imgDeurpen5", 1).picture.sameAs(source.doorClearGlass()));
     EXPECT_FALSE(c->part("imgKlep4", 0).picture.sameAs(source.doorClearGlass()));
     c->setGlas(3);
-    EXPECT_FALSE(c->part("imgKlep5", 0).picture.sameAs(source.doorClearGlass()));
+    EXPECT_TRUE(c->part("imgKlep5", 0).picture.sameAs(elementen.Getelement(0, "deurcontra5")));
+}
+
+TEST_F(KlepTest, PicturesByWoodColourAndProfile)
+{
+    struct Case {
+        qint16 soort;
+        const char *wood;
+        qint16 kleur;
+        const char *part;
+        int index;
+        const char *name; // as the library knows it
+    };
+    const QList<Case> cases = {
+        {0, "grenen", 0, "imgLade1", 0, "lade1"},
+        {0, "eiken", 2, "imgLade5", 0, "eikenlade5"},
+        {2, "eiken", 1, "imgKlep3", 1, "eikendeurcontra3"},
+        {17, "eiken", 1, "imgKlep5", 0, "eikendeurvlak5"},
+        {18, "grenen", 2, "imgKlep9", 1, "deurvlak9"},
+        {7, "eiken", 0, "imgDeurpen5", 0, "eikendeurpen5"},
+        {12, "eiken", 2, "imgDeurbossing2", 1, "eikendeurbossing2"},
+        {5, "eiken", 1, "imgBovenplank", 0, "eikendeurcontra5"},
+        {5, "grenen", 1, "imgZijkant", 0, "deurcontra5"},
+        {4, "eiken", 2, "imgOpenvak", 0, "eikenopenvak"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        auto c = make(k.soort, 1800, 600);
+        c->sethoutsoort(k.wood);
+        c->setKleur(k.kleur);
+        const Picture expected = elementen.Getelement(k.kleur, k.name);
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_TRUE(c->part(k.part, k.index).picture.sameAs(expected));
+    }
+
+    // The second small drawer, made later, follows colour changes like the first.
+    auto w = make(4, 2400, 600, 1);
+    w->setKleur(2);
+    EXPECT_TRUE(w->part("imgKleplade7", 1).picture.sameAs(elementen.Getelement(2, "lade7")));
+}
+
+TEST_F(KlepTest, SameWoodTextDoesNotReloadPictures)
+{
+    int asked = 0;
+    source.element = [&](qint16 kleur, const QString &name) {
+        ++asked;
+        return elementen.Getelement(kleur, name);
+    };
+    auto c = make(2, 1200, 600);
+    c->sethoutsoort("eiken");
+    const int afterChange = asked;
+    EXPECT_GT(afterChange, 0);
+    c->sethoutsoort("eiken");
+    EXPECT_EQ(asked, afterChange);
+    EXPECT_TRUE(c->part("imgKlep1").picture.sameAs(elementen.Getelement(0, "eikendeurcontra1")));
+}
+
+TEST_F(KlepTest, HingePicturesFollowScharnieren)
+{
+    struct Case {
+        qint16 code;
+        const char *name; // nullptr: no picture
+    };
+    const QList<Case> cases = {{0, "bronzenscharnier2"}, {1, "rvsscharnier2"}, {2, nullptr}, {-1, nullptr}};
+    auto c = make(3, 3000, 600);
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.code);
+        c->setScharnieren(k.code);
+        for (int pair = 0; pair < 2; ++pair)
+            for (const char *hinge : {"imgScharnier1", "imgScharnier2"}) {
+                const Picture &p = c->part(hinge, pair).picture;
+                if (!k.name) {
+                    EXPECT_TRUE(p.isEmpty());
+                    continue;
+                }
+                const Picture expected = afwerking.getPicture("grenen", k.name);
+                ASSERT_FALSE(expected.isEmpty());
+                EXPECT_TRUE(p.sameAs(expected));
+            }
+    }
 }
 
 TEST_F(KlepTest, InteriorIsOnePictureOrRomanticStrips)

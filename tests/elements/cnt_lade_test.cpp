@@ -1,3 +1,5 @@
+#include "elements/cls_afwerking.h"
+#include "elements/cls_elementen.h"
 #include "elements/cnt_lade.h"
 #include "elements/control_picture_source.h"
 #include "pictures/hardware_pictures.h"
@@ -10,10 +12,7 @@ namespace
 class LadeTest : public ::testing::Test
 {
   protected:
-    LadeTest()
-    {
-        source.hardware = [this](int code) { return beslag.BeslagPicture(code); };
-    }
+    LadeTest() { source.bindLibraries(elementen, afwerking, beslag); }
 
     std::unique_ptr<cntLade> make(double w, double h, qint16 code = 9, qint16 soort = 0)
     {
@@ -25,6 +24,8 @@ class LadeTest : public ::testing::Test
         return c;
     }
 
+    clsElementen elementen{PictureOverrides(QStringList())};
+    clsAfwerking afwerking{PictureOverrides(QStringList())};
     Beslagplaatjes beslag{PictureOverrides(QStringList())};
     ControlPictureSource source;
 };
@@ -123,6 +124,24 @@ TEST_F(LadeTest, SwitchingToThePullLaysOutAgain)
     c->setBeslag(9);
     EXPECT_TRUE(c->part("bslLade2").visible);
     EXPECT_DOUBLE_EQ(c->part("bslLade1").rect.left(), 221.4);
+}
+
+TEST_F(LadeTest, FrontPicturesByWoodAndColour)
+{
+    auto c = make(1200, 500);
+    c->setKleur(1);
+    c->sethoutsoort("eiken");
+    for (int n = 1; n <= 9; ++n) {
+        const Picture expected = elementen.Getelement(1, "eikenlade" + QString::number(n));
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_TRUE(c->part("imgLade" + QString::number(n)).picture.sameAs(expected)) << n;
+    }
+    // A wood without pictures leaves the front empty rather than failing.
+    c->sethoutsoort("beuken");
+    EXPECT_TRUE(c->part("imgLade5").picture.isEmpty());
+    c->sethoutsoort("");
+    EXPECT_EQ(c->houtsoort(), "grenen");
+    EXPECT_TRUE(c->part("imgLade5").picture.sameAs(elementen.Getelement(1, "lade5")));
 }
 
 TEST_F(LadeTest, GroupLabelCoversTheDrawer)

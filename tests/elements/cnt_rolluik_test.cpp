@@ -1,3 +1,5 @@
+#include "elements/cls_afwerking.h"
+#include "elements/cls_elementen.h"
 #include "elements/cnt_rolluik.h"
 #include "elements/control_picture_source.h"
 #include "pictures/hardware_pictures.h"
@@ -12,7 +14,7 @@ class RolluikTest : public ::testing::Test
   protected:
     RolluikTest()
     {
-        source.hardware = [this](int code) { return beslag.BeslagPicture(code); };
+        source.bindLibraries(elementen, afwerking, beslag);
         source.stijl = [this] { return stijl; };
     }
 
@@ -27,6 +29,8 @@ class RolluikTest : public ::testing::Test
         return c;
     }
 
+    clsElementen elementen{PictureOverrides(QStringList())};
+    clsAfwerking afwerking{PictureOverrides(QStringList())};
     Beslagplaatjes beslag{PictureOverrides(QStringList())};
     ControlPictureSource source;
     QString stijl = QStringLiteral("modern");
@@ -225,6 +229,35 @@ TEST_F(RolluikTest, RomanticInteriorStripsBehindTheSlats)
         EXPECT_LT(zOf(*c, "imgOpenvak", i), zOf(*c, "imgVerticaallat", 0));
     }
     EXPECT_FALSE(c->hasPart("imgOpenvak", 3));
+}
+
+TEST_F(RolluikTest, SlatsAndStripsTakeTheBoardPictures)
+{
+    for (const char *wood : {"grenen", "eiken"}) {
+        SCOPED_TRACE(wood);
+        const QString prefix = QString(wood) == "eiken" ? "eiken" : "";
+        const Picture plank = elementen.Getelement(2, prefix + "plank");
+        const Picture plank1 = elementen.Getelement(2, prefix + "plank1");
+        ASSERT_FALSE(plank.isEmpty());
+        ASSERT_FALSE(plank1.isEmpty());
+
+        auto v = std::make_unique<cntRolluik>(QStringLiteral("imgRolluikVerticaal"), 0);
+        v->setPictureSource(&source);
+        v->sethoutsoort(wood);
+        v->setKleur(2);
+        v->Move(0, 0, 1500, 3000); // slats made after the pictures are copies of the first
+        EXPECT_TRUE(v->part("imgVerticaallat", 20).picture.sameAs(plank));
+        EXPECT_TRUE(v->part("imgVerticaalafsluit").picture.sameAs(plank));
+        EXPECT_TRUE(v->part("imgVerticaalafdeklat").picture.sameAs(plank));
+        EXPECT_TRUE(v->part("imgVerticaalgeleiding1").picture.sameAs(plank1));
+
+        v->setSoort(1);
+        EXPECT_TRUE(v->part("imgHorizontaallat", 15).picture.sameAs(plank1));
+        EXPECT_TRUE(v->part("imgHorizontaalafsluit", 1).picture.sameAs(plank1));
+        EXPECT_TRUE(v->part("imgHorizontaalafdeklat2").picture.sameAs(plank1));
+        EXPECT_TRUE(v->part("imgHorizontaalgeleiding2").picture.sameAs(plank));
+        EXPECT_TRUE(v->part("imgOpenvak").picture.sameAs(elementen.Getelement(2, prefix + "openvak")));
+    }
 }
 
 TEST_F(RolluikTest, GroupLabelIsBroughtToTheFront)
