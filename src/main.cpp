@@ -1,8 +1,12 @@
+#include "pictures/brand_pictures.h"
 #include "shell/programma.h"
+#include "shell/review_commands.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/startup.h"
 #include "shell/ui/ui_style.h"
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 
 int main(int argc, char **argv)
 {
@@ -12,6 +16,13 @@ int main(int argc, char **argv)
     QApplication::setFont(UiStijl::Verdana());
 
     Programma programma;
+    if (const std::optional<int> code = RunReviewCommand(programma, QApplication::arguments()))
+        return *code;
+
+    QIcon icoon;
+    for (const QImage &formaat : Merkplaatjes().IcoonFormaten())
+        icoon.addPixmap(QPixmap::fromImage(formaat));
+    QApplication::setWindowIcon(icoon);
     std::unique_ptr<MDIForm1> venster = StartHortelbrink(programma, QApplication::arguments());
     return app.exec();
 }

@@ -1,0 +1,46 @@
+#include "shell/review_commands.h"
+#include "elements/gallery.h"
+#include "pictures/brand_pictures.h"
+#include "pictures/contact_sheet.h"
+#include "shell/programma.h"
+#include <QImageWriter>
+#include <cstdio>
+
+namespace {
+
+int Schrijf(const QImage &image, const QString &pad)
+{
+    QImageWriter writer(pad, "png");
+    if (image.isNull() || !writer.write(image)) {
+        std::fprintf(stderr, "Kan %s niet schrijven: %s\n", qPrintable(pad), qPrintable(writer.errorString()));
+        return 1;
+    }
+    std::printf("%s geschreven (%d x %d)\n", qPrintable(pad), image.width(), image.height());
+    return 0;
+}
+
+} // namespace
+
+std::optional<int> RunReviewCommand(Programma &programma, const QStringList &arguments)
+{
+    const qsizetype plaats = arguments.indexOf(QStringLiteral("--contact-sheet")) >= 0
+                                 ? arguments.indexOf(QStringLiteral("--contact-sheet"))
+                                 : arguments.indexOf(QStringLiteral("--gallery"));
+    if (plaats < 0)
+        return std::nullopt;
+    if (plaats + 1 >= arguments.size()) {
+        std::fprintf(stderr, "Gebruik: hortelbrink %s bestand.png\n", qPrintable(arguments[plaats]));
+        return 2;
+    }
+    const QString pad = arguments[plaats + 1];
+    if (arguments[plaats] == QLatin1String("--gallery"))
+        return Schrijf(RenderGallery(programma.Plaatjesbron(), DefaultGallerySections()), pad);
+
+    NamedPictures alles = programma.Elementen().AllPictures();
+    alles += programma.Afwerking().allPictures();
+    alles += programma.Aparatuur().allPictures();
+    alles += programma.Aparatuur().allPreviews();
+    alles += programma.Beslag().allPictures();
+    alles += Merkplaatjes().allPictures();
+    return Schrijf(RenderContactSheet(alles), pad);
+}
