@@ -1000,7 +1000,8 @@ void Ontwerpblad::ElementMouseUp(ElementControl &control, Qt::MouseButton button
         }
 
         if (!e.isFree() && e.Onderdeel < 40) {
-            const bool opOnderdelen = control.Left() < m_onderdelenpalet.left() + m_onderdelenpalet.width();
+            const bool opOnderdelen = !m_onderdelenpalet.isNull() &&
+                                      control.Left() < m_onderdelenpalet.left() + m_onderdelenpalet.width();
             const bool opAttributen =
                 m_attribuutpaletZichtbaar && control.Left() + control.Width() > m_attribuutpalet.left();
             if (opOnderdelen || opAttributen) verwijderOpPalet(control, e);

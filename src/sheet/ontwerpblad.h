@@ -168,7 +168,8 @@ class Ontwerpblad
     // panel's own rules replace it through paneelmaatGewijzigd.
     void PaneelmaatToepassen(int k);
 
-    // Where the palettes lie on the sheet, for deleting a component dropped on one.
+    // Where the palettes lie on the sheet, for deleting a component dropped on one. Until the window
+    // gives them, nothing is deleted by a drop.
     void ZetPaletten(const QRectF &onderdelenpalet, const QRectF &attribuutpalet, bool attribuutpaletZichtbaar);
 
     // ---- Mode and state ----

@@ -1,0 +1,122 @@
+// One step of a drag on the design sheet (the element mouse-move handler) in a design of 500 elements.
+#include "sheet/ontwerpblad.h"
+#include "shell/programma.h"
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace
+{
+
+// 100 cabinets side by side in five groups: each a double door holding two shelves and a partition,
+// with a television on it: 100 x 5 = 500 elements.
+struct Ontwerp {
+    QTemporaryDir dir;
+    Programma p{std::make_unique<Instellingen>(dir.filePath(QStringLiteral("bench.ini")))};
+    Ontwerpblad blad{p};
+    ElementControl *deur = nullptr;
+    ElementControl *plank = nullptr;
+
+    Ontwerp()
+    {
+        p.Catalogus.FillCatalogue();
+        p.Stijl = Ontwerpstijl::NieuwOntwerp();
+        // The handler under test never looks at pictures.
+        p.Plaatjesbron().element = [](qint16, const QString &) { return Picture(); };
+        p.Plaatjesbron().finish = [](const QString &, const QString &) { return Picture(); };
+        p.Plaatjesbron().hardware = [](int) { return Picture(); };
+        for (int g = 2; g <= 5; ++g)
+            blad.NieuweGroep();
+        for (int i = 0; i < 100; ++i) {
+            blad.KiesGroep(1 + i / 20);
+            const qint16 x = qint16(3000 + (i % 10) * 2800);
+            const qint16 y = qint16(1000 + (i / 10) * 2000);
+            ElementControl *d = blad.PlaatsNieuwOnderdeel(15, 0, x, y, 1500, 2700, 0);
+            laat(*d);
+            ElementControl *eerste = blad.VoegLegplankToe();
+            blad.VoegLegplankToe();
+            const QString schot = QStringLiteral("tussenschot_deur3_") + QString::number(d->index());
+            if (i > 0) blad.LoadBesturing(schot, i, 54, 3, 0);
+            p.Tabel.AddElement(qint16(i), schot, 54, 1500, 54, 1380, 1300, 0, 0, 0, 1.8, 0, 1.8, 0, 0, 0, 0, 0, 0, 0,
+                               0, 0, 0, 3, p.Stijl.HuidigeGroep);
+            qint16 b = 54, h = 1500, beslag = 0, scharnieren = 0;
+            blad.SetBesturing(schot, qint16(i), b, h, 1300, 0, beslag, scharnieren, 54, 3, 0);
+            laat(*blad.PlaatsNieuwOnderdeel(30, 3, qint16(x + 300), qint16(y + 300), 0, 0, 0));
+            if (i == 55) {
+                deur = d;
+                plank = eerste;
+            }
+        }
+    }
+
+    // Drops a control where it is, so its record gets its place.
+    void laat(ElementControl &c)
+    {
+        blad.ElementMouseDown(c, Qt::LeftButton, false, 10, 10);
+        blad.ElementMouseUp(c, Qt::LeftButton, false, 10, 10);
+    }
+};
+
+// Made once and kept for the whole run.
+Ontwerp &Gedeeld()
+{
+    static Ontwerp *ontwerp = new Ontwerp;
+    return *ontwerp;
+}
+
+// A component with its attribute follows the mouse.
+void BM_SleepOnderdeel(benchmark::State &state)
+{
+    Ontwerp &o = Gedeeld();
+    o.blad.ElementMouseDown(*o.deur, Qt::LeftButton, false, 100, 100);
+    double x = 100;
+    for (auto _ : state) {
+        x = x == 100 ? 130 : 100;
+        o.blad.ElementMouseMove(*o.deur, Qt::LeftButton, false, x, 100);
+    }
+    o.blad.ElementMouseUp(*o.deur, Qt::LeftButton, false, 100, 100);
+    state.counters["elementen"] = o.p.Tabel.CountElements();
+}
+BENCHMARK(BM_SleepOnderdeel);
+
+// Shift held: the whole current group (a fifth of the design) follows.
+void BM_SleepGroep(benchmark::State &state)
+{
+    Ontwerp &o = Gedeeld();
+    o.blad.ElementMouseDown(*o.deur, Qt::LeftButton, true, 100, 100);
+    double x = 100;
+    for (auto _ : state) {
+        x = x == 100 ? 130 : 100;
+        o.blad.ElementMouseMove(*o.deur, Qt::LeftButton, true, x, 100);
+    }
+    o.blad.ElementMouseUp(*o.deur, Qt::LeftButton, true, 100, 100);
+}
+BENCHMARK(BM_SleepGroep);
+
+// A shelf slides inside its door within the margins.
+void BM_SleepLegplank(benchmark::State &state)
+{
+    Ontwerp &o = Gedeeld();
+    o.blad.ElementMouseDown(*o.plank, Qt::LeftButton, false, 100, 10);
+    double y = 10;
+    for (auto _ : state) {
+        y = y == 10 ? 40 : 10;
+        o.blad.ElementMouseMove(*o.plank, Qt::LeftButton, false, 100, y);
+    }
+    o.blad.ElementMouseUp(*o.plank, Qt::LeftButton, false, 100, 10);
+}
+BENCHMARK(BM_SleepLegplank);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Controls carry labels with fonts, which need a GUI application (offscreen is enough).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
