@@ -28,6 +28,9 @@ TEST_F(SlepenTest, ShelvesAndPartitionsSnapToTheInnerSidesOfTheirHost)
         // 2 cm right of the inner left edge snaps to it; 4 cm stays.
         {"legplank_deur3_0", 50, 400, 700, 1500, 54, -256, 0, 84, 700, 1500, 54},
         {"legplank_deur3_0", 50, 400, 700, 1500, 54, -196, 0, 204, 700, 1500, 54},
+        // The snap distance is 3 cm: 2.9 cm snaps, 3 cm stays.
+        {"legplank_deur3_0", 50, 400, 700, 1500, 54, -229, 0, 84, 700, 1500, 54},
+        {"legplank_deur3_0", 50, 400, 700, 1500, 54, -226, 0, 174, 700, 1500, 54},
         // A right end 2 cm short of the inner right edge (2616) is widened to it; 4 cm short stays.
         {"glasplank_deur3_0", 56, 400, 700, 1500, 24, 656, 0, 1056, 700, 1560, 24},
         {"glasplank_deur3_0", 56, 400, 700, 1500, 24, 596, 0, 996, 700, 1500, 24},
