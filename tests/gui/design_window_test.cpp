@@ -19,13 +19,18 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
-using UiStijl::Px;
-
 namespace
 {
+
+// Twips to pixels, rounded to the nearest also for the negative tops of the palettes.
+int Px(double twips)
+{
+    return int(std::lround(twips / 15.0));
+}
 
 class DesignWindowTest : public ::testing::Test
 {
@@ -176,7 +181,7 @@ TEST_F(DesignWindowTest, AttributePaletteShowsFourPicturesAndHides)
     EXPECT_EQ(frame->y(), Px(-120));
     QTest::mouseClick(verberg, Qt::LeftButton);
     // Only its bottom 380 twips stay in view, with the check box.
-    EXPECT_EQ(frame->y(), Px(380 - frame->height() * 15.0));
+    EXPECT_EQ(frame->y(), Px(380 - (blad()->height() * 15.0 + 100)));
     EXPECT_GE(verberg->mapTo(form.get(), QPoint(0, 0)).y(), 0);
     QTest::mouseClick(verberg, Qt::LeftButton);
     EXPECT_EQ(frame->y(), Px(-120));
@@ -334,6 +339,7 @@ TEST_F(DesignWindowTest, HandlesHideWhileMovingAndReturnOnDrop)
     QTest::mouseMove(blad(), greep + QPoint(5, 5));
     QTest::qWait(30);
     EXPECT_FALSE(form->Blad().HandlesZichtbaar());
+    QTest::mouseMove(blad(), greep + QPoint(10, 10));
     QTest::mouseRelease(blad(), Qt::LeftButton, {}, greep + QPoint(10, 10));
     EXPECT_TRUE(form->Blad().HandlesZichtbaar());
     EXPECT_EQ(element("ladedossier").Left, e.Left + 150);

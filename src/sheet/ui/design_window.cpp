@@ -19,10 +19,14 @@
 #include <QToolButton>
 #include <cmath>
 
-using UiStijl::Px;
-
 namespace
 {
+
+// Twips to pixels, rounded to the nearest also for the negative tops of the palettes.
+int Px(double twips)
+{
+    return int(std::lround(twips / 15.0));
+}
 
 constexpr double kPaletBreedte = 2535;
 constexpr double kPaletTop = -120;

@@ -2,6 +2,7 @@
 #include "elements/control_painter.h"
 #include "elements/element_control.h"
 #include "sheet/ontwerpblad.h"
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -225,7 +226,9 @@ void SheetView::NeemSleepOver(ElementControl *control, QPointF punt)
     m_vast = true;
     m_overgenomen = true;
     m_doel = Treffer{Treffer::Soort::Element, -1, control, punt};
-    grabMouse();
+    // Without a real screen nothing can take the mouse: the preview then passes its events on.
+    m_gegrepen = QGuiApplication::platformName() != QLatin1String("offscreen");
+    if (m_gegrepen) grabMouse();
 }
 
 void SheetView::StuurDoor(QMouseEvent *event)
@@ -262,13 +265,13 @@ void SheetView::Verwerk(QEvent::Type type, QPointF pixels, Qt::MouseButton butto
     }
     switch (doel.soort) {
     case Treffer::Soort::Handle: {
-        const QPointF lokaal = twips - m_blad.HandleRect(doel.handle).topLeft();
+        // Handles are followed in sheet twips: they move while they resize the component.
         if (type == QEvent::MouseButtonPress)
-            m_blad.HandleMouseDown(doel.handle, lokaal.x(), lokaal.y());
+            m_blad.HandleMouseDown(doel.handle, twips.x(), twips.y());
         else if (type == QEvent::MouseMove)
-            m_blad.HandleMouseMove(doel.handle, lokaal.x(), lokaal.y());
+            m_blad.HandleMouseMove(doel.handle, twips.x(), twips.y());
         else
-            m_blad.HandleMouseUp(doel.handle, lokaal.x(), lokaal.y());
+            m_blad.HandleMouseUp(doel.handle, twips.x(), twips.y());
         break;
     }
     case Treffer::Soort::Element: {
@@ -304,7 +307,8 @@ void SheetView::Verwerk(QEvent::Type type, QPointF pixels, Qt::MouseButton butto
         m_doel = Treffer();
         if (m_overgenomen) {
             m_overgenomen = false;
-            releaseMouse();
+            if (m_gegrepen) releaseMouse();
+            m_gegrepen = false;
         }
     }
     ZetCursor(m_vast ? m_doel : ZoekOp(twips));

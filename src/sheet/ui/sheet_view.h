@@ -1,6 +1,7 @@
 #pragma once
 // The design sheet `Picture1` on screen: draws every visible element control at 15 twips per pixel and
 // hands the mouse to the sheet's handlers in control-local twips.
+#include "elements/control_part.h"
 #include "pictures/picture.h"
 #include <QEvent>
 #include <QImage>
@@ -11,7 +12,6 @@
 
 class ElementControl;
 class Ontwerpblad;
-struct ControlPart;
 
 class SheetView : public QWidget
 {
@@ -101,4 +101,5 @@ class SheetView : public QWidget
     bool m_vast = false;
     Treffer m_doel;
     bool m_overgenomen = false;
+    bool m_gegrepen = false;
 };
