@@ -1,4 +1,6 @@
 #include "elements/gallery.h"
+#include "elements/gallery_fronts.h"
+#include "elements/gallery_parts.h"
 #include "elements/cnt_deur.h"
 #include "elements/control_painter.h"
 #include <QPainter>
@@ -127,6 +129,8 @@ std::vector<GallerySection> DoorGallerySections()
 std::vector<GallerySection> DefaultGallerySections()
 {
     std::vector<GallerySection> sections = DoorGallerySections();
+    for (auto &&more : {FrontsGallerySections(), PartsGallerySections()})
+        sections.insert(sections.end(), more.begin(), more.end());
     return sections;
 }
 

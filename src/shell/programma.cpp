@@ -41,3 +41,18 @@ void Programma::ReleasePictures()
 {
     m_elementen.Release();
 }
+
+void Programma::BeginMeubelstijl()
+{
+    Stijl = Ontwerpstijl::NieuwOntwerp();
+    Stijl.Koptekst.clear();
+    Stijl.Kopkleur = 0;
+    ControlArrays &arrays = Besturingen();
+    Stijl.BepaalAfwerking([&arrays](qint16 kleur) {
+        for (const QString &naam : arrays.names()) {
+            ControlArray *array = arrays.array(naam);
+            for (int index : array->indexes())
+                array->member(index)->setKleur(kleur);
+        }
+    });
+}

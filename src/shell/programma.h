@@ -65,6 +65,9 @@ public:
 
     // Empties the design: element table, names, path and remarks; back to group 1.
     void NieuwOntwerp();
+    // The style of a new cabinet, as choosing to start designing one sets it: the new-design
+    // defaults, no crown text, the finish code derived and given to every control.
+    void BeginMeubelstijl();
 
 private:
     std::unique_ptr<Instellingen> m_instellingen;

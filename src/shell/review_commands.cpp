@@ -34,7 +34,9 @@ std::optional<int> RunReviewCommand(Programma &programma, const QStringList &arg
     }
     const QString pad = arguments[plaats + 1];
     if (arguments[plaats] == QLatin1String("--gallery"))
-        return Schrijf(RenderGallery(programma.Plaatjesbron(), DefaultGallerySections()), pad);
+        return Schrijf(RenderGallery(GallerySource(programma.Elementen(), programma.Afwerking(), programma.Beslag()),
+                                     DefaultGallerySections()),
+                       pad);
 
     NamedPictures alles = programma.Elementen().AllPictures();
     alles += programma.Afwerking().allPictures();

@@ -66,3 +66,24 @@ TEST(ProgrammaTest, RandomGeneratorFollowsTheClock)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ProgrammaTest, NewCabinetStyleGivesTheFinishToEveryControl)
+{
+    QTemporaryDir dir;
+    auto p = maakProgramma(dir);
+    ControlArray *deuren = p->Besturingen().array("imgDeur3");
+    ASSERT_NE(deuren, nullptr);
+    deuren->Load(1).setKleur(2);
+    deuren->member(0)->setKleur(1);
+    p->BeginMeubelstijl();
+    EXPECT_EQ(p->Stijl.Houtsoort, "eiken");
+    EXPECT_EQ(p->Stijl.Afwerking, "wasnaturel");
+    EXPECT_EQ(p->Stijl.Stijlregel(), "Huidige Stijl: Eiken met een Eiken Naturel afwerking");
+    EXPECT_DOUBLE_EQ(p->Stijl.Groep(1).Breedtestijldeur, 5.4);
+    EXPECT_EQ(deuren->member(1)->Kleur(), 0);
+    EXPECT_EQ(deuren->member(0)->Kleur(), 0);
+}
+
+} // namespace

@@ -233,6 +233,8 @@ void MDIForm1::NieuwMeubel()
     if (m_toonStartscherm) {
         m_toonStartscherm();
         hide();
+    } else {
+        m_programma.BeginMeubelstijl();
     }
 }
 

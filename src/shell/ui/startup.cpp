@@ -19,6 +19,8 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
     programma.Tabel.GrowTables(1);
     programma.Catalogus.FillCatalogue();
 
+    // Until the start screen offers its choices, the program starts as "begin a new cabinet" does.
+    programma.BeginMeubelstijl();
     // Designs named on the command line are opened once the file reader is wired in;
     // until then the program starts with an empty design either way.
     venster->show();
