@@ -22,9 +22,9 @@ const QString kZetFout =
 // Fitting kinds as their names begin, in the order the set-up tests them.
 const QStringList &Interieurnamen()
 {
-    static const QStringList namen{QStringLiteral("legplank"),     QStringLiteral("glasplank"),
-                                   QStringLiteral("tussenschot"),  QStringLiteral("interieurlade"),
-                                   QStringLiteral("uittrekla"),    QStringLiteral("draaiplateau"),
+    static const QStringList namen{QStringLiteral("legplank"),    QStringLiteral("glasplank"),
+                                   QStringLiteral("tussenschot"), QStringLiteral("interieurlade"),
+                                   QStringLiteral("uittrekla"),   QStringLiteral("draaiplateau"),
                                    QStringLiteral("schuifplank")};
     return namen;
 }
@@ -203,7 +203,8 @@ ElementControl *Ontwerpblad::Getbesturing(const QString &naam, int index, int gr
     return c;
 }
 
-ElementControl *Ontwerpblad::LoadBesturing(const QString &naam, int index, int onderdeel, qint16 soort, int groep)
+ElementControl *Ontwerpblad::LoadBesturing(const QString &naam, int index, int onderdeel, qint16 soort,
+                                           int groep)
 {
     ControlArray *array = m_p.Besturingen().array(ArrayVoorNaam(naam, blad(groep), onderstel(groep)));
     try {
@@ -296,9 +297,9 @@ void Ontwerpblad::ZoekOuder(Element &attribuut) const
 // ---------------------------------------------------------------------------------------------
 // Setting up a control
 
-bool Ontwerpblad::SetBesturing(const QString &naam, qint16 index, qint16 &breedte, qint16 &hoogte, qint16 left,
-                               qint16 top, qint16 &beslag, qint16 &scharnieren, qint16 onderdeel, qint16 soort,
-                               qint16 groep)
+bool Ontwerpblad::SetBesturing(const QString &naam, qint16 index, qint16 &breedte, qint16 &hoogte,
+                               qint16 left, qint16 top, qint16 &beslag, qint16 &scharnieren, qint16 onderdeel,
+                               qint16 soort, qint16 groep)
 {
     ElementTable &tabel = m_p.Tabel;
     const Ontwerpstijl &stijl = m_p.Stijl;
@@ -380,10 +381,14 @@ bool Ontwerpblad::SetBesturing(const QString &naam, qint16 index, qint16 &breedt
             const int cijfer = naam.size() > 4 ? naam.at(4).digitValue() : 0;
             dwing(qint16(cijfer - 1 + 6 * blok));
             qint16 glas = 0;
-            if (laatste == QLatin1Char('g')) glas = 1;
-            else if (laatste == QLatin1Char('r')) glas = 2;
-            else if (laatste == QLatin1Char('h')) glas = 3;
-            else if (laatste == QLatin1Char('d')) glas = 4;
+            if (laatste == QLatin1Char('g'))
+                glas = 1;
+            else if (laatste == QLatin1Char('r'))
+                glas = 2;
+            else if (laatste == QLatin1Char('h'))
+                glas = 3;
+            else if (laatste == QLatin1Char('d'))
+                glas = 4;
             if (c->Glas() != glas) c->setGlas(glas);
             if (beslag != 0) {
                 qint16 v = beslag;
@@ -437,7 +442,8 @@ bool Ontwerpblad::SetBesturing(const QString &naam, qint16 index, qint16 &breedt
         } else if (naam == QLatin1String("plint") || BeginsWith(naam, QStringLiteral("kop"))) {
             const int g = groep != 0 ? groep : kopie.Groep;
             if (g < 1 || g > m_p.Stijl.Groepsstijlen.size())
-                throw Fout{9, QStringLiteral("Form1"), QStringLiteral("Het subscript valt buiten het bereik")};
+                throw Fout{9, QStringLiteral("Form1"),
+                           QStringLiteral("Het subscript valt buiten het bereik")};
             if (naam == QLatin1String("plint"))
                 m_p.Stijl.Groep(g).Hoogteplint = hoogte;
             else
@@ -463,8 +469,8 @@ bool Ontwerpblad::SetBesturing(const QString &naam, qint16 index, qint16 &breedt
     }
 }
 
-void Ontwerpblad::hangInHost(ElementControl &fitting, const QString &naam, const QString &soortNaam, qint16 left,
-                             qint16 top, qint16 breedte, qint16 hoogte, Element &kopie)
+void Ontwerpblad::hangInHost(ElementControl &fitting, const QString &naam, const QString &soortNaam,
+                             qint16 left, qint16 top, qint16 breedte, qint16 hoogte, Element &kopie)
 {
     const int n = int(soortNaam.size());
     QString hostNaam;
@@ -537,7 +543,8 @@ void Ontwerpblad::verplaatsAttributen(const QString &ouder, int ouderIndex, doub
 // ---------------------------------------------------------------------------------------------
 // Placing
 
-ElementControl *Ontwerpblad::PlaatsNieuwOnderdeel(int k, qint16 s, qint16 x, qint16 y, qint16 h, qint16 b, qint16 d)
+ElementControl *Ontwerpblad::PlaatsNieuwOnderdeel(int k, qint16 s, qint16 x, qint16 y, qint16 h, qint16 b,
+                                                  qint16 d)
 {
     ElementTable &tabel = m_p.Tabel;
     const Element &cat = m_p.Catalogus.Rij(k);
@@ -580,9 +587,9 @@ ElementControl *Ontwerpblad::PlaatsNieuwOnderdeel(int k, qint16 s, qint16 x, qin
         }
     }
     tabel.AddElement(qint16(i), cat.Naam, qint16(k), h, b, d, 0, 0, beslag, scharnieren, cat.MaxBreedte,
-                     cat.MaxHoogte, cat.MinBreedte, cat.MinHoogte, cat.MinDiepte, cat.MargeLinks, cat.MargeRechts,
-                     cat.MargeBoven, cat.MargeOnder, cat.Apparaatnummer, cat.BreedteCorrectie,
-                     cat.HoogteCorrectie, cat.DiepteCorrectie, s, groep);
+                     cat.MaxHoogte, cat.MinBreedte, cat.MinHoogte, cat.MinDiepte, cat.MargeLinks,
+                     cat.MargeRechts, cat.MargeBoven, cat.MargeOnder, cat.Apparaatnummer,
+                     cat.BreedteCorrectie, cat.HoogteCorrectie, cat.DiepteCorrectie, s, groep);
     meld();
     return c;
 }
@@ -591,8 +598,8 @@ Overdracht Ontwerpblad::PaletSleepStart(const PaletSleep &sleep)
 {
     const QList<QString> knoppen = PaletteKnoppen();
     const int knop = sleep.attribuut ? 7 + sleep.palet : sleep.palet;
-    const bool geldig = sleep.palet >= 0 && (sleep.attribuut ? sleep.palet < 4 : sleep.palet < 7) &&
-                        knop < knoppen.size();
+    const bool geldig =
+        sleep.palet >= 0 && (sleep.attribuut ? sleep.palet < 4 : sleep.palet < 7) && knop < knoppen.size();
     const PaletteItem *item = geldig ? PaletteItemVan(knoppen[knop], sleep.plaatje) : nullptr;
     if (!item) return {};
 
@@ -646,7 +653,8 @@ ElementControl *Ontwerpblad::VoegLegplankToe()
     if (i < 0) return nullptr;
 
     // Shelves stack upward from the bottom, the lowest gap first.
-    const QString naam = QStringLiteral("legplank_") + hostNaam + QLatin1Char('_') + QString::number(host->index());
+    const QString naam =
+        QStringLiteral("legplank_") + hostNaam + QLatin1Char('_') + QString::number(host->index());
     tabel.SortElements(QStringLiteral("top"), QStringLiteral("desc"));
     const int stap = 800;
     int kandidaat = int(std::lround(host->Height())) - stap;
@@ -690,15 +698,40 @@ QRectF Ontwerpblad::HandleRect(int handle) const
     const double d = 99;
     double x = 0, y = 0;
     switch (handle) {
-    case 0: x = L - d; y = T - d; break;
-    case 1: x = L - d; y = T + (H - d) / 2; break;
-    case 2: x = L - d; y = T + H; break;
-    case 3: x = L + (W - d) / 2; y = T + H; break;
-    case 4: x = L + W; y = T + H; break;
-    case 5: x = L + W; y = T + (H - d) / 2; break;
-    case 6: x = L + W; y = T - d; break;
-    case 7: x = L + (W - d) / 2; y = T - d; break;
-    default: return {};
+    case 0:
+        x = L - d;
+        y = T - d;
+        break;
+    case 1:
+        x = L - d;
+        y = T + (H - d) / 2;
+        break;
+    case 2:
+        x = L - d;
+        y = T + H;
+        break;
+    case 3:
+        x = L + (W - d) / 2;
+        y = T + H;
+        break;
+    case 4:
+        x = L + W;
+        y = T + H;
+        break;
+    case 5:
+        x = L + W;
+        y = T + (H - d) / 2;
+        break;
+    case 6:
+        x = L + W;
+        y = T - d;
+        break;
+    case 7:
+        x = L + (W - d) / 2;
+        y = T - d;
+        break;
+    default:
+        return {};
     }
     return QRectF(x, y, 100, 100);
 }
@@ -709,14 +742,19 @@ Qt::CursorShape Ontwerpblad::HandleCursor(int handle) const
     const bool schot = m_geselecteerd->arrayName() == QLatin1String("imgTussenschot");
     switch (handle) {
     case 0:
-    case 4: return Qt::SizeFDiagCursor;
+    case 4:
+        return Qt::SizeFDiagCursor;
     case 2:
-    case 6: return Qt::SizeBDiagCursor;
+    case 6:
+        return Qt::SizeBDiagCursor;
     case 1:
-    case 5: return schot ? Qt::ArrowCursor : Qt::SizeHorCursor;
+    case 5:
+        return schot ? Qt::ArrowCursor : Qt::SizeHorCursor;
     case 3:
-    case 7: return Qt::SizeVerCursor;
-    default: return Qt::ArrowCursor;
+    case 7:
+        return Qt::SizeVerCursor;
+    default:
+        return Qt::ArrowCursor;
     }
 }
 
@@ -733,7 +771,9 @@ void Ontwerpblad::VerbergHandles()
 void Ontwerpblad::ToonBuitenmaten()
 {
     const ElementTable &t = m_p.Tabel;
-    const auto maat = [&](const char *m) { return t.ExtentElements(QLatin1String(m), 0, false, false, false); };
+    const auto maat = [&](const char *m) {
+        return t.ExtentElements(QLatin1String(m), 0, false, false, false);
+    };
     m_paneel.MeubelHoogte = Cm((maat("maxy") - maat("miny")) / 30.0);
     m_paneel.MeubelBreedte = Cm((maat("maxx") - maat("minx")) / 30.0);
     m_paneel.MeubelDiepte = Cm(maat("maxz") / 30.0);
@@ -804,8 +844,8 @@ void Ontwerpblad::PaneelmaatToepassen(int k)
 
         qint16 b = qint16(std::lround(c->Width())), h = qint16(std::lround(c->Height()));
         qint16 beslag = e.Beslag, scharnieren = e.Scharnieren;
-        SetBesturing(e.Naam, e.Index, b, h, qint16(std::lround(c->Left())), qint16(std::lround(c->Top())), beslag,
-                     scharnieren, e.Onderdeel, e.Soort, e.Groep);
+        SetBesturing(e.Naam, e.Index, b, h, qint16(std::lround(c->Left())), qint16(std::lround(c->Top())),
+                     beslag, scharnieren, e.Onderdeel, e.Soort, e.Groep);
         if (breed && ruimtecontrole) ruimtecontrole(int(std::lround(c->Width() - oud)));
         e = m_p.Tabel.FindElement(naam, c->index(), false);
         e.Hoogte = qint16(std::lround(c->Height()));
@@ -830,11 +870,12 @@ void Ontwerpblad::ZetPaletten(const QRectF &onderdelenpalet, const QRectF &attri
 // ---------------------------------------------------------------------------------------------
 // Mouse on elements
 
-void Ontwerpblad::ElementMouseDown(ElementControl &control, Qt::MouseButton button, bool shift, double x, double y)
+void Ontwerpblad::ElementMouseDown(ElementControl &control, Qt::MouseButton button, bool shift, double x,
+                                   double y)
 {
     if (Tafelweergave) return;
-    const MouseHandover ho =
-        HandOverMouse(control.typeName(), MouseEventKind::Down, Getnaam(control), Knop(button), shift ? 1 : 0);
+    const MouseHandover ho = HandOverMouse(control.typeName(), MouseEventKind::Down, Getnaam(control),
+                                           Knop(button), shift ? 1 : 0);
     if (!ho.forwarded) return;
     if (m_meetlint) {
         const Element e = m_p.Tabel.FindElement(ho.kindName, control.index(), false);
@@ -856,10 +897,12 @@ void Ontwerpblad::ElementMouseDown(ElementControl &control, Qt::MouseButton butt
         const Element e = m_p.Tabel.FindElement(ho.kindName, control.index(), false);
         m_p.Stijl.HuidigeGroep = e.Groep != 0 ? e.Groep : 1;
         const QString &n = e.Naam;
-        m_paneel.PaneelInDeur = BeginsWith(n, QStringLiteral("deur")) || BeginsWith(n, QStringLiteral("klep3")) ||
-                                BeginsWith(n, QStringLiteral("klep4")) || BeginsWith(n, QStringLiteral("lade2"));
-        m_paneel.OpenenSluiten = BeginsWith(n, QStringLiteral("deur")) || BeginsWith(n, QStringLiteral("rolluik")) ||
-                                 BeginsWith(n, QStringLiteral("klep")) || BeginsWith(n, QStringLiteral("werkblad"));
+        m_paneel.PaneelInDeur =
+            BeginsWith(n, QStringLiteral("deur")) || BeginsWith(n, QStringLiteral("klep3")) ||
+            BeginsWith(n, QStringLiteral("klep4")) || BeginsWith(n, QStringLiteral("lade2"));
+        m_paneel.OpenenSluiten =
+            BeginsWith(n, QStringLiteral("deur")) || BeginsWith(n, QStringLiteral("rolluik")) ||
+            BeginsWith(n, QStringLiteral("klep")) || BeginsWith(n, QStringLiteral("werkblad"));
         vulPaneel(e, control);
         m_onderdeellabel = QStringLiteral("Onderdeel: ") + Getomschrijving(ho.kindName);
     }
@@ -867,11 +910,12 @@ void Ontwerpblad::ElementMouseDown(ElementControl &control, Qt::MouseButton butt
     meld();
 }
 
-void Ontwerpblad::ElementMouseMove(ElementControl &control, Qt::MouseButton button, bool shift, double x, double y)
+void Ontwerpblad::ElementMouseMove(ElementControl &control, Qt::MouseButton button, bool shift, double x,
+                                   double y)
 {
     if (Tafelweergave) return;
-    const MouseHandover ho =
-        HandOverMouse(control.typeName(), MouseEventKind::Move, Getnaam(control), Knop(button), shift ? 1 : 0);
+    const MouseHandover ho = HandOverMouse(control.typeName(), MouseEventKind::Move, Getnaam(control),
+                                           Knop(button), shift ? 1 : 0);
     if (!ho.forwarded) return;
     if (m_meetlint) {
         if (m_meetlintZichtbaar) rekMeetlint(opBlad(control).topLeft() + QPointF(x, y));
@@ -932,7 +976,8 @@ void Ontwerpblad::verschuifInterieur(ElementControl &control, const QString &soo
     }
 }
 
-void Ontwerpblad::ElementMouseUp(ElementControl &control, Qt::MouseButton button, bool shift, double x, double y)
+void Ontwerpblad::ElementMouseUp(ElementControl &control, Qt::MouseButton button, bool shift, double x,
+                                 double y)
 {
     if (Tafelweergave) return;
     const MouseHandover ho =
@@ -990,7 +1035,8 @@ void Ontwerpblad::ElementMouseUp(ElementControl &control, Qt::MouseButton button
         ToonBuitenmaten();
         Verplaatsen = false;
 
-        const bool klein = IsAttribute(e.Onderdeel) || IsFitting(e.Onderdeel) || naam == QLatin1String("pootje");
+        const bool klein =
+            IsAttribute(e.Onderdeel) || IsFitting(e.Onderdeel) || naam == QLatin1String("pootje");
         if (klein) {
             m_opdrachten = Opdrachten{true, true, true, true, false, false};
         } else if (VerderOntwerpenZichtbaar) {
@@ -1238,9 +1284,11 @@ void Ontwerpblad::rekMeetlint(QPointF muis)
     const double dx = muis.x() - m_meetlintStart.x();
     const double dy = muis.y() - m_meetlintStart.y();
     if (std::abs(dx) > std::abs(dy))
-        m_meetlintRect = QRectF(std::min(m_meetlintStart.x(), muis.x()), m_meetlintStart.y(), std::abs(dx), 30);
+        m_meetlintRect =
+            QRectF(std::min(m_meetlintStart.x(), muis.x()), m_meetlintStart.y(), std::abs(dx), 30);
     else
-        m_meetlintRect = QRectF(m_meetlintStart.x(), std::min(m_meetlintStart.y(), muis.y()), 30, std::abs(dy));
+        m_meetlintRect =
+            QRectF(m_meetlintStart.x(), std::min(m_meetlintStart.y(), muis.y()), 30, std::abs(dy));
     meld();
 }
 
@@ -1252,10 +1300,10 @@ void Ontwerpblad::eindigMeetlint()
         return;
     }
     const QString tekst = m_meetlintRect.height() != 30
-                              ? QStringLiteral("Verticale afstand is ") + Enkel(m_meetlintRect.height() / 30) +
-                                    QStringLiteral("cm")
-                              : QStringLiteral("Horizontale afstand is ") + Enkel(m_meetlintRect.width() / 30) +
-                                    QStringLiteral("cm");
+                              ? QStringLiteral("Verticale afstand is ") +
+                                    Enkel(m_meetlintRect.height() / 30) + QStringLiteral("cm")
+                              : QStringLiteral("Horizontale afstand is ") +
+                                    Enkel(m_meetlintRect.width() / 30) + QStringLiteral("cm");
     m_meetlintZichtbaar = false;
     meld();
     vraagOm(Bladmelding{tekst, QString(), Bladmelding::Knoppen::Ok, Bladmelding::Icoon::Informatie});
@@ -1288,7 +1336,8 @@ void Ontwerpblad::NieuweGroep()
     const int nieuw = vorige + 1;
     s.ZetAantalGroepen(qint16(nieuw));
     s.Groep(nieuw) = s.Groep(vorige);
-    s.Groep(nieuw).Tijdloos = s.Stijl == QLatin1String("romantisch") ? QStringLiteral("1") : QStringLiteral("0");
+    s.Groep(nieuw).Tijdloos =
+        s.Stijl == QLatin1String("romantisch") ? QStringLiteral("1") : QStringLiteral("0");
     s.HuidigeGroep = qint16(nieuw);
     meld();
 }
@@ -1396,7 +1445,8 @@ bool Ontwerpblad::GroepKnoppenZichtbaar() const
 // ---------------------------------------------------------------------------------------------
 // Start grid
 
-bool Ontwerpblad::MaakRaster(const QString &hoogte, const QString &breedte, double bladBreedte, double bladHoogte)
+bool Ontwerpblad::MaakRaster(const QString &hoogte, const QString &breedte, double bladBreedte,
+                             double bladHoogte)
 {
     double h = 0, b = 0;
     const bool hGoed = LeesGetal(hoogte, h) && h > 0;

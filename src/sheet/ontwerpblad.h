@@ -59,7 +59,7 @@ struct PaletSleep {
     QPointF muis;           // mouse position in the preview's own twips
     double previewTop = 0;  // the preview's top inside its palette frame
     double attribuutFrameLeft = 0; // left of the attribute palette frame on the sheet
-    QPointF muisOpBlad;     // the same mouse position in sheet twips (for the hand-over)
+    QPointF muisOpBlad;            // the same mouse position in sheet twips (for the hand-over)
 };
 
 // The new control under the mouse and the point, in its own twips, where the continued drag started.
@@ -118,8 +118,9 @@ class Ontwerpblad
     // Brings the control of element (naam, index) in line with the values and writes them into the
     // element's record. breedte/hoogte, beslag and scharnieren are given back as the control holds them.
     // groep 0 leaves the record's group. Returns false after an error box (the record is not written).
-    bool SetBesturing(const QString &naam, qint16 index, qint16 &breedte, qint16 &hoogte, qint16 left, qint16 top,
-                      qint16 &beslag, qint16 &scharnieren, qint16 onderdeel, qint16 soort, qint16 groep);
+    bool SetBesturing(const QString &naam, qint16 index, qint16 &breedte, qint16 &hoogte, qint16 left,
+                      qint16 top, qint16 &beslag, qint16 &scharnieren, qint16 onderdeel, qint16 soort,
+                      qint16 groep);
     // Moves every element control to the position in its record, attributes with their host.
     void PlaatsBesturingen();
 
@@ -170,7 +171,8 @@ class Ontwerpblad
 
     // Where the palettes lie on the sheet, for deleting a component dropped on one. Until the window
     // gives them, nothing is deleted by a drop.
-    void ZetPaletten(const QRectF &onderdelenpalet, const QRectF &attribuutpalet, bool attribuutpaletZichtbaar);
+    void ZetPaletten(const QRectF &onderdelenpalet, const QRectF &attribuutpalet,
+                     bool attribuutpaletZichtbaar);
 
     // ---- Mode and state ----
     QString Modus = QStringLiteral("maken"); // "maken" or "wijzigen"
@@ -234,8 +236,8 @@ class Ontwerpblad
     QString kindNaam(const ElementControl &c) const;
     Element elementVan(const ElementControl &c) const;
     QRectF opBlad(const ElementControl &control) const;
-    void hangInHost(ElementControl &fitting, const QString &naam, const QString &soortNaam, qint16 left, qint16 top,
-                    qint16 breedte, qint16 hoogte, Element &kopie);
+    void hangInHost(ElementControl &fitting, const QString &naam, const QString &soortNaam, qint16 left,
+                    qint16 top, qint16 breedte, qint16 hoogte, Element &kopie);
     void verplaatsAttributen(const QString &ouder, int ouderIndex, double dx, double dy);
     void verschuifInterieur(ElementControl &control, const QString &soort, double dx, double dy);
     void klikInHost(ElementControl &control, Element &e);

@@ -12,7 +12,8 @@
 class BladFixture : public ::testing::Test
 {
   protected:
-    BladFixture() : p(std::make_unique<Instellingen>(dir.filePath(QStringLiteral("hortelbrink.ini")))), blad(p)
+    BladFixture()
+        : p(std::make_unique<Instellingen>(dir.filePath(QStringLiteral("hortelbrink.ini")))), blad(p)
     {
         p.Catalogus.FillCatalogue();
         p.Stijl = Ontwerpstijl::NieuwOntwerp();
@@ -64,8 +65,8 @@ class BladFixture : public ::testing::Test
                                      qint16 h)
     {
         if (i > 0) blad.LoadBesturing(naam, i, k, 0, 0);
-        p.Tabel.AddElement(qint16(i), naam, qint16(k), h, b, 1000, left, top, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                           0, 0, 0, 0, p.Stijl.HuidigeGroep);
+        p.Tabel.AddElement(qint16(i), naam, qint16(k), h, b, 1000, left, top, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                           0, 0, 0, 0, 0, p.Stijl.HuidigeGroep);
         qint16 beslag = 0, scharnieren = 0;
         blad.SetBesturing(naam, qint16(i), b, h, left, top, beslag, scharnieren, qint16(k), 0, 0);
         return blad.Getbesturing(naam, i, 0);

@@ -44,8 +44,9 @@ TEST_F(GroepenTest, RemovingTheMiddleGroupRenumbersTheLastAndLeavesNoFreeSlots)
     ASSERT_TRUE(blad.VerwijderGroep());
 
     ASSERT_EQ(meldingen.size(), 1u);
-    EXPECT_EQ(meldingen[0].tekst,
-              QStringLiteral("Weet u zeker dat u deze groep met de bijbehorende elementen wilt verwijderen?"));
+    EXPECT_EQ(
+        meldingen[0].tekst,
+        QStringLiteral("Weet u zeker dat u deze groep met de bijbehorende elementen wilt verwijderen?"));
     EXPECT_EQ(meldingen[0].titel, QStringLiteral("Groep verwijderen"));
     EXPECT_EQ(meldingen[0].knoppen, Bladmelding::Knoppen::JaNee);
     EXPECT_EQ(meldingen[0].icoon, Bladmelding::Icoon::Vraag);
@@ -192,13 +193,14 @@ TEST_F(RasterTest, BoxesWithoutAValidNumberAreRefused)
         const char *vak; // named in the message
     };
     const Case cases[] = {
-        {"", "80", "Hoogte"}, {"abc", "80", "Hoogte"}, {"100", "8o", "Breedte"},
+        {"", "80", "Hoogte"},  {"abc", "80", "Hoogte"},  {"100", "8o", "Breedte"},
         {"0", "80", "Hoogte"}, {"100", "-5", "Breedte"}, {"1.2.3", "80", "Hoogte"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.hoogte) + " x " + c.breedte);
         meldingen.clear();
-        EXPECT_FALSE(blad.MaakRaster(QString::fromLatin1(c.hoogte), QString::fromLatin1(c.breedte), 12000, 9000));
+        EXPECT_FALSE(
+            blad.MaakRaster(QString::fromLatin1(c.hoogte), QString::fromLatin1(c.breedte), 12000, 9000));
         ASSERT_EQ(meldingen.size(), 1u);
         EXPECT_TRUE(meldingen[0].tekst.startsWith(QStringLiteral("Vul bij ") + QString::fromLatin1(c.vak) +
                                                   QStringLiteral(" een getal groter dan 0 in")))

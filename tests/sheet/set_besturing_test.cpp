@@ -16,11 +16,11 @@ class SetBesturingTest : public BladFixture
                    bool inTabel = true)
     {
         if (inTabel)
-            p.Tabel.AddElement(qint16(index), naam, qint16(k), hoogte, breedte, 1500, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                               0, 0, 0, 0, 0, 0, 0, 0, groep);
+            p.Tabel.AddElement(qint16(index), naam, qint16(k), hoogte, breedte, 1500, 0, 0, 0, 0, 0, 0, 0, 0,
+                               0, 0, 0, 0, 0, 0, 0, 0, 0, 0, groep);
         Uitkomst u{false, breedte, hoogte, beslag, scharnieren};
-        u.gelukt = blad.SetBesturing(naam, qint16(index), u.breedte, u.hoogte, 300, 600, u.beslag, u.scharnieren,
-                                     qint16(k), soort, groep);
+        u.gelukt = blad.SetBesturing(naam, qint16(index), u.breedte, u.hoogte, 300, 600, u.beslag,
+                                     u.scharnieren, qint16(k), soort, groep);
         return u;
     }
 };
@@ -159,8 +159,8 @@ TEST_F(SetBesturingTest, AFittingReadBeforeItsHostMakesTheHostControl)
 
 TEST_F(SetBesturingTest, PullOutShelvesDrawANumberAndTakeSoortEleven)
 {
-    p.Tabel.AddElement(0, QStringLiteral("deur3"), 15, 1500, 2700, 1500, 0, 0, 19, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                       0, 0, 0, 0, 1); // takes number 1
+    p.Tabel.AddElement(0, QStringLiteral("deur3"), 15, 1500, 2700, 1500, 0, 0, 19, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                       0, 0, 0, 0, 0, 0, 1); // takes number 1
     const Uitkomst u = zetOp(QStringLiteral("schuifplank_deur3_0"), 0, 53, 0, 0, 0, 2500, 54);
     ASSERT_TRUE(u.gelukt);
     EXPECT_EQ(member("imgSchuifplank", 0)->Soort(), 11);
@@ -176,8 +176,8 @@ TEST_F(SetBesturingTest, ATopTakesTheColourOfItsFinishPartAndSetsTheGroupTopHeig
         qint16 kleur;
     };
     const Case cases[] = {
-        {"kop_creme", 0, 1}, {"kop_creme", 2, 1}, {"kop_oudrood", 0, 2}, {"kop_beitslak", 2, 0},
-        {"kop", 2, 2}, // no finish part: the design's colour
+        {"kop_creme", 0, 1},    {"kop_creme", 2, 1}, {"kop_oudrood", 0, 2},
+        {"kop_beitslak", 2, 0}, {"kop", 2, 2}, // no finish part: the design's colour
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.naam) + " " + std::to_string(c.kleurindex));
@@ -213,8 +213,8 @@ TEST_F(SetBesturingTest, ATopWithoutAControlReportsTheErrorAndLeavesTheRecord)
     const Uitkomst u = zetOp(QStringLiteral("kop"), 0, 61, 0, 0, 0, 3000, 84);
     EXPECT_FALSE(u.gelukt);
     ASSERT_EQ(meldingen.size(), 1u);
-    EXPECT_TRUE(meldingen[0].tekst.startsWith(
-        QStringLiteral("Er heeft zich de volgende fout voorgedaan tijdens het veranderen van een onderdeel: ")));
+    EXPECT_TRUE(meldingen[0].tekst.startsWith(QStringLiteral(
+        "Er heeft zich de volgende fout voorgedaan tijdens het veranderen van een onderdeel: ")));
     EXPECT_TRUE(meldingen[0].tekst.contains(QStringLiteral("Hierbij hoort de volgende code: 91")));
     EXPECT_TRUE(meldingen[0].tekst.contains(QStringLiteral("U wordt vriendelijk verzocht")));
     EXPECT_EQ(meldingen[0].icoon, Bladmelding::Icoon::Fout);
@@ -232,8 +232,8 @@ TEST_F(SetBesturingTest, AnElementNotYetInTheTableIsNotWritten)
 TEST_F(SetBesturingTest, LoadBesturingMakesAMemberThatDrawsAndKeepsTheNumberOnlyForTheStyleDialog)
 {
     p.Stijl.Houtsoort = QStringLiteral("eiken");
-    p.Tabel.AddElement(2, QStringLiteral("deur1"), 13, 1500, 1350, 1500, 0, 0, 19, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                       0, 0, 0, 1);
+    p.Tabel.AddElement(2, QStringLiteral("deur1"), 13, 1500, 1350, 1500, 0, 0, 19, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                       0, 0, 0, 0, 0, 0, 1);
     ASSERT_EQ(slot(QStringLiteral("deur1"), 2)->Nummer, 1);
     ElementControl *c = blad.LoadBesturing(QStringLiteral("deur1"), 2, 13, 6, 1);
     ASSERT_NE(c, nullptr);
@@ -249,8 +249,8 @@ TEST_F(SetBesturingTest, LoadBesturingMakesAMemberThatDrawsAndKeepsTheNumberOnly
     EXPECT_TRUE(meldingen.empty());
 
     blad.StijlInstellen = true;
-    p.Tabel.AddElement(3, QStringLiteral("deur2"), 14, 1500, 1350, 1500, 0, 0, 19, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                       0, 0, 0, 1);
+    p.Tabel.AddElement(3, QStringLiteral("deur2"), 14, 1500, 1350, 1500, 0, 0, 19, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                       0, 0, 0, 0, 0, 0, 1);
     const qint16 nummer = slot(QStringLiteral("deur2"), 3)->Nummer;
     blad.LoadBesturing(QStringLiteral("deur2"), 3, 14, 0, 1);
     EXPECT_EQ(slot(QStringLiteral("deur2"), 3)->Nummer, nummer);
@@ -290,8 +290,8 @@ TEST_F(SetBesturingTest, AnAttributeRecordsTheCatalogueKindOfTheFrontUnderItsCen
 {
     zetOp(QStringLiteral("lade1"), 0, 0, 9, 0, 0, 3000, 3000); // drawers never host
     qint16 b = 1350, h = 1500, beslag = 9, scharnieren = 0;
-    p.Tabel.AddElement(1, QStringLiteral("deur1g"), 13, h, b, 1500, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                       0, 0, 1);
+    p.Tabel.AddElement(1, QStringLiteral("deur1g"), 13, h, b, 1500, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                       0, 0, 0, 0, 1);
     blad.LoadBesturing(QStringLiteral("deur1g"), 1, 13, 0, 1);
     blad.SetBesturing(QStringLiteral("deur1g"), 1, b, h, 3000, 600, beslag, scharnieren, 13, 0, 1);
 
@@ -301,10 +301,10 @@ TEST_F(SetBesturingTest, AnAttributeRecordsTheCatalogueKindOfTheFrontUnderItsCen
         qint16 ouderIndex;
     };
     const Case cases[] = {
-        {3200, 800, 300, 300, "deur1", 1},      // well inside
-        {4200, 1800, 300, 600, "deur1", 1},     // centre (4350, 2100) on the bottom-right corner
-        {4300, 1800, 300, 600, "", 0},          // centre just right of the door
-        {1000, 1000, 300, 300, "", 0},          // on the drawer only
+        {3200, 800, 300, 300, "deur1", 1},  // well inside
+        {4200, 1800, 300, 600, "deur1", 1}, // centre (4350, 2100) on the bottom-right corner
+        {4300, 1800, 300, 600, "", 0},      // centre just right of the door
+        {1000, 1000, 300, 300, "", 0},      // on the drawer only
     };
     for (const Case &c : cases) {
         Element a;

@@ -71,12 +71,12 @@ TEST_F(SlepenTest, InnerDrawersAndPullOutWorktopsStayInsideTheirHost)
         double left2, top2;
     };
     const Case cases[] = {
-        {"interieurlade_deur3_0", 55, 1000, 500, 450, 450, 1100, 0, 2100, 500},  // 2100 + 450 + 84 < 2700
-        {"interieurlade_deur3_0", 55, 1000, 500, 450, 450, 1300, 0, 1000, 500},  // would pass the right margin
-        {"interieurlade_deur3_0", 55, 1000, 500, 450, 450, -916, 0, 1000, 500},  // 84 is not above the margin
+        {"interieurlade_deur3_0", 55, 1000, 500, 450, 450, 1100, 0, 2100, 500}, // 2100 + 450 + 84 < 2700
+        {"interieurlade_deur3_0", 55, 1000, 500, 450, 450, 1300, 0, 1000, 500}, // would pass the right margin
+        {"interieurlade_deur3_0", 55, 1000, 500, 450, 450, -916, 0, 1000, 500}, // 84 is not above the margin
         {"interieurlade_deur3_0", 55, 1000, 500, 450, 450, 0, 700, 1000, 1200}, // 1200 + 210 < 1500
         {"uittrekla_deur3_0", 52, 84, 600, 2532, 450, 100, 300, 84, 900},       // only vertical
-        {"uittrekla_deur3_0", 52, 84, 600, 2532, 450, 0, 500, 84, 600},         // 1100 + 498 passes the bottom
+        {"uittrekla_deur3_0", 52, 84, 600, 2532, 450, 0, 500, 84, 600}, // 1100 + 498 passes the bottom
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.naam) + " " + std::to_string(c.dx) + "," + std::to_string(c.dy));
@@ -170,10 +170,11 @@ TEST_F(SlepenTest, ShiftDragMovesTheCurrentGroupExceptTheTopLeftCorner)
 TEST_F(SlepenTest, FeetMoveOnlySideways)
 {
     p.Stijl.Groep(1).Onderstel = QStringLiteral("blokpoten");
-    p.Tabel.AddElement(0, QStringLiteral("pootje"), 63, 150, 150, 900, 3000, 2500, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                       0, 0, 0, 0, 1);
+    p.Tabel.AddElement(0, QStringLiteral("pootje"), 63, 150, 150, 900, 3000, 2500, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                       0, 0, 0, 0, 0, 0, 0, 1);
     qint16 b = 150, h = 150, beslag = 0, scharnieren = 0;
-    ASSERT_TRUE(blad.SetBesturing(QStringLiteral("pootje"), 0, b, h, 3000, 2500, beslag, scharnieren, 63, 0, 1));
+    ASSERT_TRUE(
+        blad.SetBesturing(QStringLiteral("pootje"), 0, b, h, 3000, 2500, beslag, scharnieren, 63, 0, 1));
     ElementControl *poot = member("imgPootje", 0);
     sleep(*poot, 90, 90);
     EXPECT_EQ(poot->rect().topLeft(), QPointF(3090, 2500));
@@ -274,10 +275,10 @@ TEST_F(SlepenTest, HandlesSurroundTheSelectedComponent)
         Qt::CursorShape cursor;
     };
     const Case cases[] = {
-        {0, 2901, 901, Qt::SizeFDiagCursor},           {1, 2901, 1700.5, Qt::SizeHorCursor},
-        {2, 2901, 2500, Qt::SizeBDiagCursor},          {3, 3000 + 1300.5, 2500, Qt::SizeVerCursor},
-        {4, 5700, 2500, Qt::SizeFDiagCursor},          {5, 5700, 1700.5, Qt::SizeHorCursor},
-        {6, 5700, 901, Qt::SizeBDiagCursor},           {7, 3000 + 1300.5, 901, Qt::SizeVerCursor},
+        {0, 2901, 901, Qt::SizeFDiagCursor},  {1, 2901, 1700.5, Qt::SizeHorCursor},
+        {2, 2901, 2500, Qt::SizeBDiagCursor}, {3, 3000 + 1300.5, 2500, Qt::SizeVerCursor},
+        {4, 5700, 2500, Qt::SizeFDiagCursor}, {5, 5700, 1700.5, Qt::SizeHorCursor},
+        {6, 5700, 901, Qt::SizeBDiagCursor},  {7, 3000 + 1300.5, 901, Qt::SizeVerCursor},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(blad.HandleRect(c.handle), QRectF(c.x, c.y, 100, 100)) << c.handle;
@@ -302,22 +303,23 @@ TEST_F(HandleTest, HandlesResizeInTenthsOfACentimetreAndNeverToOneCentimetre)
         double dx, dy;
         QRectF na; // control rect afterwards
     };
-    // A single door of 1350 x 1500 at (3000, 1000); a sliding-in double door (MinHoogte 29 cm) of 2700 x 1500.
+    // A single door of 1350 x 1500 at (3000, 1000); a sliding-in double door (MinHoogte 29 cm) of 2700 x
+    // 1500.
     const Case cases[] = {
-        {13, 5, 10, 0, QRectF(3000, 1000, 1359, 1500)},     // rounded toward zero to 9
+        {13, 5, 10, 0, QRectF(3000, 1000, 1359, 1500)}, // rounded toward zero to 9
         {13, 5, -10, 0, QRectF(3000, 1000, 1341, 1500)},
-        {13, 5, -1320, 0, QRectF(3000, 1000, 1350, 1500)},  // 1 cm: refused
-        {13, 5, -1317, 0, QRectF(3000, 1000, 33, 1500)},    // 1.1 cm
-        {13, 1, 300, 0, QRectF(3300, 1000, 1050, 1500)},    // left edge moves in
+        {13, 5, -1320, 0, QRectF(3000, 1000, 1350, 1500)}, // 1 cm: refused
+        {13, 5, -1317, 0, QRectF(3000, 1000, 33, 1500)},   // 1.1 cm
+        {13, 1, 300, 0, QRectF(3300, 1000, 1050, 1500)},   // left edge moves in
         {13, 1, 1320, 0, QRectF(3000, 1000, 1350, 1500)},
         {13, 3, 0, 151, QRectF(3000, 1000, 1350, 1650)},
-        {16, 7, 0, 600, QRectF(3000, 1600, 2700, 900)},     // 30 cm: above MinHoogte
-        {16, 7, 0, 660, QRectF(3000, 1000, 2700, 1500)},    // 28 cm: refused on the top side
-        {16, 0, 300, 660, QRectF(3300, 1000, 2400, 1500)},  // the corner still moves sideways
+        {16, 7, 0, 600, QRectF(3000, 1600, 2700, 900)},    // 30 cm: above MinHoogte
+        {16, 7, 0, 660, QRectF(3000, 1000, 2700, 1500)},   // 28 cm: refused on the top side
+        {16, 0, 300, 660, QRectF(3300, 1000, 2400, 1500)}, // the corner still moves sideways
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::to_string(c.k) + " handle " + std::to_string(c.handle) + " " + std::to_string(c.dx) +
-                     "," + std::to_string(c.dy));
+        SCOPED_TRACE(std::to_string(c.k) + " handle " + std::to_string(c.handle) + " " +
+                     std::to_string(c.dx) + "," + std::to_string(c.dy));
         p.Tabel.Reset();
         ElementControl *d = plaats(c.k, 3000, 1000, 1500, c.k == 13 ? 1350 : 2700);
         ASSERT_NE(d, nullptr);
