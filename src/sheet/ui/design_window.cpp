@@ -243,8 +243,8 @@ void Form1::bouwPalet()
     m_frame1 = MaakFrame(QStringLiteral("Frame1"), m_picture1);
     auto *stap1 =
         MaakLabel(QStringLiteral("1. Selecteer een onderdeel"), QStringLiteral("lblStap1"), m_frame1);
-    stap1->setFont(UiStijl::Verdana(8.25, true));
-    Zet(stap1, kPreviewLeft, 240, 2300, 255);
+    stap1->setFont(UiStijl::Verdana());
+    Zet(stap1, kPreviewLeft, 240, 2400, 255);
     for (int k = 0; k < 7; ++k) {
         auto *knop = new QPushButton(QString::fromLatin1(kPaletten[k]), m_frame1);
         knop->setObjectName(QStringLiteral("cmdInvoegen_%1").arg(k));
@@ -258,8 +258,8 @@ void Form1::bouwPalet()
             285);
     m_paletStap2 =
         MaakLabel(QStringLiteral("2. Sleep onderdeel naar blad"), QStringLiteral("lblStap2"), m_frame1);
-    m_paletStap2->setFont(UiStijl::Verdana(8.25, true));
-    Zet(m_paletStap2, kPreviewLeft, kKnopTop + 7 * kKnopStap + 120, 2300, 255);
+    m_paletStap2->setFont(UiStijl::Verdana());
+    Zet(m_paletStap2, kPreviewLeft, kKnopTop + 7 * kKnopStap + 120, 2400, 255);
     for (int i = 0; i < 4; ++i) {
         m_imgOnderdeel.append(new PaletPlaatje(*this, false, i, m_frame1));
         auto *bijschrift = MaakLabel(QString(), QStringLiteral("lblOnderdeel_%1").arg(i), m_frame1);
@@ -277,8 +277,8 @@ void Form1::bouwAttribuutpalet()
     m_frame4 = MaakFrame(QStringLiteral("Frame4"), m_picture1);
     auto *stap1 =
         MaakLabel(QStringLiteral("1. Selecteer een attribuut"), QStringLiteral("lblAttribuut1"), m_frame4);
-    stap1->setFont(UiStijl::Verdana(8.25, true));
-    Zet(stap1, kPreviewLeft, 240, 2300, 255);
+    stap1->setFont(UiStijl::Verdana());
+    Zet(stap1, kPreviewLeft, 240, 2400, 255);
     for (int k = 0; k < 4; ++k) {
         auto *knop = new QPushButton(QString::fromLatin1(kAttribuutpaletten[k]), m_frame4);
         knop->setObjectName(QStringLiteral("cmdAparatuur_%1").arg(k));
@@ -290,13 +290,16 @@ void Form1::bouwAttribuutpalet()
     }
     m_attribuutStap2 =
         MaakLabel(QStringLiteral("2. Sleep attribuut naar blad"), QStringLiteral("lblAttribuut2"), m_frame4);
-    m_attribuutStap2->setFont(UiStijl::Verdana(8.25, true));
-    Zet(m_attribuutStap2, kPreviewLeft, kKnopTop + 4 * kKnopStap + 120, 2300, 255);
+    m_attribuutStap2->setFont(UiStijl::Verdana());
+    Zet(m_attribuutStap2, kPreviewLeft, kKnopTop + 4 * kKnopStap + 120, 2400, 255);
     for (int i = 0; i < 4; ++i)
         m_imgAparatuur.append(new PaletPlaatje(*this, true, i, m_frame4));
     m_chkVerberg = new QCheckBox(QStringLiteral("Verberg de attributen"), m_frame4);
     m_chkVerberg->setObjectName(QStringLiteral("chkVerberg"));
     m_chkVerberg->setFont(UiStijl::Verdana());
+    QPalette zwart = m_chkVerberg->palette();
+    zwart.setColor(QPalette::WindowText, Qt::black);
+    m_chkVerberg->setPalette(zwart);
     connect(m_chkVerberg, &QCheckBox::clicked, this, [this](bool aan) { VerbergAttributen(aan); });
     m_frame4->installEventFilter(this);
     m_frame3->installEventFilter(this);
@@ -371,7 +374,7 @@ void Form1::Herschik()
     const double attribuutHoogte = bladHoogte + 100;
     const double attribuutTop = m_attributenVerborgen ? 380 - attribuutHoogte : kPaletTop;
     Zet(m_frame4, bladBreedte - kPaletBreedte, attribuutTop, kPaletBreedte, attribuutHoogte);
-    Zet(m_chkVerberg, kPreviewLeft, attribuutHoogte - 350, 2300, 255);
+    Zet(m_chkVerberg, kPreviewLeft, attribuutHoogte - 350, 2400, 255);
 
     // The component label keeps to the toolbar's right edge.
     m_lblPicture2->adjustSize();

@@ -2,6 +2,7 @@
 #include "elements/control_arrays.h"
 #include "elements/control_factory.h"
 #include "elements/control_painter.h"
+#include "elements/gallery.h"
 #include "model/onderdelencatalogus.h"
 #include "model/palette_table.h"
 #include "shell/programma.h"
@@ -40,14 +41,14 @@ const PaletteItem *ItemVanPlaatje(const QString &naam, int nummer)
     return nullptr;
 }
 
-std::unique_ptr<ElementControl> MaakBesturing(Programma &p, const Element &rij, const QString &array,
-                                              qint16 soort, const QString &houtsoort, double breedte,
-                                              double hoogte)
+std::unique_ptr<ElementControl> MaakBesturing(Programma &p, const ControlPictureSource &bron,
+                                              const Element &rij, const QString &array, qint16 soort,
+                                              const QString &houtsoort, double breedte, double hoogte)
 {
     const ControlArray *arr = p.Besturingen().array(array);
     if (!arr) return nullptr;
     auto c = CreateElementControl(arr->typeName(), array, 0);
-    c->setPictureSource(&p.Plaatjesbron());
+    c->setPictureSource(&bron);
     c->Move(0, 0, breedte, hoogte);
     const ControlTypeDescription &d = c->description();
     if (d.has(ControlProperty::Soort)) c->setSoort(soort);
@@ -85,7 +86,10 @@ Picture Teken(const ElementControl &c)
 
 clsElementen::PreviewSource MaakPaletPreviewBron(Programma &programma)
 {
-    return [&programma](const QString &set, const QString &array, int variant) -> Picture {
+    // The palette shows components as a new design makes them, whatever the design in hand looks like.
+    auto bron = std::make_shared<ControlPictureSource>(
+        GallerySource(programma.Elementen(), programma.Afwerking(), programma.Beslag()));
+    return [&programma, bron](const QString &set, const QString &array, int variant) -> Picture {
         const PaletteItem *item = ItemVanPlaatje(PlaatjeNaamVanArray(array), variant);
         if (!item) return Picture();
         Onderdelencatalogus catalogus;
@@ -97,16 +101,16 @@ clsElementen::PreviewSource MaakPaletPreviewBron(Programma &programma)
         const double hoogte = item->Hoogte > 0 ? CmNaarTwips(item->Hoogte) : rij.Hoogte;
         const double breedte = item->Breedte > 0 ? CmNaarTwips(item->Breedte) : rij.Breedte;
         const QString profiel = programma.Stijl.Huidig().Deurprofiel;
-        auto c = MaakBesturing(programma, rij, rij.Besturing, qint16(PaletteSoort(*item, profiel)), houtsoort,
-                               breedte, hoogte);
+        auto c = MaakBesturing(programma, *bron, rij, rij.Besturing, qint16(PaletteSoort(*item, profiel)),
+                               houtsoort, breedte, hoogte);
         if (!c || c->Width() <= 0 || c->Height() <= 0) return Picture();
         // "Boeken ruimte" shows the three shelves the sheet puts into it.
         std::vector<std::unique_ptr<ElementControl>> planken;
         if (item->MetLegplanken) {
             const Element &plank = catalogus.Rij(catalogus.SoortVanNaam(QStringLiteral("legplank")));
             for (int k = 1; k <= 3; ++k) {
-                auto legplank =
-                    MaakBesturing(programma, plank, plank.Besturing, 0, houtsoort, breedte, plank.Hoogte);
+                auto legplank = MaakBesturing(programma, *bron, plank, plank.Besturing, 0, houtsoort, breedte,
+                                              plank.Hoogte);
                 if (!legplank) break;
                 legplank->setContainer(c.get());
                 legplank->setTop(k * 800.0);
