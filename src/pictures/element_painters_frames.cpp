@@ -42,28 +42,46 @@ double RoundDown(double t, double a, double depth)
     return -depth * (1.0 - std::sqrt(std::max(0.0, 1.0 - s * s)));
 }
 
-// Contra: quirk by the panel, a cove, a straight bevel, a rounded shoulder, then the flat frame.
+// The frame pieces are squeezed to a few screen pixels when a door is drawn small, and the picture is
+// sampled rather than averaged then: the profile is laid out in broad bands of the frame width and
+// carries its own tone, so a dark groove and a lit bevel still show when only a few samples land on it.
+
+// Contra: a quirk by the panel, a cove, a long bevel, a fine step, then the flat frame.
 double ContraProfile(double t)
 {
-    if (t < 0.03) return 0.0;
-    if (t < 0.06) return 1.6 * Smoothstep(0.03, 0.06, t);
-    if (t < 0.15) {
-        const double s = (t - 0.06) / 0.09; // cove: concave rise
-        return 1.6 + 2.2 * (1.0 - std::sqrt(std::max(0.0, 1.0 - s * s)));
+    if (t < 0.05) return 0.0;
+    if (t < 0.08) return 1.0 * Smoothstep(0.05, 0.08, t);
+    if (t < 0.22) {
+        const double s = (t - 0.08) / 0.14; // cove: concave rise
+        return 1.0 + 1.5 * (1.0 - std::sqrt(std::max(0.0, 1.0 - s * s)));
     }
-    if (t < 0.34) return 3.8 + 4.0 * (t - 0.15) / 0.19; // the bevel
-    if (t < 0.40) {
-        const double s = (t - 0.34) / 0.06; // rounded shoulder
-        return 7.8 + 0.7 * std::sin(s * M_PI / 2);
-    }
-    if (t < 0.425) return 8.5 - 1.2 * std::sin((t - 0.40) / 0.025 * M_PI); // a fine bead line
-    return 8.5;
+    if (t < 0.46) return 2.5 + 2.0 * (t - 0.22) / 0.24; // the bevel, kept shallow so every side is lit
+    if (t < 0.50) return 4.5 - 0.8 * std::sin((t - 0.46) / 0.04 * M_PI); // the step onto the frame
+    return 4.5;
 }
 
-// Pen: a plain square frame, only its inner arris softened.
+// Contra tone: the quirk and cove lie in the frame's own shadow, the bevel catches the light.
+double ContraShade(double t)
+{
+    if (t < 0.05) return 0.48;
+    if (t < 0.22) return 0.62 + 0.28 * Smoothstep(0.05, 0.22, t);
+    if (t < 0.46) return 1.0 + 0.2 * Smoothstep(0.22, 0.25, t);
+    if (t < 0.50) return 0.8;
+    return 1.0;
+}
+
+// Pen: a plain square frame; its inner arris softened and lit.
 double PenProfile(double t)
 {
-    return 6.0 + RoundDown(t, 0.05, 2.0);
+    return 6.0 + RoundDown(t - 0.2, 0.06, 1.5);
+}
+
+// Pen tone: a clear shadow line where the square frame stands over the panel.
+double PenShade(double t)
+{
+    if (t < 0.2) return 0.52 + 0.26 * Smoothstep(0.0, 0.2, t);
+    if (t < 0.28) return 1.14;
+    return 1.0;
 }
 
 // Vlak: narrow flat frame with a small V-chamfer where it meets the panel.
@@ -72,18 +90,25 @@ double FlatProfile(double t)
     return t < 0.22 ? -2.2 * (1.0 - t / 0.22) : 0.0;
 }
 
+// The chamfer's bottom shows as a dark line between frame and panel.
+double FlatShade(double t)
+{
+    return t < 0.12 ? 0.62 + 0.38 * Smoothstep(0.0, 0.12, t) : 1.0;
+}
+
 // Raised-panel border: shoulder of the raised field, the long bevel down, the flat tongue.
 double BossingProfile(double t)
 {
-    if (t < 0.06) return 9.0 - 1.2 * Smoothstep(0.0, 0.06, t);
-    if (t < 0.82) return 7.8 - 7.6 * (t - 0.06) / 0.76;
-    return 0.2;
+    if (t < 0.06) return 16.0 - 2.0 * Smoothstep(0.0, 0.06, t);
+    if (t < 0.82) return 14.0 - 13.6 * (t - 0.06) / 0.76;
+    return 0.4;
 }
 
-// The frame casts a soft shadow on the tongue of the raised panel.
+// A lit line along the shoulder of the raised field; the frame casts a shadow on the tongue.
 double BossingShade(double t)
 {
-    return 0.72 + 0.28 * (1.0 - Smoothstep(0.86, 1.0, t));
+    if (t < 0.06) return 1.15;
+    return 0.6 + 0.4 * (1.0 - Smoothstep(0.8, 1.0, t));
 }
 
 // Cuts each finish's assembled picture into nine and hands the pieces over.
@@ -108,13 +133,19 @@ void DeliverThree(const SetPainter &p, const QString &base, const QList<QImage> 
     }
 }
 
-// A flat panel with vertical grain, as the doors show it inside their frames.
+// A flat panel with vertical grain, as the doors show it inside their frames. It lies deeper than the
+// frame: a shade darker, with the frame's shadow along its top and left edges (light from the upper left).
 QList<QImage> Panel(QSize size, const WoodPattern &wood, const QList<WoodFinish> &finishes)
 {
     Relief r(size.width(), size.height());
+    // The piece is squeezed more in height than in width when laid out, so the top band is deeper.
+    const double left = std::max(4.0, size.width() * 0.05), top = std::max(4.0, size.height() * 0.025);
     for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
+        for (int x = 0; x < size.width(); ++x) {
             r.setWood(x, y, 0, Grain::Vertical, QPointF(40.0, 0.0));
+            const double shadow = std::max(1.0 - (x + 0.5) / left, 1.0 - (y + 0.5) / top);
+            r.tone[r.index(x, y)] = float(0.9 * (1.0 - 0.32 * Smoothstep(0.0, 1.0, shadow)));
+        }
     return r.render({&wood}, finishes);
 }
 
@@ -137,7 +168,7 @@ struct DoorFrame {
 
 DoorFrame MakeDoorFrame(const SetPainter &p, const QString &corner, const QString &top, const QString &side,
                         const QString &railEnd, const QString &railRun, std::function<double(double)> profile,
-                        Joint joint, double reach)
+                        std::function<double(double)> shade, Joint joint, double reach)
 {
     DoorFrame d;
     const QSize c = p.pixels(corner), t = p.pixels(top), s = p.pixels(side);
@@ -147,6 +178,7 @@ DoorFrame MakeDoorFrame(const SetPainter &p, const QString &corner, const QStrin
     d.frame.openings = {QRectF(c.width(), c.height(), t.width(), s.height())};
     d.frame.frameWidths = QMarginsF(c.width(), c.height(), c.width(), c.height());
     d.frame.profile = profile;
+    d.frame.shade = shade;
     d.frame.joint = joint;
     d.frame.copeReach = reach;
     d.frame.outerEdges = kAllEdges;
@@ -168,7 +200,7 @@ DoorFrame MakeDoorFrame(const SetPainter &p, const QString &corner, const QStrin
 void PaintContraSet(const SetPainter &p)
 {
     const DoorFrame d = MakeDoorFrame(p, "imgDeur1", "imgDeur2", "imgDeur4", "imgContradubbel1",
-                                      "imgContradubbel2", ContraProfile, Joint::Cope, 0.43);
+                                      "imgContradubbel2", ContraProfile, ContraShade, Joint::Cope, 0.5);
     const int railEnd = p.pixels("imgContradubbel1").width();
     const Woods woods(p, "contra");
     const QList<WoodFinish> finishes = p.finishes("imgDeur1");
@@ -181,12 +213,11 @@ void PaintContraSet(const SetPainter &p)
 void PaintPenSet(const SetPainter &p)
 {
     const DoorFrame pen = MakeDoorFrame(p, "imgDeurpen1", "imgDeurpen2", "imgDeurpen4", "imgPendubbel1",
-                                        "imgPendubbel2", PenProfile, Joint::Cope, 0.0);
+                                        "imgPendubbel2", PenProfile, PenShade, Joint::Cope, 0.0);
     const QString bossing = p.oak() ? "imgDeurbossing" : "imgDeur";
     DoorFrame raised = MakeDoorFrame(p, bossing + "1", bossing + "2", bossing + "4", QString(), QString(),
-                                     BossingProfile, Joint::Mitre, 0.0);
+                                     BossingProfile, BossingShade, Joint::Mitre, 0.0);
     raised.frame.oneBoard = true;
-    raised.frame.shade = BossingShade;
     raised.frame.outerEdges = {};
     const int railEnd = p.pixels("imgPendubbel1").width();
     const Woods woods(p, "pen");
@@ -202,7 +233,7 @@ void PaintPenSet(const SetPainter &p)
 void PaintFlatDoorSet(const SetPainter &p)
 {
     const DoorFrame d = MakeDoorFrame(p, "imgDeur1", "imgDeur2", "imgDeur4", QString(), QString(),
-                                      FlatProfile, Joint::Mitre, 0.0);
+                                      FlatProfile, FlatShade, Joint::Mitre, 0.0);
     FrameLayout info = d.frame;
     info.fillOpenings = true;
     info.openingLevel = 0.0;

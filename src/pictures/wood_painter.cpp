@@ -180,11 +180,17 @@ double WoodPattern::ringCoordinate(double u, double v, double *knotCore) const
             }
         }
     }
-    // Slow wobble of the growth, then the cut through the cone of the stem.
-    vv += m_ringWidth * 1.1 * Fbm2(u / 340.0, v / 140.0, m_seed + 11);
-    const double depth = m_depth * (1.0 + 0.35 * std::sin(u / 210.0 + m_depthPhase)) +
-                         m_ringWidth * 1.5 * (ValueNoise(u / 120.0, 0.5, m_seed + 17) * 2.0 - 1.0);
-    const double ring = std::sqrt(vv * vv + depth * depth) / m_ringWidth;
+    // Slow wobble of the growth, then the cut through the cone of the stem. Pine grows straighter and
+    // calmer than oak: a strong wobble squeezed into a door panel reads as zebra stripes.
+    const double wobble = m_oak ? 1.1 : 0.5, drift = m_oak ? 1.0 : 1.8;
+    vv += m_ringWidth * wobble * Fbm2(u / (340.0 * drift), v / 140.0, m_seed + 11);
+    const double depth =
+        m_depth * (1.0 + 0.35 * std::sin(u / (210.0 * drift) + m_depthPhase)) +
+        m_ringWidth * (m_oak ? 1.5 : 0.7) * (ValueNoise(u / (120.0 * drift), 0.5, m_seed + 17) * 2.0 - 1.0);
+    double ring = std::sqrt(vv * vv + depth * depth) / m_ringWidth;
+    // Good and poor years: rings of uneven width, so the figure is not evenly striped. The change is
+    // slow enough in the ring number that the rings never fold back.
+    if (!m_oak) ring += 0.55 * (ValueNoise(ring * 0.45, 2.5, m_seed + 19) - 0.5);
     return knotWeight > 0.0 ? ring * (1.0 - knotWeight) + knotRings * knotWeight : ring;
 }
 
