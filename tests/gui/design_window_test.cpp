@@ -283,6 +283,19 @@ TEST_F(DesignWindowTest, DraggingTheFileDrawerPlacesItWhereItIsDropped)
     EXPECT_EQ(voor.pixel(QPoint(midden.x(), 60)), na.pixel(QPoint(midden.x(), 60)));
 }
 
+TEST_F(DesignWindowTest, AnAttributeDraggedOntoTheSheetStaysThere)
+{
+    QTest::mouseClick(kind<QPushButton>("cmdAparatuur_0"), Qt::LeftButton);
+    auto *preview = kind<QLabel>("imgAparatuur_1");
+    QTest::mousePress(preview, Qt::LeftButton, {}, QPoint(60, 30));
+    QTest::mouseMove(preview, QPoint(58, 31));
+    QTest::mouseMove(blad(), QPoint(600, 300));
+    QTest::mouseRelease(blad(), Qt::LeftButton, {}, QPoint(600, 300));
+    ASSERT_EQ(aantal("audiotv"), 1);
+    EXPECT_EQ(element("audiotv").Left, 600 * 15 - 200);
+    EXPECT_TRUE(besturing("picAudioTV")->Visible());
+}
+
 TEST_F(DesignWindowTest, DroppingBackOnAPaletteDeletesTheComponent)
 {
     struct Geval {

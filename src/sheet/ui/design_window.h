@@ -29,6 +29,10 @@ class Form1 : public QWidget
 
     Ontwerpblad &Blad() { return m_blad; }
     SheetView *Picture1() const { return m_picture1; }
+    // The hint "Om dit meubel te voltooien ...", hidden once the frame is built.
+    QLabel *lblMaakaf() const { return m_lblMaakaf; }
+    // Global changes (mode "wijzigen"), over the palette's buttons.
+    QFrame *Frame6() const { return m_frame6; }
 
     // ---- Palettes ----
     // Chooses component palette k (0 "Deuren" ... 6 "Schuifdeuren") or attribute palette k (0..3).
