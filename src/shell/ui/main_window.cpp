@@ -224,6 +224,8 @@ void MDIForm1::NieuwMeubel()
     if (!verder)
         return;
     m_programma.NieuwOntwerp();
+    if (m_nieuwOntwerp)
+        m_nieuwOntwerp();
     m_panel->WisMaten();
     ZetTitel();
     m_panel->fraBinnenmaat()->setEnabled(true);

@@ -38,6 +38,8 @@ public:
     void setOpslaanCommando(std::function<bool()> opslaan) { m_opslaan = std::move(opslaan); }
     // Called with the full path when a recent design is chosen and may be loaded.
     void setOpenOntwerpCommando(std::function<void(const QString &)> open);
+    // Called when "Nieuw meubel" has emptied the design, so the design window can clear itself.
+    void setNieuwOntwerpHook(std::function<void()> hook) { m_nieuwOntwerp = std::move(hook); }
     // Hook for the start screen: shown after "Nieuw meubel" (the main window stays when unset).
     void setToonStartscherm(std::function<void()> toon) { m_toonStartscherm = std::move(toon); }
 
@@ -59,5 +61,6 @@ private:
     std::function<bool()> m_opslaan;
     std::function<void(const QString &)> m_openOntwerp;
     std::function<void()> m_toonStartscherm;
+    std::function<void()> m_nieuwOntwerp;
     bool m_sluitenBezig = false;
 };

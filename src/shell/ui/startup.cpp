@@ -1,7 +1,10 @@
 #include "shell/ui/startup.h"
 #include "shell/opstart.h"
 #include "shell/programma.h"
+#include "sheet/ui/design_window.h"
 #include "shell/ui/main_window.h"
+#include <QAction>
+#include <QVBoxLayout>
 #include <QApplication>
 #include <QCoreApplication>
 
@@ -21,6 +24,33 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
 
     // Until the start screen offers its choices, the program starts as "begin a new cabinet" does.
     programma.BeginMeubelstijl();
+    // The design window fills the main window's client area.
+    QWidget *host = venster->findChild<QWidget *>(QStringLiteral("Form1Host"));
+    auto *ontwerp = new Form1(programma, host);
+    auto *layout = new QVBoxLayout(host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ontwerp);
+    ontwerp->setUitvoering(venster->mnuUitvoering());
+    MDIForm1 *hoofd = venster.get();
+    ontwerp->setToolbarCommando(0, [hoofd] { hoofd->NieuwMeubel(); });
+    venster->setNieuwOntwerpHook([ontwerp] {
+        ontwerp->NieuwOntwerp();
+        ontwerp->KiesPalet(0);
+        ontwerp->KiesAttribuutpalet(0);
+    });
+    const std::pair<const char *, std::function<void()>> menuCommandos[] = {
+        {"mnuBeginraster", [ontwerp] { ontwerp->Beginraster(); }},
+        {"mnuMeetlint", [ontwerp] { ontwerp->Meetlint(); }},
+        {"mnuNieuweGroep", [ontwerp] { ontwerp->NieuweGroep(); }},
+    };
+    for (const auto &[naam, commando] : menuCommandos) {
+        QAction *actie = venster->actie(QLatin1String(naam));
+        actie->setEnabled(true);
+        QObject::connect(actie, &QAction::triggered, ontwerp, commando);
+    }
+    ontwerp->KiesPalet(0);
+    ontwerp->KiesAttribuutpalet(0);
+
     // Designs named on the command line are opened once the file reader is wired in;
     // until then the program starts with an empty design either way.
     venster->show();
