@@ -29,7 +29,6 @@ constexpr double kKnobShare = 0.123; // knobs and hinges sit this share of the w
 constexpr double kHingeW = 210, kHingeH = 30;
 constexpr double kGripSize = 495;
 constexpr double kSmallDrawerW = 525;
-constexpr double kStripW = 420; // interior strip in the romantic style
 
 QString piece(const QString &base, int n)
 {
@@ -535,26 +534,7 @@ void cntKlep::placeHinges()
 
 void cntKlep::placeInterior()
 {
-    const double w = Width(), h = Height();
-    const QList<int> have = partIndexes(kOpenvak);
-    if (!source() || source()->designStijl() != QLatin1String("romantisch")) {
-        for (int i : have) {
-            ControlPart &p = pic(kOpenvak, i);
-            p.visible = i == 0;
-            if (i == 0) p.rect = QRectF(0, 0, w, h);
-        }
-        return;
-    }
-    const int last = static_cast<int>(std::floor(w / kStripW));
-    const Picture picture = part(kOpenvak, 0).picture;
-    for (int i = 0; i <= last; ++i) {
-        if (!hasPart(kOpenvak, i)) ensurePartAtBack(kOpenvak, i, PartKind::Picture).picture = picture;
-        ControlPart &p = pic(kOpenvak, i);
-        p.rect = QRectF(i * kStripW, 0, kStripW, h);
-        p.visible = true;
-    }
-    for (int i : have)
-        if (i > last) showPart(kOpenvak, i, false);
+    layoutInteriorStrips(kOpenvak, source() && source()->designStijl() == QLatin1String("romantisch"));
 }
 
 void cntKlep::loadPictures()

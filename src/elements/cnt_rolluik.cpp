@@ -26,7 +26,6 @@ constexpr double kLat = 90;       // slat thickness
 constexpr double kAfsluit = 165;  // end strip
 constexpr double kAfdeklat = 120; // cover strip
 constexpr double kGeleiding = 45; // guide rail
-constexpr double kStripW = 420;   // interior strip in the romantic style
 
 // "Rounded to a whole number and integer-divided by 90": the last slat index of a run.
 int lastSlat(double length)
@@ -249,30 +248,15 @@ void cntRolluik::placeVertical()
 
 void cntRolluik::placeInterior()
 {
-    const double w = Width(), h = Height();
-    const QList<int> have = partIndexes(kOpenvak);
-    if (stijl() != QLatin1String("romantisch")) {
+    const bool romantisch = stijl() == QLatin1String("romantisch");
+    if (!romantisch) {
         for (const QString &name :
              {kVAfdeklat, kVGeleiding1, kVGeleiding2, kHAfdeklat1, kHAfdeklat2, kHGeleiding1, kHGeleiding2})
             bringPartToFront(name, 0);
-        for (int i : have) {
-            ControlPart &p = pic(kOpenvak, i);
-            p.visible = i == 0;
-            if (i == 0) p.rect = QRectF(0, 0, w, h);
-        }
+    }
+    layoutInteriorStrips(kOpenvak, romantisch);
+    if (!romantisch)
         sendPartToBack(kOpenvak, 0);
-        return;
-    }
-    const int last = static_cast<int>(std::floor(w / kStripW));
-    const Picture picture = part(kOpenvak, 0).picture;
-    for (int i = 0; i <= last; ++i) {
-        if (!hasPart(kOpenvak, i)) ensurePartAtBack(kOpenvak, i, PartKind::Picture).picture = picture;
-        ControlPart &p = pic(kOpenvak, i);
-        p.rect = QRectF(i * kStripW, 0, kStripW, h);
-        p.visible = true;
-    }
-    for (int i : have)
-        if (i > last) showPart(kOpenvak, i, false);
 }
 
 void cntRolluik::loadPictures()

@@ -228,6 +228,10 @@ class ElementControl
     void sendPartToBack(const QString &name, int index);
     // Parts of one name (a child array), by index.
     QList<int> partIndexes(const QString &name) const;
+    // The interior behind a front: picture parts `name` 0, 1, ... In the romantic style they are
+    // 420-twip strips over the width (created from part 0's picture as needed, the rest hidden);
+    // otherwise part 0 alone covers the control.
+    void layoutInteriorStrips(const QString &name, bool romantisch);
 
     const ControlPictureSource *source() const { return m_source; }
 
