@@ -22,11 +22,7 @@
 namespace
 {
 
-// Twips to pixels, rounded to the nearest also for the negative tops of the palettes.
-int Px(double twips)
-{
-    return int(std::lround(twips / 15.0));
-}
+using UiStijl::Px;
 
 constexpr double kPaletBreedte = 2535;
 constexpr double kPaletTop = -120;
@@ -382,7 +378,7 @@ void Form1::Herschik()
 
     m_picture1->MaakAchtergrond();
 
-    m_lblPicture1->move(Px(kPaletBreedte + 105), int(std::lround((bladHoogte - 500) / 15.0)));
+    m_lblPicture1->move(Px(kPaletBreedte + 105), Px(bladHoogte - 500));
     m_lblMaakaf->move(Px(bladBreedte - m_lblMaakaf->width() * 15.0 - kPaletBreedte - 120),
                       m_lblPicture1->y() + Px(100));
 
