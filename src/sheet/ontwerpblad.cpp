@@ -8,6 +8,9 @@
 #include "model/text_match.h"
 #include "shell/foutmelding.h"
 #include "shell/programma.h"
+#include "sheet/interieur.h"
+#include "sheet/maatpaneel.h"
+#include "sheet/onderdeel_opdrachten.h"
 #include <QLocale>
 #include <cmath>
 
@@ -125,7 +128,14 @@ int Knop(Qt::MouseButton b)
 
 } // namespace
 
-Ontwerpblad::Ontwerpblad(Programma &programma) : m_p(programma) {}
+Ontwerpblad::Ontwerpblad(Programma &programma)
+    : m_p(programma), m_maatpaneel(std::make_unique<Maatpaneel>(*this)),
+      m_interieur(std::make_unique<Interieur>(*this)),
+      m_onderdeelopdrachten(std::make_unique<Onderdeelopdrachten>(*this))
+{
+}
+
+Ontwerpblad::~Ontwerpblad() = default;
 
 // A control draws from the program's libraries from the moment the sheet first hands it out, so the
 // members 0 that a design never uses make no pictures.

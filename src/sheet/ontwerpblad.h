@@ -8,8 +8,12 @@
 #include <QtCore/qnamespace.h>
 #include <array>
 #include <functional>
+#include <memory>
 
 class Programma;
+class Maatpaneel;
+class Interieur;
+class Onderdeelopdrachten;
 class ElementControl;
 struct Fout;
 
@@ -74,10 +78,15 @@ class Ontwerpblad
 {
   public:
     explicit Ontwerpblad(Programma &programma);
+    ~Ontwerpblad();
     Ontwerpblad(const Ontwerpblad &) = delete;
     Ontwerpblad &operator=(const Ontwerpblad &) = delete;
 
     Programma &programma() { return m_p; }
+    // The dimensions panel, the interior fittings and the component commands of this sheet.
+    Maatpaneel &maatpaneel() { return *m_maatpaneel; }
+    Interieur &interieur() { return *m_interieur; }
+    Onderdeelopdrachten &opdrachten() { return *m_onderdeelopdrachten; }
 
     // ---- Seams the window (or a test) fills in ----
     // Shows a message box and returns the answer; unset: every question is answered Nee, Ok otherwise.
@@ -251,6 +260,9 @@ class Ontwerpblad
     void eindigMeetlint();
 
     Programma &m_p;
+    std::unique_ptr<Maatpaneel> m_maatpaneel;
+    std::unique_ptr<Interieur> m_interieur;
+    std::unique_ptr<Onderdeelopdrachten> m_onderdeelopdrachten;
     ElementControl *m_geselecteerd = nullptr;
     bool m_handlesZichtbaar = false;
     bool m_bewerkbaar = true;

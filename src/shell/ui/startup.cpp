@@ -2,6 +2,9 @@
 #include "shell/opstart.h"
 #include "shell/programma.h"
 #include "sheet/ui/design_window.h"
+#include "sheet/ui/interieur_binding.h"
+#include "sheet/ui/maatpaneel_binding.h"
+#include "sheet/ui/onderdeel_opdrachten_binding.h"
 #include "shell/ui/main_window.h"
 #include <QAction>
 #include <QVBoxLayout>
@@ -48,6 +51,9 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
         actie->setEnabled(true);
         QObject::connect(actie, &QAction::triggered, ontwerp, commando);
     }
+    KoppelMaatpaneel(*hoofd, *ontwerp);
+    KoppelInterieur(*hoofd, *ontwerp);
+    KoppelOnderdeelopdrachten(*hoofd, *ontwerp);
     ontwerp->KiesPalet(0);
     ontwerp->KiesAttribuutpalet(0);
 

@@ -1,0 +1,4 @@
+#include "sheet/onderdeel_opdrachten.h"
+#include "sheet/ontwerpblad.h"
+
+Onderdeelopdrachten::Onderdeelopdrachten(Ontwerpblad &blad) : m_blad(blad) {}
