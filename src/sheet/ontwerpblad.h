@@ -234,6 +234,9 @@ class Ontwerpblad
     void Leegmaken();
 
   private:
+    // The component commands delete, select and repaint with the sheet's own helpers.
+    friend class Onderdeelopdrachten;
+
     void meld();
     Antwoord vraagOm(const Bladmelding &m);
     void foutmelding(const QString &actie, const Fout &fout);
