@@ -102,6 +102,9 @@ class Ontwerpblad
     std::function<void(int k)> paneelmaatGewijzigd;
     // The space check of the selected host after its width changed by d twips (0 after a deletion).
     std::function<void(int d)> ruimtecontrole;
+    // Composes the table views from Programma::Tafel after a table design was read (removing the
+    // previous table's leg and drawer controls first). Unset: nothing is composed.
+    std::function<void()> maakTafel;
     // The program's support address for the error boxes.
     QString Supportadres() const;
 
@@ -161,6 +164,8 @@ class Ontwerpblad
 
     // ---- Selection and panel ----
     ElementControl *Geselecteerd() const { return m_geselecteerd; }
+    // Makes a control the selected one without a click (reading a design selects each element it sets up).
+    void Selecteer(ElementControl *control) { m_geselecteerd = control; }
     bool HandlesZichtbaar() const { return m_handlesZichtbaar; }
     // `shpSelected` 0..7 in sheet twips (100 x 100).
     QRectF HandleRect(int handle) const;

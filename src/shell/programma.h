@@ -9,6 +9,7 @@
 #include "model/element_table.h"
 #include "pictures/hardware_pictures.h"
 #include "model/onderdelencatalogus.h"
+#include "model/tafelgegevens.h"
 #include "style/design_style.h"
 #include "shell/instellingen.h"
 #include <QDateTime>
@@ -38,6 +39,8 @@ public:
     ElementTable Tabel;
     Ontwerpstijl Stijl = Ontwerpstijl::Startwaarden();
     Onderdelencatalogus Catalogus;
+    // The values of a table design (when the design is a table).
+    Tafelgegevens Tafel;
 
     Instellingen &instellingen() { return *m_instellingen; }
 
