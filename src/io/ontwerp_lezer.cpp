@@ -1,0 +1,273 @@
+#include "io/ontwerp_lezer.h"
+#include "io/ontwerpbestand.h"
+#include "model/fout.h"
+#include "model/kind_names.h"
+#include "model/text_match.h"
+#include "sheet/interieur.h"
+#include "sheet/ontwerpblad.h"
+#include "shell/foutmelding.h"
+#include "shell/programma.h"
+#include <QFile>
+#include <QFileInfo>
+
+namespace
+{
+const QString kLeesFout =
+    QStringLiteral("Er heeft zich de volgende fout voorgedaan tijdens het laden van het meubel: ");
+
+// Control indexes beyond this belong to no design a person made; such entries are left out rather
+// than growing the tables to them.
+constexpr int kMaxIndex = 4000;
+// Far more than the largest design the element limit allows.
+constexpr qint64 kMaxBestand = 16 * 1024 * 1024;
+
+void Meld(Ontwerpblad &blad, const QString &tekst, Bladmelding::Icoon icoon = Bladmelding::Icoon::Informatie)
+{
+    if (blad.vraag) blad.vraag(Bladmelding{tekst, QString(), Bladmelding::Knoppen::Ok, icoon});
+}
+
+void MeldFout(Ontwerpblad &blad, const Fout &fout)
+{
+    QString tekst = Foutmelding(kLeesFout, fout, blad.Supportadres());
+    tekst.replace(QStringLiteral("vriendleijk"), QStringLiteral("vriendelijk"));
+    Meld(blad, tekst, Bladmelding::Icoon::Fout);
+}
+
+void ZetKleurOveral(Programma &p, qint16 kleur)
+{
+    ControlArrays &arrays = p.Besturingen();
+    for (const QString &naam : arrays.names()) {
+        ControlArray *array = arrays.array(naam);
+        for (int index : array->indexes())
+            array->member(index)->setKleur(kleur);
+    }
+}
+
+// Every element control goes: member 0 hidden and back on the sheet, the others destroyed; the
+// element table starts again.
+void WisOntwerp(Ontwerpblad &blad)
+{
+    Programma &p = blad.programma();
+    ControlArrays &arrays = p.Besturingen();
+    for (const QString &naam : arrays.names()) {
+        ControlArray *array = arrays.array(naam);
+        for (int index : array->indexes()) {
+            ElementControl *c = array->member(index);
+            c->setVisible(false);
+            c->setContainer(&arrays.Picture1());
+            c->Move(0, 0, c->Width(), c->Height());
+            if (index > 0) array->Unload(index);
+        }
+    }
+    blad.Leegmaken();
+    p.Tabel.Reset();
+    p.Stijl.HuidigeGroep = 1;
+    p.Stijl.ZetAantalGroepen(1);
+}
+
+void LeesTafel(Ontwerpblad &blad, const Ontwerpbestand &f)
+{
+    Programma &p = blad.programma();
+    WisOntwerp(blad);
+    blad.Tafelweergave = true;
+    p.Tafel = f.Tafelwaarden;
+    p.Stijl.Houtsoort = f.Houtsoort;
+    p.Stijl.LeesTafelAfwerking(f.Afwerking, [&p](qint16 kleur) { ZetKleurOveral(p, kleur); });
+    if (blad.maakTafel) blad.maakTafel();
+    if (blad.changed) blad.changed();
+}
+
+// The kind an element takes its limits from: the first catalogue row whose name begins its name; -1 for none.
+int Catalogussoort(const Onderdelencatalogus &catalogus, const QString &naam)
+{
+    for (int k = 0; k < catalogus.Rijen().size(); ++k) {
+        const QString &rijnaam = catalogus.Rijen()[k].Naam;
+        if (!rijnaam.isEmpty() && BeginsWith(naam, rijnaam)) return k;
+    }
+    return -1;
+}
+
+void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
+{
+    Programma &p = blad.programma();
+    Ontwerpstijl &s = p.Stijl;
+    ElementTable &tabel = p.Tabel;
+    const bool openen = modus == Leesmodus::Openen;
+
+    // What the import shifts by: the groups and elements already there.
+    int groepOffset = 0;
+    QList<Element> voorImport;
+    if (openen) {
+        WisOntwerp(blad);
+    } else {
+        groepOffset = s.AantalGroepen;
+        for (const Element &e : tabel.Slots())
+            if (!e.isFree()) voorImport.append(e);
+    }
+    blad.Tafelweergave = false;
+    if (!openen) blad.NieuweGroep();
+
+    const int eerste = s.HuidigeGroep;
+    const int laatste = eerste + int(f.Groepen.size()) - 1;
+    s.ZetAantalGroepen(qint16(laatste));
+    for (int i = 0; i < f.Groepen.size(); ++i)
+        s.Groep(eerste + i) = f.Groepen[i];
+    s.Houtsoort = f.Houtsoort;
+    s.Stijl = f.Stijl;
+    if (f.MetOpmerkingen) s.Opmerkingen = f.Opmerkingen;
+    if (f.MetKoptekst) {
+        s.Koptekst = f.Koptekst;
+        s.Kopkleur = f.Kopkleur;
+    }
+    s.LeesAfwerking(f.Afwerking, [&p](qint16 kleur) { ZetKleurOveral(p, kleur); });
+    p.Catalogus.FillCatalogue();
+    s.NormaliseerStijl(eerste, laatste, f.Versie < 32);
+
+    int slot = openen || tabel.CountElements() == 0 ? 0 : tabel.LastElement() + 1;
+    for (const Bestandselement &b : f.Elementen) {
+        Element e;
+        e.Naam = b.KopZonderAfwerking ? QStringLiteral("kop_") + s.Afwerking : b.Naam;
+        if (e.Naam.isEmpty() || b.ZonderHost) continue;
+        const int soort = Catalogussoort(p.Catalogus, e.Naam);
+        if (soort < 0) continue;
+        const Element *rij = &p.Catalogus.Rij(soort);
+
+        e.Index = b.Index;
+        if (!openen) {
+            int eerder = 0;
+            for (const Element &o : voorImport)
+                if (o.Naam == e.Naam && o.Groep >= 1 && o.Groep <= groepOffset) ++eerder;
+            e.Index = qint16(qMin(int(e.Index) + eerder, 32767));
+        }
+        const int groep = b.Groep == 0 ? eerste : b.Groep + groepOffset;
+        e.Groep = qint16(groep >= eerste && groep <= laatste ? groep : eerste);
+        e.Soort = b.Soort;
+        e.Left = b.Left;
+        e.Top = b.Top;
+        e.Hoogte =
+            BeginsWith(e.Naam, QStringLiteral("schuifplank")) && b.Hoogte > 600 ? qint16(54) : b.Hoogte;
+        e.Breedte = b.Breedte;
+        e.Diepte = b.Diepte;
+        e.Beslag = b.Beslag;
+        e.Scharnieren = b.Scharnieren;
+        e.Onderdeel = qint16(soort);
+        e.MaxBreedte = rij->MaxBreedte;
+        e.MaxHoogte = rij->MaxHoogte;
+        e.MinBreedte = rij->MinBreedte;
+        e.MinHoogte = rij->MinHoogte;
+        e.MargeLinks = rij->MargeLinks;
+        e.MargeRechts = rij->MargeRechts;
+        e.MargeBoven = rij->MargeBoven;
+        e.MargeOnder = rij->MargeOnder;
+        e.BreedteCorrectie = rij->BreedteCorrectie;
+        e.HoogteCorrectie = rij->HoogteCorrectie;
+        e.DiepteCorrectie = rij->DiepteCorrectie;
+
+        // Entries no control can show, or whose control another entry holds, are left out.
+        if (e.Index < 0 || e.Index > kMaxIndex) continue;
+        if (ArrayVoorNaam(e.Naam, s.Groep(e.Groep).Blad, s.Groep(e.Groep).Onderstel).isEmpty()) continue;
+        if (tabel.Bezet(e.Onderdeel, e.Index)) continue;
+
+        if (slot > tabel.UpperBound()) tabel.GrowTables(slot);
+        if (e.Index > tabel.BezetUpperBound()) tabel.GrowTables(e.Index);
+        tabel.Slots()[slot] = e;
+        blad.LoadBesturing(e.Naam, e.Index, e.Onderdeel, e.Soort, e.Groep);
+        qint16 breedte = e.Breedte, hoogte = e.Hoogte, beslag = e.Beslag, scharnieren = e.Scharnieren;
+        if (!blad.SetBesturing(e.Naam, e.Index, breedte, hoogte, e.Left, e.Top, beslag, scharnieren,
+                               e.Onderdeel, e.Soort, e.Groep)) {
+            tabel.Slots()[slot] = Element();
+            blad.UnloadBesturing(e.Naam, e.Index, e.Groep);
+            continue;
+        }
+        tabel.SetBezet(e.Onderdeel, e.Index, true);
+        ++slot;
+        blad.Selecteer(blad.Getbesturing(e.Naam, e.Index, e.Groep));
+        blad.interieur().Ruimtecontrole(0);
+    }
+
+    blad.ToonBuitenmaten();
+    for (int i = 0; i <= tabel.UpperBound(); ++i) {
+        Element e = tabel.Slots()[i];
+        if (e.isFree()) continue;
+        ElementControl *c = blad.Getbesturing(e.Naam, e.Index, e.Groep);
+        if (e.Onderdeel >= 30 && e.Onderdeel <= 49) {
+            blad.ZoekOuder(e);
+            tabel.Slots()[i].Ouder = e.Ouder;
+            tabel.Slots()[i].OuderIndex = e.OuderIndex;
+            if (c) c->ZOrderFront();
+        } else if (e.Onderdeel == 60) {
+            if (c) c->ZOrderBack();
+        }
+    }
+    for (int i = 0; i <= tabel.UpperBound(); ++i) {
+        const Element e = tabel.Slots()[i];
+        if (e.isFree()) continue;
+        ElementControl *c = blad.Getbesturing(e.Naam, e.Index, e.Groep);
+        if (!c) continue;
+        if (e.Naam == QLatin1String("openvak") || e.Naam == QLatin1String("openvak1")) {
+            blad.Selecteer(c);
+            blad.interieur().Ruimtecontrole(0);
+        } else if (e.Onderdeel >= 50 && e.Onderdeel <= 59 && c->container() &&
+                   !MatchesPattern(c->container()->arrayName(), QStringLiteral("imgOpenvak*"))) {
+            blad.Selecteer(c->container());
+            blad.interieur().Ruimtecontrole(0);
+        }
+    }
+
+    // The design comes back in its styled state.
+    blad.VerderOntwerpenZichtbaar = true;
+    blad.Modus = QStringLiteral("wijzigen");
+    blad.Paneel().MatenBewerkbaar = false;
+    if (blad.changed) blad.changed();
+}
+} // namespace
+
+bool LeesOntwerpGegevens(Ontwerpblad &blad, const QByteArray &inhoud, Leesmodus modus)
+{
+    try {
+        const Decodeeruitkomst uit = DecodeerOntwerp(inhoud, modus == Leesmodus::Openen);
+        if (!uit.Geldig) {
+            Meld(blad, QStringLiteral("Dit is geen geldig Hortelbrink bestand."));
+            return false;
+        }
+        if (uit.Bestand.Tafel) {
+            if (modus == Leesmodus::Importeren) {
+                Meld(blad, QStringLiteral("Tafels kunnen niet geimporteerd worden."));
+                return false;
+            }
+            LeesTafel(blad, uit.Bestand);
+            return true;
+        }
+        LeesMeubel(blad, uit.Bestand, modus);
+        return true;
+    } catch (const Fout &fout) {
+        MeldFout(blad, fout);
+        return false;
+    }
+}
+
+bool LeesOntwerp(Ontwerpblad &blad, const QString &pad, Leesmodus modus)
+{
+    if (pad.isEmpty()) {
+        Meld(blad, QStringLiteral("Dit bestand bestaat niet"));
+        return false;
+    }
+    QFile bestand(pad);
+    if (!QFileInfo(pad).isFile()) {
+        Meld(blad, QStringLiteral("Het bestand is niet gevonden"));
+        return false;
+    }
+    if (!bestand.open(QIODevice::ReadOnly)) {
+        MeldFout(blad, Fout{75, QStringLiteral("LeesOntwerp"),
+                            QStringLiteral("Fout bij toegang tot pad/bestand: ") + bestand.errorString()});
+        return false;
+    }
+    if (bestand.size() > kMaxBestand) {
+        MeldFout(blad, Fout{7, QStringLiteral("LeesOntwerp"),
+                            QStringLiteral("Het bestand is te groot voor een ontwerp")});
+        return false;
+    }
+    const QByteArray inhoud = bestand.readAll();
+    bestand.close();
+    return LeesOntwerpGegevens(blad, inhoud, modus);
+}
