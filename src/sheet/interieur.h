@@ -1,7 +1,10 @@
 #pragma once
 // Interior fittings of a front component: adding them ("Voeg aan onderdeel toe"), refitting them after
 // the host changed size, and showing or hiding them with the host.
+#include <QString>
+
 class Ontwerpblad;
+class ElementControl;
 
 class Interieur
 {
@@ -16,7 +19,23 @@ class Interieur
     void Ruimtecontrole(int d);
     // Mode 0 shows the selected component's fittings (and raises covering attributes), 1 hides them.
     void ToonFittings(int modus);
+    // A shelf at 800-twip spacing in the selected component, without the open and host checks
+    // ("Boeken ruimte"). Returns its control, nullptr when none could be added.
+    ElementControl *VoegLegplankToe();
+
+    // The fitting kind button k adds (50 ... 56), -1 for a button that adds nothing.
+    static int SoortVanKnop(int knop);
 
   private:
+    // Top for a new shelf (kind 50) or glass shelf (56) in host: shelves stack upward from the bottom
+    // at the given spacing, the lowest gap first. Sorts the table "top" descending.
+    int stapelpositie(const ElementControl &host, int kind, const QString &naam, int stap);
+    // The lowest free control index of a fitting kind, -1 when none is free.
+    int vrijeIndex(int kind) const;
+    // The fitting control (index i of kind's array) for naam, created when i > 0; nullptr on failure.
+    ElementControl *maakControl(const QString &naam, int i, int kind, qint16 soort);
+    // The fitting kind of a control's array (50 ... 56), -1 for any other control.
+    static int fittingSoort(const ElementControl &c);
+
     Ontwerpblad &m_blad;
 };

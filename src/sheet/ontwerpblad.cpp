@@ -645,56 +645,7 @@ Overdracht Ontwerpblad::PaletSleepStart(const PaletSleep &sleep)
 
 ElementControl *Ontwerpblad::VoegLegplankToe()
 {
-    ElementControl *host = m_geselecteerd;
-    if (!heeftSelectie()) return nullptr;
-    ElementTable &tabel = m_p.Tabel;
-    const QString hostNaam = Getnaam(*host);
-    const Element hostEl = tabel.FindElement(hostNaam, host->index(), false);
-    if (hostNaam.isEmpty() || hostEl.isFree()) return nullptr;
-
-    const int k = 50;
-    int i = -1;
-    for (int j = 0; j <= tabel.UpperBound(); ++j) {
-        if (!tabel.Bezet(k, j)) {
-            i = j;
-            break;
-        }
-    }
-    if (i < 0) return nullptr;
-
-    // Shelves stack upward from the bottom, the lowest gap first.
-    const QString naam =
-        QStringLiteral("legplank_") + hostNaam + QLatin1Char('_') + QString::number(host->index());
-    tabel.SortElements(QStringLiteral("top"), QStringLiteral("desc"));
-    const int stap = 800;
-    int kandidaat = int(std::lround(host->Height())) - stap;
-    for (const Element &e : tabel.Slots()) {
-        if (e.Naam != naam || !tabel.Bezet(k, e.Index)) continue;
-        if (e.Top <= kandidaat - stap) break;
-        kandidaat = e.Top - stap;
-    }
-
-    ElementControl *c = i > 0 ? LoadBesturing(naam, i, k, 0, 0) : Getbesturing(naam, 0, 0);
-    if (!c) return nullptr;
-    tabel.SetBezet(k, i, true);
-    c->setContainer(host);
-    const qint16 links = hostEl.MargeLinks;
-    const qint16 breedte = qint16(std::lround(host->Width()) - hostEl.MargeLinks - hostEl.MargeRechts);
-    const qint16 hoogte = 54;
-    c->Move(links, kandidaat, breedte, hoogte);
-    c->sethoutsoort(host->houtsoort());
-    c->setKleur(m_p.Stijl.Kleurindex);
-    c->setVisible(true);
-    c->ZOrderFront();
-
-    const Element &cat = m_p.Catalogus.Rij(k);
-    tabel.AddElement(qint16(i), naam, qint16(k), hoogte, breedte, qint16(hostEl.Diepte - 120), links,
-                     qint16(kandidaat), cat.Beslag, cat.Scharnieren, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                     hostEl.Groep);
-    tabel.SortElements(QStringLiteral("top"), QStringLiteral("desc"));
-    m_p.Gewijzigd = true;
-    meld();
-    return c;
+    return m_interieur->VoegLegplankToe();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1158,7 +1109,7 @@ void Ontwerpblad::verwijderOpPalet(ElementControl &control, const Element &e)
     m_geselecteerd = control.container();
     if (control.index() > 0) HideBesturing(&control, e.Naam, e.Groep);
     tabel.RemoveElement(e);
-    if (ruimtecontrole) ruimtecontrole(0);
+    m_interieur->Ruimtecontrole(0);
     m_onderdeellabel.clear();
     VerbergHandles();
     ToonBuitenmaten();

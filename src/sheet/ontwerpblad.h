@@ -100,8 +100,6 @@ class Ontwerpblad
     // The panel's change handler for box k (0 height, 1 width, 2 depth) after the sheet wrote a new
     // value into Paneel().Maten[k] (resizing with a handle). Unset: PaneelmaatToepassen(k).
     std::function<void(int k)> paneelmaatGewijzigd;
-    // The space check of the selected host after its width changed by d twips (0 after a deletion).
-    std::function<void(int d)> ruimtecontrole;
     // Composes the table views from Programma::Tafel after a table design was read (removing the
     // previous table's leg and drawer controls first). Unset: nothing is composed.
     std::function<void()> maakTafel;
@@ -239,6 +237,8 @@ class Ontwerpblad
     void Leegmaken();
 
   private:
+    // Fittings are added, refitted and shown with the sheet's own helpers.
+    friend class Interieur;
     // The component commands delete, select and repaint with the sheet's own helpers.
     friend class Onderdeelopdrachten;
 

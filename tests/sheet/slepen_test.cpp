@@ -96,8 +96,6 @@ TEST_F(SlepenTest, InnerDrawersAndPullOutWorktopsStayInsideTheirHost)
 TEST_F(SlepenTest, ADrawerDroppedOnThePaletteDisappearsWithItsFittings)
 {
     blad.ZetPaletten(QRectF(0, -120, 2535, 9000), QRectF(17000, -120, 2535, 9000), true);
-    int ruimte = -1;
-    blad.ruimtecontrole = [&](int d) { ruimte = d; };
     ElementControl *blijft = plaats(0, 6000, 1000);
     ElementControl *lade = blad.PlaatsNieuwOnderdeel(0, 0, 6000, 3000, 0, 0, 0);
     ASSERT_EQ(lade, member("imgLade1", 1));
@@ -127,7 +125,6 @@ TEST_F(SlepenTest, ADrawerDroppedOnThePaletteDisappearsWithItsFittings)
     EXPECT_FALSE(blad.HandlesZichtbaar());
     EXPECT_EQ(blad.Onderdeellabel(), QString());
     EXPECT_EQ(blad.Paneel().Maten[1], QString());
-    EXPECT_EQ(ruimte, 0);
 }
 
 TEST_F(SlepenTest, AMemberZeroDroppedOnTheAttributePaletteIsHiddenNotDestroyed)
