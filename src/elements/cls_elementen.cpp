@@ -148,6 +148,16 @@ void clsElementen::MaakStartsetsGereed(const std::function<void()> &pump)
     }
 }
 
+bool clsElementen::MaakVolgendeStartsetGereed()
+{
+    for (const QString &set : StartSets()) {
+        if (isLoaded(set)) continue;
+        ensure(SetIndex(set));
+        return true;
+    }
+    return false;
+}
+
 void clsElementen::Release()
 {
     for (LoadedSet &s : m_sets)

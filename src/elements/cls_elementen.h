@@ -30,6 +30,9 @@ class clsElementen
     // Makes the start sets ready one after another, letting `pump` run pending messages after each.
     // Any other set (and a start set not made yet) is made on its first use.
     void MaakStartsetsGereed(const std::function<void()> &pump = {});
+    // Makes the next start set that is not made yet; false when all are ready. Lets a caller spread
+    // the work over turns of the event loop, so the first drag of a component does not wait for it.
+    bool MaakVolgendeStartsetGereed();
     // Unloads every set; a set is made again when it is next used.
     void Release();
 

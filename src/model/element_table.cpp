@@ -73,10 +73,19 @@ void ElementTable::GrowTables(int n)
 {
     if (n < 0) n = 0;
     m_slots.resize(n + 1);
+    // Cutting the table (after a group is removed) must not cut the flags of what is left: control
+    // indexes and numbers are not slot numbers, and a lost flag would hand a control or a number out
+    // twice.
+    int hoogsteIndex = -1, hoogsteNummer = -1;
+    for (const Element &e : m_slots) {
+        if (e.isFree()) continue;
+        hoogsteIndex = std::max<int>(hoogsteIndex, e.Index);
+        hoogsteNummer = std::max<int>(hoogsteNummer, e.Nummer);
+    }
     for (auto &lijst : m_geopend)
-        lijst.resize(n + 1);
-    m_nummers.resize(n + 2);
-    resizeBezet(n + 2);
+        lijst.resize(std::max(n + 1, hoogsteIndex + 1));
+    m_nummers.resize(std::max(n + 2, hoogsteNummer + 1));
+    resizeBezet(std::max(n + 2, hoogsteIndex + 1));
 }
 
 int ElementTable::AddElement(qint16 Index, const QString &Naam, qint16 Onderdeel, qint16 Hoogte,

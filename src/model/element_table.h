@@ -25,7 +25,8 @@ class ElementTable
     // Bezet is cleared with it, because no element is left to hold a control.
     void Reset();
 
-    // Resizes the table to 0..n and the parallel tables to their matching shapes, keeping contents.
+    // Resizes the table to 0..n and the parallel tables to their matching shapes, keeping contents;
+    // the flag tables never drop an entry that an element still in the table uses.
     void GrowTables(int n);
 
     // Stores a new element in the first free slot, growing the table by one slot when none is free.

@@ -529,18 +529,28 @@ void Ontwerpblad::PlaatsBesturingen()
         if (!c) continue;
         const double dx = e.Left - c->Left();
         const double dy = e.Top - c->Top();
-        if (dx != 0 || dy != 0) verplaatsAttributen(e.Naam, e.Index, dx, dy);
+        if (dx != 0 || dy != 0) verplaatsAttributen(e, dx, dy);
         c->setLeft(e.Left);
         c->setTop(e.Top);
     }
     meld();
 }
 
-void Ontwerpblad::verplaatsAttributen(const QString &ouder, int ouderIndex, double dx, double dy)
+bool Ontwerpblad::ligtOp(const Element &attribuut, const Element &host) const
+{
+    // An attribute records its host by the catalogue kind name ("deur1" for a glass "deur1g"), so
+    // the host's own name alone would leave the attributes of a glass door behind.
+    if (attribuut.isFree() || attribuut.Ouder.isEmpty() || attribuut.OuderIndex != host.Index) return false;
+    if (attribuut.Ouder == host.Naam) return true;
+    return host.Onderdeel >= 0 && host.Onderdeel < m_p.Catalogus.Rijen().size() &&
+           attribuut.Ouder == m_p.Catalogus.Rij(host.Onderdeel).Naam;
+}
+
+void Ontwerpblad::verplaatsAttributen(const Element &host, double dx, double dy)
 {
     QList<Element> &rijen = m_p.Tabel.Slots();
     for (Element &a : rijen) {
-        if (a.isFree() || a.Ouder != ouder || a.OuderIndex != ouderIndex) continue;
+        if (!ligtOp(a, host)) continue;
         ElementControl *ac = Getbesturing(a.Naam, a.Index, a.Groep);
         if (!ac) continue;
         ac->setLeft(ac->Left() + dx);
@@ -907,7 +917,7 @@ void Ontwerpblad::ElementMouseMove(ElementControl &control, Qt::MouseButton butt
         if (IsImg(control) && Modus != QLatin1String("maken")) return;
         control.setLeft(control.Left() + dx);
         control.setTop(control.Top() + dy);
-        if (IsImg(control)) verplaatsAttributen(naam, control.index(), dx, dy);
+        if (IsImg(control)) verplaatsAttributen(elementVan(control), dx, dy);
     } else {
         verschuifInterieur(control, soort, dx, dy);
     }
@@ -1086,7 +1096,7 @@ void Ontwerpblad::verwijderAttributen(const Element &host)
     while (opnieuw) {
         opnieuw = false;
         for (const Element &a : m_p.Tabel.Slots()) {
-            if (a.isFree() || a.Ouder != host.Naam || a.OuderIndex != host.Index) continue;
+            if (!ligtOp(a, host)) continue;
             const Element kopie = a;
             verwijderFitting(kopie);
             opnieuw = true;

@@ -255,7 +255,8 @@ class Ontwerpblad
     QRectF opBlad(const ElementControl &control) const;
     void hangInHost(ElementControl &fitting, const QString &naam, const QString &soortNaam, qint16 left,
                     qint16 top, qint16 breedte, qint16 hoogte, Element &kopie);
-    void verplaatsAttributen(const QString &ouder, int ouderIndex, double dx, double dy);
+    bool ligtOp(const Element &attribuut, const Element &host) const;
+    void verplaatsAttributen(const Element &host, double dx, double dy);
     void verschuifInterieur(ElementControl &control, const QString &soort, double dx, double dy);
     void klikInHost(ElementControl &control, Element &e);
     void vulPaneel(const Element &e, const ElementControl &control);

@@ -1,4 +1,5 @@
 #include "blad_fixture.h"
+#include <QSet>
 
 namespace
 {
@@ -105,6 +106,36 @@ TEST_F(GroepenTest, RemovingTheLastGroupKeepsTheOtherNumbers)
     EXPECT_EQ(p.Stijl.AantalGroepen, 2);
     EXPECT_EQ(p.Stijl.HuidigeGroep, 2);
     EXPECT_EQ(p.Stijl.Groep(2).Blad, QStringLiteral("profiel"));
+}
+
+// Control indexes and numbers are not slot numbers: cutting the table after a removal must keep the
+// flags of what is left, or new components would share a control or a number with old ones.
+TEST_F(BladFixture, RemovingAGroupKeepsTheFlagsOfHighControlIndexes)
+{
+    for (int i = 0; i < 6; ++i)
+        plaats(13, qint16(1000 + 1800 * i), 1000);
+    blad.NieuweGroep();
+    ElementControl *hoog = plaats(13, 1000, 4000);
+    ASSERT_EQ(hoog, member("imgDeur1", 6));
+    p.Tabel.SetGeopend(13, 6, true);
+    blad.KiesGroep(1);
+    antwoorden.push_back(Antwoord::Ja);
+    ASSERT_TRUE(blad.VerwijderGroep());
+    ASSERT_EQ(p.Tabel.CountElements(), 1);
+    EXPECT_TRUE(p.Tabel.Bezet(13, 6));
+    EXPECT_TRUE(p.Tabel.Geopend(13, 6));
+
+    for (int i = 0; i < 7; ++i)
+        plaats(13, qint16(1000 + 1800 * i), 6000);
+    QSet<int> indexen, nummers;
+    for (const Element &e : p.Tabel.Slots()) {
+        if (e.isFree()) continue;
+        EXPECT_FALSE(indexen.contains(e.Index)) << "control index " << e.Index << " given twice";
+        EXPECT_FALSE(nummers.contains(e.Nummer)) << "number " << e.Nummer << " given twice";
+        indexen.insert(e.Index);
+        nummers.insert(e.Nummer);
+    }
+    EXPECT_EQ(indexen.size(), 8);
 }
 
 TEST_F(GroepenTest, ShowingAGroupLabelsItsFrontComponents)

@@ -192,6 +192,20 @@ TEST_F(SlepenTest, AttributesOnAComponentMoveWithItAtOnce)
     EXPECT_EQ(slot(QStringLiteral("deur3"), 0)->Left, 3300);
 }
 
+// The attribute records the catalogue kind ("deur3") while the glass door is named "deur3g": it must
+// still move with the door.
+TEST_F(SlepenTest, AttributesOnAGlassDoorMoveWithIt)
+{
+    deur->setGlas(1);
+    p.Tabel.Slots()[p.Tabel.FindSlot(QStringLiteral("deur3"), 0, false)].Naam = QStringLiteral("deur3g");
+    ElementControl *tv = plaats(30, 3500, 1200, 300, 600, 1);
+    ASSERT_EQ(slot(QStringLiteral("audiotv"), 0)->Ouder, QStringLiteral("deur3"));
+    const QPointF tvStart = tv->rect().topLeft();
+    sleep(*deur, 300, 0);
+    EXPECT_EQ(tv->rect().topLeft(), tvStart + QPointF(300, 0));
+    EXPECT_EQ(slot(QStringLiteral("audiotv"), 0)->Left, tvStart.x() + 300);
+}
+
 TEST_F(SlepenTest, AfterTheFrameIsBuiltComponentsStayButAttributesMove)
 {
     ElementControl *tv = plaats(30, 12000, 1000, 300, 600, 1);
