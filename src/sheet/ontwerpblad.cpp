@@ -752,82 +752,12 @@ void Ontwerpblad::ToonBuitenmaten()
 
 void Ontwerpblad::vulPaneel(const Element &e, const ElementControl &control)
 {
-    PaneelVullen = true;
-    m_paneel.OnderdeelHoogte = Cm(e.Hoogte / 30.0);
-    m_paneel.OnderdeelBreedte = Cm(e.Breedte / 30.0);
-    m_paneel.OnderdeelDiepte = Cm(e.Diepte / 30.0);
-    m_paneel.Maten[0] = Cm(control.Height() / 30.0 - e.HoogteCorrectie);
-    m_paneel.Maten[1] = Cm(control.Width() / 30.0 - e.BreedteCorrectie);
-    m_paneel.Maten[2] = e.Diepte > 0 ? Cm(e.Diepte / 30.0 - e.DiepteCorrectie) : QStringLiteral("0,0");
-    PaneelVullen = false;
+    m_maatpaneel->Vul(e, control);
 }
 
 void Ontwerpblad::PaneelmaatToepassen(int k)
 {
-    ElementControl *c = m_geselecteerd;
-    if (!heeftSelectie() || k < 0 || k > 2) return;
-    if (IsImg(*c) && !m_bewerkbaar) return;
-    double v = 0;
-    if (!LeesGetal(m_paneel.Maten[k], v) || v > 1000 || PaneelVullen) return;
-    if (v < 0) {
-        m_paneel.Maten[k] = QStringLiteral("1");
-        return;
-    }
-    const QString naam = kindNaam(*c);
-    Element e = m_p.Tabel.FindElement(naam, c->index(), false);
-    if (e.isFree()) return;
-
-    if (k == 2) {
-        double d = v + e.DiepteCorrectie;
-        if (e.MinDiepte > 0 && d < e.MinDiepte) {
-            m_paneel.Maten[2] = Cm(e.MinDiepte - e.DiepteCorrectie);
-            d = e.MinDiepte;
-        }
-        e.Diepte = qint16(std::lround(d * 30));
-        m_p.Tabel.StoreElement(e, naam, c->index(), false);
-        const QString achter = QLatin1Char('_') + e.Naam + QLatin1Char('_') + QString::number(e.Index);
-        for (Element &f : m_p.Tabel.Slots())
-            for (const char *s : {"legplank", "glasplank", "tussenschot"})
-                if (f.Naam == QLatin1String(s) + achter) f.Diepte = e.Diepte;
-    } else {
-        if (v < 1) {
-            v = 1;
-            PaneelVullen = true;
-            m_paneel.Maten[k] = QStringLiteral("1");
-            PaneelVullen = false;
-        }
-        const bool breed = k == 1;
-        const double correctie = breed ? e.BreedteCorrectie : e.HoogteCorrectie;
-        const double maximum = breed ? e.MaxBreedte : e.MaxHoogte;
-        const double minimum = breed ? e.MinBreedte : e.MinHoogte;
-        double cm = v + correctie;
-        if (maximum > 0 && cm > maximum) {
-            m_paneel.Maten[k] = Cm(maximum - correctie);
-            cm = maximum;
-        } else if (minimum > 0 && cm < minimum) {
-            m_paneel.Maten[k] = Cm(minimum - correctie);
-            cm = minimum;
-        }
-        const double twips = std::round(cm * 30);
-        const double oud = breed ? c->Width() : c->Height();
-        if (breed && c->Width() != twips) c->setWidth(twips);
-        if (!breed && c->Height() != twips) c->setHeight(twips);
-
-        qint16 b = qint16(std::lround(c->Width())), h = qint16(std::lround(c->Height()));
-        qint16 beslag = e.Beslag, scharnieren = e.Scharnieren;
-        SetBesturing(e.Naam, e.Index, b, h, qint16(std::lround(c->Left())), qint16(std::lround(c->Top())),
-                     beslag, scharnieren, e.Onderdeel, e.Soort, e.Groep);
-        if (breed && ruimtecontrole) ruimtecontrole(int(std::lround(c->Width() - oud)));
-        e = m_p.Tabel.FindElement(naam, c->index(), false);
-        e.Hoogte = qint16(std::lround(c->Height()));
-        e.Breedte = qint16(std::lround(c->Width()));
-        m_p.Tabel.StoreElement(e, naam, c->index(), false);
-    }
-    m_paneel.OnderdeelHoogte = Cm(e.Hoogte / 30.0);
-    m_paneel.OnderdeelBreedte = Cm(e.Breedte / 30.0);
-    m_paneel.OnderdeelDiepte = Cm(e.Diepte / 30.0);
-    ToonBuitenmaten();
-    m_p.Gewijzigd = true;
+    m_maatpaneel->MaatGewijzigd(k);
 }
 
 void Ontwerpblad::ZetPaletten(const QRectF &onderdelenpalet, const QRectF &attribuutpalet,

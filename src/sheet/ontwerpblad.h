@@ -177,8 +177,7 @@ class Ontwerpblad
     const Opdrachten &Opdrachtstatus() const { return m_opdrachten; }
     // Fills the panel's "Buitenmaten meubel" from the front components and construction parts.
     void ToonBuitenmaten();
-    // Minimal panel change handler for box k: limits, new size, SetBesturing, record. The dimension
-    // panel's own rules replace it through paneelmaatGewijzigd.
+    // The panel's change handler for box k (Maatpaneel::MaatGewijzigd).
     void PaneelmaatToepassen(int k);
 
     // Where the palettes lie on the sheet, for deleting a component dropped on one. Until the window
