@@ -1,4 +1,393 @@
 #include "sheet/onderdeel_opdrachten.h"
+#include "elements/control_names.h"
+#include "elements/element_control.h"
+#include "model/fout.h"
+#include "model/kind_names.h"
+#include "model/text_match.h"
+#include "sheet/interieur.h"
 #include "sheet/ontwerpblad.h"
+#include "shell/programma.h"
+#include <array>
+#include <cmath>
+
+namespace
+{
+
+// Arrays whose members open and close.
+bool Openbaar(const QString &array)
+{
+    for (const char *a : {"imgKlep", "imgKlep1", "imgKlep2", "imgKlep3", "imgWerkblad1", "imgWerkblad2",
+                          "imgRolluikHorizontaal", "imgRolluikVerticaal"})
+        if (array == QLatin1String(a)) return true;
+    return MatchesPattern(array, QStringLiteral("imgDeur*"));
+}
+
+constexpr qint16 kGeen = -1;
+using Beslagrij = std::array<qint16, 11>;
+
+// Hardware codes per item for each group of arrays; kGeen: the item does nothing there.
+constexpr Beslagrij kDeuren{kGeen, 16, 17, kGeen, 19, 20, 21, 22, 14, 15, 0};
+constexpr Beslagrij kRolluikHorizontaal{kGeen, 16, 17, kGeen, 19, 20, 21, 22, kGeen, kGeen, 0};
+constexpr Beslagrij kGrepen{5, 6, 7, 8, 9, 10, 11, 12, kGeen, kGeen, 0};
+// The worktop with drawers keeps what the program has always done with it: "Geen beslag" (10)
+// leaves its hardware alone and "Schuifdeur greep" (8) is the one item that clears it.
+constexpr Beslagrij kWerkbladMetLaden{5, 6, 7, 8, 9, 10, 11, 12, 0, kGeen, kGeen};
+
+const Beslagrij *BeslagrijVoor(const QString &array)
+{
+    if (MatchesPattern(array, QStringLiteral("imgDeur*"))) return &kDeuren;
+    if (array == QLatin1String("imgRolluikHorizontaal")) return &kRolluikHorizontaal;
+    if (array == QLatin1String("imgWerkblad1")) return &kWerkbladMetLaden;
+    for (const char *a : {"imgRolluikVerticaal", "imgLade1", "imgLadedossier", "imgInterieurlade", "imgKlep",
+                          "imgKlep1", "imgKlep2", "imgKlep3", "imgWerkblad2"})
+        if (array == QLatin1String(a)) return &kGrepen;
+    return nullptr;
+}
+
+} // namespace
 
 Onderdeelopdrachten::Onderdeelopdrachten(Ontwerpblad &blad) : m_blad(blad) {}
+
+const QList<QString> &Onderdeelopdrachten::Beslagitems()
+{
+    static const QList<QString> items{QStringLiteral("Komgreep"),
+                                      QStringLiteral("Houten Knop"),
+                                      QStringLiteral("Ringtrekker"),
+                                      QStringLiteral("Etiketgreep"),
+                                      QStringLiteral("Bronzen Knop"),
+                                      QStringLiteral("RvS greep"),
+                                      QStringLiteral("RvS greep strak groot"),
+                                      QStringLiteral("RvS greep strak klein"),
+                                      QStringLiteral("Schuifdeur greep"),
+                                      QStringLiteral("Slot op deur"),
+                                      QStringLiteral("Geen beslag")};
+    return items;
+}
+
+std::optional<qint16> Onderdeelopdrachten::Beslagcode(const QString &array, int item)
+{
+    const Beslagrij *rij = BeslagrijVoor(array);
+    if (!rij || item < 0 || item >= int(rij->size()) || (*rij)[item] == kGeen) return std::nullopt;
+    return (*rij)[item];
+}
+
+bool Onderdeelopdrachten::begin()
+{
+    m_blad.Verplaatsen = false;
+    m_blad.Vergroten = false;
+    m_blad.PaneelVullen = false;
+    return m_blad.HandlesZichtbaar();
+}
+
+ElementControl *Onderdeelopdrachten::selectie() const
+{
+    return m_blad.heeftSelectie() ? m_blad.m_geselecteerd : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Delete, open, close
+
+void Onderdeelopdrachten::Onderdeel(int index)
+{
+    switch (index) {
+    case 0:
+        Verwijder();
+        break;
+    case 1:
+        Open();
+        break;
+    case 2:
+        Sluit();
+        break;
+    default:
+        break;
+    }
+}
+
+void Onderdeelopdrachten::Verwijder()
+{
+    if (!begin()) return;
+    ElementControl *c = selectie();
+    if (!c) return;
+    Programma &p = m_blad.programma();
+    ElementTable &tabel = p.Tabel;
+    try {
+        p.Gewijzigd = true;
+        c->setVisible(false);
+        c->setLeft(0);
+        c->setTop(0);
+        for (QString &m : m_blad.m_paneel.Maten)
+            m.clear();
+
+        const QString naam = m_blad.kindNaam(*c);
+        const int index = c->index();
+        const Element e = tabel.FindElement(naam, index, false);
+        if (e.Nummer > 0 && e.Nummer <= tabel.NummersUpperBound()) tabel.SetNummers(e.Nummer, false);
+
+        // What lies on it and what stands in it is known by the name the control gives.
+        Element houder = e;
+        houder.Naam = naam;
+        houder.Index = qint16(index);
+        m_blad.verwijderAttributen(houder);
+        m_blad.verwijderInterieur(houder);
+
+        ElementControl *container = c->container();
+        if (!e.isFree()) {
+            tabel.SetBezet(e.Onderdeel, index, false);
+            if (ElementTable::GeopendLijst(e.Onderdeel) >= 0 && index <= tabel.GeopendUpperBound())
+                tabel.SetGeopend(e.Onderdeel, index, false);
+        }
+        if (index > 0) m_blad.HideBesturing(c, naam, e.Groep);
+        if (!e.isFree()) tabel.RemoveElement(e);
+        m_blad.m_geselecteerd = container;
+    } catch (const Fout &) {
+        // Whatever was deleted stays deleted; the sheet shows the rest.
+    }
+    m_blad.m_onderdeellabel.clear();
+    m_blad.VerbergHandles();
+    m_blad.ToonBuitenmaten();
+    m_blad.meld();
+}
+
+void Onderdeelopdrachten::Open()
+{
+    if (!begin()) return;
+    ElementControl *c = selectie();
+    if (!c || !Openbaar(c->arrayName())) return;
+    try {
+        const Element e = m_blad.elementVan(*c);
+        m_blad.programma().Tabel.SetGeopend(e.Onderdeel, c->index(), true);
+
+        // Sliding doors open the panel that was clicked: the last mouse-down on the control.
+        const QPointF s = m_blad.Startpunt;
+        const double w = c->Width();
+        const bool binnen = s.x() >= 0 && s.y() >= 0 && s.x() <= w && s.y() <= c->Height();
+        qint16 status = 1;
+        if (c->arrayName() == QLatin1String("imgDeur5")) {
+            status = binnen && s.x() >= w / 2 ? 2 : 1;
+        } else if (c->arrayName() == QLatin1String("imgDeur6")) {
+            if (!binnen || s.x() < w / 3)
+                status = 1;
+            else if (s.x() < 2 * w / 3)
+                status = 2;
+            else
+                status = 3;
+        }
+        c->setStatus(status);
+        m_blad.interieur().ToonFittings(0);
+    } catch (const Fout &) {
+    }
+    m_blad.meld();
+}
+
+void Onderdeelopdrachten::Sluit()
+{
+    if (!begin()) return;
+    ElementControl *c = selectie();
+    if (!c || !Openbaar(c->arrayName())) return;
+    try {
+        const Element e = m_blad.elementVan(*c);
+        m_blad.programma().Tabel.SetGeopend(e.Onderdeel, c->index(), false);
+        c->setStatus(0);
+        m_blad.interieur().ToonFittings(1);
+    } catch (const Fout &) {
+    }
+    m_blad.meld();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cut, copy, paste
+
+void Onderdeelopdrachten::Bewerken(int index)
+{
+    switch (index) {
+    case 0:
+        Knippen();
+        break;
+    case 1:
+        Kopieren();
+        break;
+    case 2:
+        Plakken();
+        break;
+    default:
+        break;
+    }
+}
+
+void Onderdeelopdrachten::Knippen()
+{
+    neemOp(QStringLiteral("knippen"));
+}
+
+void Onderdeelopdrachten::Kopieren()
+{
+    neemOp(QStringLiteral("kopieren"));
+}
+
+void Onderdeelopdrachten::neemOp(const QString &modus)
+{
+    if (!begin()) return;
+    ElementControl *c = selectie();
+    if (!c) return;
+    const Element e = m_blad.elementVan(*c);
+    if (e.isFree()) return;
+    m_klembord = e;
+    m_klembordModus = modus;
+    m_geknipteVerwijderd = false;
+    m_glas = c->Glas();
+    m_beslag = c->Beslag();
+    m_scharnieren = c->Scharnieren();
+}
+
+void Onderdeelopdrachten::Plakken()
+{
+    begin();
+    if (m_klembord.isFree()) return;
+    const Element k = m_klembord;
+    ElementTable &tabel = m_blad.programma().Tabel;
+
+    // The copied element's control, while it still shows that element. A component that was cut
+    // goes once its copy stands.
+    ElementControl *bron = nullptr;
+    if (!tabel.FindElement(k.Naam, k.Index, false).isFree()) bron = m_blad.Getbesturing(k.Naam, k.Index, 0);
+    if (bron) {
+        m_glas = bron->Glas();
+        m_beslag = bron->Beslag();
+        m_scharnieren = bron->Scharnieren();
+    }
+    ElementControl *geknipt =
+        m_klembordModus == QLatin1String("knippen") && !m_geknipteVerwijderd ? bron : nullptr;
+
+    qint16 x = 0, y = 0;
+    if (ElementControl *s = selectie()) {
+        x = qint16(std::lround(s->Left()) + 500);
+        y = qint16(std::lround(s->Top()) + 500);
+    } else {
+        x = qint16(std::lround(m_blad.Klikpunt.x()));
+        y = qint16(std::lround(m_blad.Klikpunt.y()));
+    }
+
+    ElementControl *nieuw = nullptr;
+    try {
+        nieuw = m_blad.PlaatsNieuwOnderdeel(k.Onderdeel, k.Soort, x, y, k.Hoogte, k.Breedte, k.Diepte);
+    } catch (const Fout &) {
+        nieuw = nullptr;
+    }
+
+    if (nieuw) {
+        try {
+            nieuw->setGlas(m_glas);
+            nieuw->setBeslag(m_beslag);
+            nieuw->setScharnieren(m_scharnieren);
+            // The record follows the control, so a copy keeps its place, glass and hardware when
+            // it is saved before it is moved.
+            const QString catalogusnaam = m_blad.programma().Catalogus.Rij(k.Onderdeel).Naam;
+            Element e = tabel.FindElement(catalogusnaam, nieuw->index(), false);
+            if (!e.isFree()) {
+                const QString oud = e.Naam;
+                if (k.Naam.size() == catalogusnaam.size() + 1 && BeginsWith(k.Naam, catalogusnaam))
+                    e.Naam = k.Naam;
+                e.Left = x;
+                e.Top = y;
+                e.Beslag = nieuw->Beslag();
+                e.Scharnieren = nieuw->Scharnieren();
+                tabel.StoreElement(e, oud, nieuw->index(), false);
+            }
+        } catch (const Fout &) {
+        }
+    }
+
+    if (geknipt) {
+        m_blad.m_geselecteerd = geknipt;
+        m_blad.ToonHandles();
+        Verwijder();
+        m_geknipteVerwijderd = true;
+    }
+    m_blad.meld();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Groups
+
+void Onderdeelopdrachten::VerplaatsNaarGroep(int groep)
+{
+    if (!begin()) return;
+    ElementControl *c = selectie();
+    Programma &p = m_blad.programma();
+    if (!c || groep < 1 || groep > p.Stijl.AantalGroepen) return;
+    const QString naam = m_blad.kindNaam(*c);
+    Element e = p.Tabel.FindElement(naam, c->index(), false);
+    if (e.isFree()) return;
+    e.Groep = qint16(groep);
+    p.Tabel.StoreElement(e, naam, c->index(), false);
+    p.Stijl.HuidigeGroep = qint16(groep);
+    m_blad.meld();
+}
+
+QList<Groepitem> Onderdeelopdrachten::Groepitems() const
+{
+    QList<Groepitem> items;
+    const Ontwerpstijl &s = m_blad.m_p.Stijl;
+    if (s.AantalGroepen <= 1) return items;
+    for (int g = 1; g <= s.AantalGroepen; ++g)
+        items.append(Groepitem{g, g != s.HuidigeGroep});
+    return items;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hardware and door panel
+
+void Onderdeelopdrachten::Beslag(int item)
+{
+    if (!begin()) return;
+    ElementControl *c = selectie();
+    if (!c) return;
+    const std::optional<qint16> code = Beslagcode(c->arrayName(), item);
+    if (!code) return;
+    Programma &p = m_blad.programma();
+    p.Gewijzigd = true;
+    c->setBeslag(*code);
+    const QString naam = m_blad.kindNaam(*c);
+    Element e = p.Tabel.FindElement(naam, c->index(), false);
+    if (!e.isFree()) {
+        e.Beslag = *code;
+        p.Tabel.StoreElement(e, naam, c->index(), false);
+    }
+    m_blad.meld();
+}
+
+bool Onderdeelopdrachten::BeslagitemsZichtbaar(const ElementControl &control) const
+{
+    const Element e = m_blad.elementVan(control);
+    if (e.isFree()) return false;
+    // Open compartments have nothing to hold.
+    if (e.Onderdeel == 3 || e.Onderdeel == 5) return false;
+    return e.Onderdeel < 30 || e.Onderdeel == 55;
+}
+
+void Onderdeelopdrachten::PaneelInDeur(int knop)
+{
+    if (!begin()) return;
+    ElementControl *c = selectie();
+    if (!c || knop < 0 || knop > 3) return;
+    const QString naam = m_blad.kindNaam(*c);
+    const bool deur = BeginsWith(naam, QStringLiteral("deur"));
+    const bool klep = BeginsWith(naam, QStringLiteral("klep3")) || BeginsWith(naam, QStringLiteral("klep4"));
+    // Glazing bars come only in doors.
+    if (!deur && !(klep && knop != 1)) return;
+
+    static const char *const achtervoegsels[] = {"", "d", "g", "h"};
+    static const qint16 glazen[] = {0, 4, 1, 3};
+    Programma &p = m_blad.programma();
+    p.Gewijzigd = true;
+    const QString nieuw = naam.left(5) + QLatin1String(achtervoegsels[knop]);
+    Element e = p.Tabel.FindElement(naam, c->index(), false);
+    c->setGlas(glazen[knop]);
+    if (!e.isFree()) {
+        e.Naam = nieuw;
+        p.Tabel.StoreElement(e, naam, c->index(), false);
+    }
+    m_blad.m_onderdeellabel = QStringLiteral("Onderdeel: ") + Getomschrijving(nieuw);
+    m_blad.meld();
+}

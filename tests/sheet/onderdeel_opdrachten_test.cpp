@@ -1,0 +1,428 @@
+#include "blad_fixture.h"
+#include "elements/element_control.h"
+#include "model/kind_names.h"
+#include "sheet/onderdeel_opdrachten.h"
+
+namespace
+{
+
+class OpdrachtenTest : public BladFixture
+{
+  protected:
+    Onderdeelopdrachten &opdrachten() { return blad.opdrachten(); }
+
+    // A left click at (x, y) in the control's own twips: selects it and shows its handles.
+    void klik(ElementControl &c, double x = 50, double y = 50)
+    {
+        blad.ElementMouseDown(c, Qt::LeftButton, false, x, y);
+        blad.ElementMouseUp(c, Qt::LeftButton, false, x, y);
+    }
+    int aantal(const QString &naam) const
+    {
+        int n = 0;
+        for (const Element &e : p.Tabel.Slots())
+            if (e.Naam == naam) ++n;
+        return n;
+    }
+};
+
+// ---- Open and close ----
+
+TEST_F(OpdrachtenTest, OpeningShowsThePanelThatWasClicked)
+{
+    struct Geval {
+        const char *wat;
+        int k;
+        double x; // last mouse-down, control twips; the doors are 2700 and 3600 wide
+        double y;
+        qint16 status;
+    };
+    const Geval gevallen[] = {
+        {"three sliding doors near the right edge", 21, 3500, 500, 3},
+        {"three sliding doors, middle third", 21, 1800, 500, 2},
+        {"three sliding doors, left third", 21, 300, 500, 1},
+        {"three sliding doors, clicked below them", 21, 3500, 1600, 1},
+        {"two sliding doors, right half", 20, 2000, 500, 2},
+        {"two sliding doors, left half", 20, 1000, 500, 1},
+        {"two sliding doors, clicked beside them", 20, 2800, 500, 1},
+        {"double door", 15, 2500, 500, 1},
+        {"worktop", 19, 100, 100, 1},
+        {"roller shutter", 9, 100, 100, 1},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        ElementControl *c = plaats(g.k, 3000, 1000);
+        ASSERT_NE(c, nullptr);
+        klik(*c, 50, 50);
+        // The mouse-down that counts is the last one, wherever it fell.
+        blad.Startpunt = QPointF(g.x, g.y);
+        opdrachten().Open();
+        EXPECT_EQ(c->Status(), g.status);
+        EXPECT_TRUE(p.Tabel.Geopend(g.k, c->index()));
+
+        opdrachten().Sluit();
+        EXPECT_EQ(c->Status(), 0);
+        EXPECT_FALSE(p.Tabel.Geopend(g.k, c->index()));
+    }
+}
+
+TEST_F(OpdrachtenTest, ComponentsThatDoNotOpenStayAsTheyAre)
+{
+    for (int k : {0, 5, 11}) { // drawer, open compartment, top section
+        SCOPED_TRACE(k);
+        ElementControl *c = plaats(k, 3000, 1000);
+        ASSERT_NE(c, nullptr);
+        klik(*c);
+        opdrachten().Open();
+        EXPECT_EQ(c->Status(), 0);
+        p.Gewijzigd = false;
+        opdrachten().Sluit();
+        EXPECT_EQ(c->Status(), 0);
+    }
+}
+
+TEST_F(OpdrachtenTest, OpeningAndClosingShowAndHideTheShelves)
+{
+    ElementControl *deur = plaats(15, 3000, 1000, 1500, 2700);
+    ElementControl *plank = voegInterieurToe(QStringLiteral("legplank_deur3_0"), 50, 0, 84, 700, 2532, 54);
+    ASSERT_NE(plank, nullptr);
+    klik(*deur);
+    opdrachten().Sluit();
+    EXPECT_FALSE(plank->Visible());
+    opdrachten().Open();
+    EXPECT_TRUE(plank->Visible());
+}
+
+// ---- Delete ----
+
+// A double door with a shelf and a television on it, and a second door with its own shelf.
+class VerwijderTest : public OpdrachtenTest
+{
+  protected:
+    void SetUp() override
+    {
+        deur = plaats(15, 3000, 1000, 1500, 2700);
+        plank = voegInterieurToe(QStringLiteral("legplank_deur3_0"), 50, 0, 84, 700, 2532, 54);
+        plaats(30, 3200, 1100, 0, 0, 3);
+        andere = plaats(15, 7000, 1000, 1500, 2700);
+        andereplank = voegInterieurToe(QStringLiteral("legplank_deur3_1"), 50, 1, 84, 700, 2532, 54);
+        ASSERT_EQ(andere, member("imgDeur3", 1));
+        ASSERT_EQ(slot(QStringLiteral("audiotv"), 0)->Ouder, QStringLiteral("deur3"));
+        nummer = slot(QStringLiteral("deur3"), 0)->Nummer;
+        ASSERT_GT(nummer, 0);
+    }
+    ElementControl *deur = nullptr, *plank = nullptr, *andere = nullptr, *andereplank = nullptr;
+    qint16 nummer = 0;
+};
+
+TEST_F(VerwijderTest, DeletingADoorTakesItsShelvesAndAttributesAlongAndFreesItsNumber)
+{
+    klik(*deur);
+    blad.opdrachten().Open();
+    p.Gewijzigd = false;
+    opdrachten().Verwijder();
+
+    EXPECT_TRUE(p.Gewijzigd);
+    EXPECT_EQ(slot(QStringLiteral("deur3"), 0), nullptr);
+    EXPECT_EQ(slot(QStringLiteral("legplank_deur3_0"), 0), nullptr);
+    EXPECT_EQ(slot(QStringLiteral("audiotv"), 0), nullptr);
+    EXPECT_FALSE(p.Tabel.Bezet(15, 0));
+    EXPECT_FALSE(p.Tabel.Bezet(30, 0));
+    EXPECT_FALSE(p.Tabel.Geopend(15, 0));
+    EXPECT_FALSE(p.Tabel.Nummers(nummer));
+    EXPECT_FALSE(deur->Visible());
+    EXPECT_EQ(deur->rect().topLeft(), QPointF(0, 0));
+    EXPECT_FALSE(plank->Visible());
+    EXPECT_FALSE(member("picAudioTV", 0)->Visible());
+    // Member 0 of the shelves lives on: back on the sheet, no longer inside the deleted door.
+    EXPECT_EQ(plank->container(), &p.Besturingen().Picture1());
+
+    // The selection went to the sheet; label, handles and inner sizes are cleared.
+    EXPECT_EQ(blad.Geselecteerd(), &p.Besturingen().Picture1());
+    EXPECT_FALSE(blad.HandlesZichtbaar());
+    EXPECT_TRUE(blad.Onderdeellabel().isEmpty());
+    for (const QString &m : blad.Paneel().Maten)
+        EXPECT_TRUE(m.isEmpty());
+    EXPECT_EQ(blad.Paneel().MeubelBreedte, QStringLiteral("90,0"));
+
+    // The other door and its shelf stay.
+    ASSERT_NE(slot(QStringLiteral("deur3"), 1), nullptr);
+    EXPECT_NE(slot(QStringLiteral("legplank_deur3_1"), 1), nullptr);
+    EXPECT_TRUE(andereplank->Visible());
+
+    // The next new door takes the free number and the free control.
+    ElementControl *nieuw = plaats(13, 9000, 1000);
+    ASSERT_NE(slot(QStringLiteral("deur1"), 0), nullptr);
+    EXPECT_EQ(slot(QStringLiteral("deur1"), 0)->Nummer, nummer);
+    ElementControl *nieuweDubbele = plaats(15, 9000, 3000, 1500, 2700);
+    EXPECT_EQ(nieuweDubbele, deur);
+    EXPECT_EQ(nieuw->Status(), 0);
+    EXPECT_EQ(deur->Status(), 0);
+}
+
+TEST_F(VerwijderTest, DeletingAMemberAboveZeroDestroysItsControls)
+{
+    klik(*andere);
+    opdrachten().Verwijder();
+    EXPECT_EQ(member("imgDeur3", 1), nullptr);
+    EXPECT_EQ(member("imgLegplank", 1), nullptr);
+    EXPECT_EQ(slot(QStringLiteral("legplank_deur3_1"), 1), nullptr);
+    // The first door is untouched.
+    EXPECT_NE(slot(QStringLiteral("legplank_deur3_0"), 0), nullptr);
+    EXPECT_NE(slot(QStringLiteral("audiotv"), 0), nullptr);
+}
+
+TEST_F(VerwijderTest, DeletingAShelfSelectsItsDoor)
+{
+    klik(*plank);
+    opdrachten().Verwijder();
+    EXPECT_EQ(slot(QStringLiteral("legplank_deur3_0"), 0), nullptr);
+    EXPECT_NE(slot(QStringLiteral("deur3"), 0), nullptr);
+    EXPECT_EQ(blad.Geselecteerd(), deur);
+    EXPECT_FALSE(blad.HandlesZichtbaar());
+    EXPECT_TRUE(deur->Visible());
+}
+
+TEST_F(VerwijderTest, CommandsWaitForTheHandlesAndEndAnyDrag)
+{
+    const std::pair<const char *, std::function<void()>> opdrachtenZonderHandles[] = {
+        {"Verwijder", [&] { opdrachten().Verwijder(); }},
+        {"Open", [&] { opdrachten().Open(); }},
+        {"Knippen", [&] { opdrachten().Knippen(); }},
+        {"Kopieren", [&] { opdrachten().Kopieren(); }},
+        {"Houten Knop", [&] { opdrachten().Beslag(1); }},
+        {"Glas", [&] { opdrachten().PaneelInDeur(2); }},
+        {"Verplaats naar groep 1", [&] { opdrachten().VerplaatsNaarGroep(1); }},
+    };
+    const auto tabel = p.Tabel.Slots();
+    for (const auto &[wat, opdracht] : opdrachtenZonderHandles) {
+        SCOPED_TRACE(wat);
+        klik(*deur);
+        blad.VerbergHandles();
+        blad.Verplaatsen = true;
+        blad.Vergroten = true;
+        p.Gewijzigd = false;
+        opdracht();
+        EXPECT_FALSE(blad.Verplaatsen);
+        EXPECT_FALSE(blad.Vergroten);
+        EXPECT_FALSE(p.Gewijzigd);
+        EXPECT_EQ(p.Tabel.Slots(), tabel);
+        EXPECT_TRUE(deur->Visible());
+        EXPECT_EQ(deur->Status(), 0);
+        EXPECT_EQ(deur->Glas(), 0);
+        EXPECT_TRUE(opdrachten().Klembord().isFree());
+    }
+}
+
+// ---- Cut, copy, paste ----
+
+TEST_F(OpdrachtenTest, CutAndTwoPastesMakeTwoCopiesAndDeleteTheCutDoorOnce)
+{
+    ElementControl *deur = plaats(15, 3000, 1000, 1500, 2700);
+    klik(*deur);
+    opdrachten().PaneelInDeur(2); // glass
+    opdrachten().Beslag(6);       // large steel handle
+    opdrachten().Knippen();
+    EXPECT_EQ(opdrachten().KlembordModus(), QStringLiteral("knippen"));
+    EXPECT_EQ(opdrachten().Klembord().Naam, QStringLiteral("deur3g"));
+    // Nothing is removed by cutting.
+    EXPECT_NE(slot(QStringLiteral("deur3g"), 0), nullptr);
+
+    blad.SheetMouseDown(Qt::LeftButton, 6000, 2000);
+    opdrachten().Plakken();
+    ASSERT_NE(member("imgDeur3", 1), nullptr);
+    ElementControl *eerste = member("imgDeur3", 1);
+    EXPECT_EQ(eerste->rect(), QRectF(6000, 2000, 2700, 1500));
+    EXPECT_EQ(slot(QStringLiteral("deur3g"), 0), nullptr) << "the cut door goes at the first paste";
+    EXPECT_FALSE(deur->Visible());
+
+    // The second paste lands 500 twips from the selected first copy, and deletes nothing.
+    klik(*eerste);
+    opdrachten().Plakken();
+    ElementControl *tweede = member("imgDeur3", 0);
+    EXPECT_TRUE(tweede->Visible());
+    EXPECT_EQ(tweede->rect(), QRectF(6500, 2500, 2700, 1500));
+    EXPECT_TRUE(eerste->Visible());
+    EXPECT_EQ(aantal(QStringLiteral("deur3g")), 2);
+
+    for (ElementControl *c : {eerste, tweede}) {
+        const Element *e = slot(QStringLiteral("deur3g"), c->index());
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(c->Glas(), 1);
+        EXPECT_EQ(c->Beslag(), 21);
+        EXPECT_EQ(e->Beslag, 21);
+        EXPECT_EQ(e->Hoogte, 1500);
+        EXPECT_EQ(e->Breedte, 2700);
+        EXPECT_EQ(e->Left, qint16(c->Left()));
+        EXPECT_EQ(e->Top, qint16(c->Top()));
+    }
+}
+
+TEST_F(OpdrachtenTest, PasteGoesBesideTheSelectionOrWhereTheSheetWasClicked)
+{
+    ElementControl *lade = plaats(4, 3000, 1000);
+    klik(*lade);
+    opdrachten().Kopieren();
+    EXPECT_EQ(opdrachten().KlembordModus(), QStringLiteral("kopieren"));
+
+    // Nothing selected: the last click on the empty sheet, in whole twips.
+    blad.SheetMouseDown(Qt::RightButton, 7000.4, 2500.6);
+    ASSERT_FALSE(blad.HandlesZichtbaar());
+    opdrachten().Plakken();
+    ElementControl *kopie = member("imgLadedossier", 1);
+    ASSERT_NE(kopie, nullptr);
+    EXPECT_EQ(kopie->rect().topLeft(), QPointF(7000, 2501));
+    EXPECT_EQ(blad.Geselecteerd(), kopie);
+
+    // A copy never deletes; the copy of the copy goes 500 twips right and down.
+    opdrachten().Plakken();
+    ElementControl *derde = member("imgLadedossier", 2);
+    ASSERT_NE(derde, nullptr);
+    EXPECT_EQ(derde->rect().topLeft(), QPointF(7500, 3001));
+    EXPECT_EQ(aantal(QStringLiteral("ladedossier")), 3);
+    EXPECT_TRUE(lade->Visible());
+}
+
+TEST_F(OpdrachtenTest, PasteWithAnEmptyClipboardDoesNothing)
+{
+    blad.SheetMouseDown(Qt::LeftButton, 7000, 2500);
+    opdrachten().Plakken();
+    EXPECT_EQ(p.Tabel.CountElements(), 0);
+}
+
+// ---- Groups ----
+
+TEST_F(OpdrachtenTest, GroupItemsOnlyWithMoreThanOneGroupAndMovingChangesTheGroup)
+{
+    ElementControl *deur = plaats(13, 3000, 1000);
+    EXPECT_TRUE(opdrachten().Groepitems().isEmpty());
+
+    blad.NieuweGroep();
+    blad.NieuweGroep();
+    blad.KiesGroep(1);
+    klik(*deur);
+    QList<Groepitem> items = opdrachten().Groepitems();
+    ASSERT_EQ(items.size(), 3);
+    for (int g = 1; g <= 3; ++g) {
+        EXPECT_EQ(items[g - 1].groep, g);
+        EXPECT_EQ(items[g - 1].zichtbaar, g != 1) << g;
+    }
+
+    opdrachten().VerplaatsNaarGroep(3);
+    EXPECT_EQ(slot(QStringLiteral("deur1"), 0)->Groep, 3);
+    EXPECT_EQ(p.Stijl.HuidigeGroep, 3);
+    items = opdrachten().Groepitems();
+    EXPECT_FALSE(items[2].zichtbaar);
+    EXPECT_TRUE(items[0].zichtbaar);
+}
+
+// ---- Hardware ----
+
+TEST_F(OpdrachtenTest, HardwareItemsSetTheCodeOfTheirArray)
+{
+    struct Geval {
+        int k;
+        int item;
+        int code; // -1: the item leaves the hardware as it was
+    };
+    const Geval gevallen[] = {
+        {13, 1, 16},  {13, 0, -1}, {13, 3, -1}, {13, 8, 14}, {13, 9, 15}, {13, 10, 0}, // door
+        {21, 7, 22},                                                                   // sliding doors
+        {10, 5, 20},  {10, 8, -1}, {10, 10, 0},                                        // horizontal shutter
+        {9, 0, 5},    {0, 3, 8},   {4, 6, 11},  {6, 7, 12},  {17, 2, 7},  {19, 10, 0}, // grips
+        {18, 10, -1}, {18, 8, 0},  {18, 9, -1}, {18, 1, 6},                            // worktop with drawers
+        {11, 1, -1},                                                                   // top section
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(testing::Message() << "kind " << g.k << " item " << g.item);
+        ElementControl *c = plaats(g.k, 3000, 1000);
+        ASSERT_NE(c, nullptr);
+        klik(*c);
+        // A hardware value no item gives, to see whether the item changed it.
+        c->setBeslag(13);
+        const QString naam = Getnaam(*c);
+        Element e = *slot(naam, c->index());
+        e.Beslag = 13;
+        p.Tabel.StoreElement(e, naam, c->index(), false);
+        p.Gewijzigd = false;
+
+        opdrachten().Beslag(g.item);
+        const int verwacht = g.code < 0 ? 13 : g.code;
+        EXPECT_EQ(c->Beslag(), verwacht);
+        EXPECT_EQ(slot(naam, c->index())->Beslag, verwacht);
+        EXPECT_EQ(p.Gewijzigd, g.code >= 0);
+        EXPECT_EQ(Onderdeelopdrachten::Beslagcode(c->arrayName(), g.item).has_value(), g.code >= 0);
+    }
+}
+
+TEST_F(OpdrachtenTest, HardwareItemsAreOfferedForFrontsAndInnerDrawersOnly)
+{
+    ElementControl *deur = plaats(15, 3000, 1000, 1500, 2700);
+    struct Geval {
+        const char *wat;
+        ElementControl *c;
+        bool zichtbaar;
+    };
+    const Geval gevallen[] = {
+        {"door", deur, true},
+        {"drawer", plaats(0, 7000, 1000), true},
+        {"open compartment", plaats(5, 7000, 3000), false},
+        {"open compartment without back", plaats(3, 10000, 3000), false},
+        {"television", plaats(30, 12000, 3000, 0, 0, 3), false},
+        {"shelf", voegInterieurToe(QStringLiteral("legplank_deur3_0"), 50, 0, 84, 700, 2532, 54), false},
+        {"inner drawer", voegInterieurToe(QStringLiteral("interieurlade_deur3_0"), 55, 0, 84, 900, 450, 450),
+         true},
+    };
+    for (const Geval &g : gevallen) {
+        ASSERT_NE(g.c, nullptr) << g.wat;
+        EXPECT_EQ(opdrachten().BeslagitemsZichtbaar(*g.c), g.zichtbaar) << g.wat;
+    }
+    EXPECT_EQ(Onderdeelopdrachten::Beslagitems().size(), 11);
+    EXPECT_EQ(Onderdeelopdrachten::Beslagitems().front(), QStringLiteral("Komgreep"));
+    EXPECT_EQ(Onderdeelopdrachten::Beslagitems().back(), QStringLiteral("Geen beslag"));
+}
+
+// ---- Door panel ----
+
+TEST_F(OpdrachtenTest, DoorPanelButtonsRenameAndGlaze)
+{
+    struct Geval {
+        int k;
+        int eerst;        // button pressed first (-1: none)
+        int knop;         // then this one
+        const char *naam; // the element's name afterwards
+        qint16 glas;
+    };
+    const Geval gevallen[] = {
+        {15, 3, 2, "deur3g", 1}, // "deur3h" + "Glas"
+        {15, 2, 0, "deur3", 0},  // back to wood
+        {15, -1, 1, "deur3d", 4}, {13, -1, 3, "deur1h", 3}, {8, -1, 2, "klep3g", 1},
+        {17, -1, 3, "klep4h", 3}, {8, -1, 1, "klep3", 0}, // glazing bars only in doors
+        {0, -1, 2, "lade1", 0},                           // a drawer has no panel
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ElementControl *c = plaats(g.k, 3000, 1000);
+        ASSERT_NE(c, nullptr);
+        klik(*c);
+        if (g.eerst >= 0) opdrachten().PaneelInDeur(g.eerst);
+        const QString voor = slot(Getnaam(*c), c->index())->Naam;
+        opdrachten().PaneelInDeur(g.knop);
+        const QString naam = QString::fromLatin1(g.naam);
+        const Element *e = slot(naam, c->index());
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->Naam, naam);
+        EXPECT_EQ(c->Glas(), g.glas);
+        int records = 0;
+        for (const Element &r : p.Tabel.Slots())
+            if (r.Onderdeel == g.k && r.Index == c->index()) ++records;
+        EXPECT_EQ(records, 1) << "stored over the old record";
+        if (voor != naam) {
+            EXPECT_EQ(blad.Onderdeellabel(), QStringLiteral("Onderdeel: ") + Getomschrijving(naam));
+        }
+        c->setLeft(0); // out of the way of the next case
+        blad.VerbergHandles();
+    }
+}
+
+} // namespace
