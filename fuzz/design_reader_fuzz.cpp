@@ -1,10 +1,12 @@
-// libFuzzer entry for the design-file reader: every input is opened into an empty design and imported
-// into a design that already holds a few components.
+// libFuzzer entry for the design-file reader: every input is imported into a design that holds a few
+// components, opened in its place, and imported into itself.
+#include "elements/control_arrays.h"
 #include "io/ontwerp_lezer.h"
 #include "sheet/ontwerpblad.h"
 #include "shell/programma.h"
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QSet>
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +40,17 @@ struct FuzzOntwerp {
         blad.ElementMouseUp(*c, Qt::LeftButton, false, 50, 50);
     }
 
+    // Every loaded member of every control array, as "array#index".
+    QSet<QString> geladen()
+    {
+        QSet<QString> uit;
+        ControlArrays &arrays = p.Besturingen();
+        for (const QString &naam : arrays.names())
+            for (int index : arrays.array(naam)->indexes())
+                uit.insert(naam + QLatin1Char('#') + QString::number(index));
+        return uit;
+    }
+
     Programma p;
     Ontwerpblad blad;
     int meldingen = 0;
@@ -48,24 +61,40 @@ struct FuzzOmgeving {
     QString ini() const { return dir.filePath(QStringLiteral("hortelbrink.ini")); }
 };
 
-// The reader may not touch the open design when it refuses a file. A refused file that still changed
-// the element table is a fault as real as a crash, so it aborts like one.
-static void eisOngewijzigd(const FuzzOntwerp &voor, const QList<Element> &slots, const char *modus)
+[[noreturn]] static void fout(const char *modus, const char *wat)
 {
-    if (voor.p.Tabel.Slots() == slots) return;
-    std::fprintf(stderr,
-                 "design reader refused the input in %s mode but changed the element table "
-                 "(%lld slots before, %lld after)\n",
-                 modus, static_cast<long long>(slots.size()),
-                 static_cast<long long>(voor.p.Tabel.Slots().size()));
+    std::fprintf(stderr, "design reader, %s mode: %s\n", modus, wat);
     std::abort();
+}
+
+// One read with the checks that catch faults short of a crash: a refused file leaves the element table
+// and the loaded controls as they were, and after any read every element has its own control.
+static void lees(FuzzOntwerp &o, const QByteArray &inhoud, Leesmodus modus)
+{
+    const char *naam = modus == Leesmodus::Openen ? "open" : "import";
+    const QList<Element> slotsVoor = o.p.Tabel.Slots();
+    const QSet<QString> geladenVoor = o.geladen();
+    if (!LeesOntwerpGegevens(o.blad, inhoud, modus)) {
+        if (o.p.Tabel.Slots() != slotsVoor) fout(naam, "refused the file but changed the element table");
+        if (o.geladen() != geladenVoor) fout(naam, "refused the file but loaded or unloaded controls");
+    }
+    QSet<QString> gezien;
+    for (const Element &e : o.p.Tabel.Slots()) {
+        if (e.isFree()) continue;
+        const QString sleutel = QString::number(e.Onderdeel) + QLatin1Char('#') + QString::number(e.Index);
+        if (gezien.contains(sleutel)) fout(naam, "two elements of one kind share a control index");
+        gezien.insert(sleutel);
+        if (!o.blad.Getbesturing(e.Naam, e.Index, e.Groep)) fout(naam, "an element without a control");
+    }
 }
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Text in element controls is measured with fonts, so the GUI application must exist.
-    static QGuiApplication app(*argc, *argv);
+    // Text in element controls is measured with fonts, so the GUI application must exist. It is never
+    // destroyed: Qt's font caches stay reachable through it instead of showing up as leaks at exit.
+    static QGuiApplication *app = new QGuiApplication(*argc, *argv);
+    (void)app;
     return 0;
 }
 
@@ -74,22 +103,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static FuzzOmgeving omgeving;
     const QByteArray inhoud(reinterpret_cast<const char *>(data), qsizetype(size));
 
-    // Fresh objects per input: a fault found after a reset would depend on the inputs before it and
-    // could not be replayed from the crash file alone.
-    {
-        FuzzOntwerp leeg(omgeving.ini());
-        const QList<Element> voor = leeg.p.Tabel.Slots();
-        if (!LeesOntwerpGegevens(leeg.blad, inhoud, Leesmodus::Openen)) eisOngewijzigd(leeg, voor, "open");
-    }
-    {
-        FuzzOntwerp vol(omgeving.ini());
-        vol.plaats(15, 3000, 1000);
-        vol.blad.VoegLegplankToe();
-        vol.plaats(30, 3200, 1100, 3);
-        vol.plaats(0, 3000, 2600);
-        const QList<Element> voor = vol.p.Tabel.Slots();
-        if (!LeesOntwerpGegevens(vol.blad, inhoud, Leesmodus::Importeren))
-            eisOngewijzigd(vol, voor, "import");
-    }
+    // A fresh design per input, never one reset between inputs: a fault that depended on earlier inputs
+    // could not be replayed from the crash file alone. Making the design costs far more than reading,
+    // so one design takes three reads: an import into a few components, an open that replaces them,
+    // and, when the open was taken, an import of the file into itself (same names, same indexes).
+    FuzzOntwerp o(omgeving.ini());
+    o.plaats(15, 3000, 1000);
+    o.blad.VoegLegplankToe();
+    o.plaats(30, 3200, 1100, 3);
+    o.plaats(0, 3000, 2600);
+    lees(o, inhoud, Leesmodus::Importeren);
+    lees(o, inhoud, Leesmodus::Openen);
+    lees(o, inhoud, Leesmodus::Importeren);
     return 0;
 }

@@ -34,8 +34,9 @@ if [ -d "$seeds" ]; then find "$seeds" -maxdepth 1 -type f -exec cp {} "$work/co
 find "$crashes" -maxdepth 1 -type f ! -name '*.md' -exec cp {} "$work/corpus/" \;
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="abort_on_error=1:halt_on_error=1:detect_leaks=0:symbolize=1:${ASAN_OPTIONS:-}"
+export ASAN_OPTIONS="abort_on_error=1:halt_on_error=1:symbolize=1:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="abort_on_error=1:halt_on_error=1:print_stacktrace=1:${UBSAN_OPTIONS:-}"
+export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp:${LSAN_OPTIONS:-}"
 
 log="$work/fuzz.log"
 status=0
