@@ -124,6 +124,14 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
     s.NormaliseerStijl(eerste, laatste, f.Versie < 32);
 
     int slot = openen || tabel.CountElements() == 0 ? 0 : tabel.LastElement() + 1;
+    // The tables grow once to what the file can need (growing them slot by slot costs a copy of every
+    // parallel table each time) and are cut back to what was used afterwards.
+    const int bovengrensVoor = tabel.UpperBound();
+    int hoogsteIndex = 0;
+    for (const Bestandselement &b : f.Elementen)
+        hoogsteIndex = qMax(hoogsteIndex, qMin(int(b.Index) + int(voorImport.size()), kMaxIndex));
+    tabel.GrowTables(qMax(bovengrensVoor, qMax(slot + int(f.Elementen.size()) - 1, hoogsteIndex)));
+    int hoogsteGebruikt = 0;
     for (const Bestandselement &b : f.Elementen) {
         Element e;
         e.Naam = b.KopZonderAfwerking ? QStringLiteral("kop_") + s.Afwerking : b.Naam;
@@ -168,8 +176,6 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
         if (ArrayVoorNaam(e.Naam, s.Groep(e.Groep).Blad, s.Groep(e.Groep).Onderstel).isEmpty()) continue;
         if (tabel.Bezet(e.Onderdeel, e.Index)) continue;
 
-        if (slot > tabel.UpperBound()) tabel.GrowTables(slot);
-        if (e.Index > tabel.BezetUpperBound()) tabel.GrowTables(e.Index);
         tabel.Slots()[slot] = e;
         blad.LoadBesturing(e.Naam, e.Index, e.Onderdeel, e.Soort, e.Groep);
         qint16 breedte = e.Breedte, hoogte = e.Hoogte, beslag = e.Beslag, scharnieren = e.Scharnieren;
@@ -180,10 +186,14 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
             continue;
         }
         tabel.SetBezet(e.Onderdeel, e.Index, true);
+        hoogsteGebruikt = qMax(hoogsteGebruikt, int(e.Index));
         ++slot;
         blad.Selecteer(blad.Getbesturing(e.Naam, e.Index, e.Groep));
         blad.interieur().Ruimtecontrole(0);
     }
+
+    const int bovengrens = qMax(qMax(bovengrensVoor, slot - 1), qMax(hoogsteGebruikt - 1, 1));
+    if (bovengrens < tabel.UpperBound()) tabel.GrowTables(bovengrens);
 
     blad.ToonBuitenmaten();
     for (int i = 0; i <= tabel.UpperBound(); ++i) {
