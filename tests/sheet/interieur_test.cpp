@@ -436,4 +436,26 @@ TEST_F(InterieurTest, ShowingAndHidingTouchesOnlyTheSelectedHostAndWhatCoversItW
     EXPECT_TRUE(deurplank->Visible());
 }
 
+TEST_F(InterieurTest, ShelvesTheUserMovedStillLeaveTheNextOneTheLowestFreeGap)
+{
+    ElementControl *vak = plaats(5, 4000, 1000, 1500, 2400);
+    ASSERT_NE(vak, nullptr);
+    interieur().VoegToe(0);
+    interieur().VoegToe(0);
+    ElementControl *eerste = member("imgLegplank", 0);
+    ElementControl *tweede = member("imgLegplank", 1);
+    ASSERT_EQ(eerste->Top(), 1100);
+    ASSERT_EQ(tweede->Top(), 700);
+    // The first shelf goes down to 300 and the second takes its old place, so the table holds the
+    // lower one first.
+    sleep(*eerste, 0, -800);
+    sleep(*tweede, 0, 400);
+    ASSERT_EQ(slot(QStringLiteral("legplank_openvak_0"), 0)->Top, 300);
+    ASSERT_EQ(slot(QStringLiteral("legplank_openvak_0"), 1)->Top, 1100);
+
+    kies(*vak);
+    interieur().VoegToe(0);
+    EXPECT_EQ(slot(QStringLiteral("legplank_openvak_0"), 2)->Top, 700);
+}
+
 } // namespace
