@@ -4,9 +4,9 @@
 #include "elements/mouse_handover.h"
 #include "model/element.h"
 #include "model/text_match.h"
-#include "shell/programma.h"
 #include "sheet/interieur.h"
 #include "sheet/ontwerpblad.h"
+#include "shell/programma.h"
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
@@ -220,8 +220,9 @@ void Maatpaneel::MaatGewijzigd(int k)
         const Element na = p.Tabel.FindElement(naam, c->index(), false);
         const QString hoog = Formaat(na.Hoogte / 30.0), breed = Formaat(na.Breedte / 30.0),
                       diep = Formaat(na.Diepte / 30.0);
-        m_tooltips.insert(Sleutel(*c), QStringLiteral("Buitenmaten onderdeel: ") + hoog + QStringLiteral(" h. x ") +
-                                           breed + QStringLiteral(" b. x ") + diep + QStringLiteral(" d."));
+        m_tooltips.insert(Sleutel(*c), QStringLiteral("Buitenmaten onderdeel: ") + hoog +
+                                           QStringLiteral(" h. x ") + breed + QStringLiteral(" b. x ") +
+                                           diep + QStringLiteral(" d."));
         w.OnderdeelHoogte = hoog;
         w.OnderdeelBreedte = breed;
         w.OnderdeelDiepte = diep;
@@ -305,8 +306,8 @@ void Maatpaneel::breedteOfHoogte(int k, ElementControl &c, Element e, double v)
 
     qint16 breedte = Twips(c.Width()), hoogte = Twips(c.Height());
     qint16 beslag = e.Beslag, scharnieren = e.Scharnieren;
-    m_blad.SetBesturing(e.Naam, e.Index, breedte, hoogte, Twips(c.Left()), Twips(c.Top()), beslag, scharnieren,
-                        e.Onderdeel, e.Soort, e.Groep);
+    m_blad.SetBesturing(e.Naam, e.Index, breedte, hoogte, Twips(c.Left()), Twips(c.Top()), beslag,
+                        scharnieren, e.Onderdeel, e.Soort, e.Groep);
     m_blad.interieur().Ruimtecontrole(verschil);
     const QString naam = soortnaam(c);
     Element na = p.Tabel.FindElement(naam, c.index(), false);

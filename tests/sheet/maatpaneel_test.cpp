@@ -31,10 +31,10 @@ TEST(MaatpaneelGetallen, KeyFilterTurnsAFullStopIntoACommaAndKeepsTheTextANumber
         char wordt; // 0: dropped
     };
     const Geval gevallen[] = {
-        {"45", '.', ','},   {"45", ',', ','},   {"45,0", ',', 0},   {"45,0", '.', 0}, {"", ',', 0},
-        {",", '5', '5'},    {"", '7', '7'},     {"45,0", '5', '5'}, {"45", 'a', 0},   {"45", '-', 0},
-        {"45", ' ', 0},     {"45", '\b', '\b'}, {"", '\b', '\b'},   {"abc", '5', 0},  {"45", 'e', 0},
-        {"1.044", ',', ','},
+        {"45", '.', ','}, {"45", ',', ','}, {"45,0", ',', 0}, {"45,0", '.', 0},
+        {"", ',', 0},     {",", '5', '5'},  {"", '7', '7'},   {"45,0", '5', '5'},
+        {"45", 'a', 0},   {"45", '-', 0},   {"45", ' ', 0},   {"45", '\b', '\b'},
+        {"", '\b', '\b'}, {"abc", '5', 0},  {"45", 'e', 0},   {"1.044", ',', ','},
     };
     for (const Geval &g : gevallen) {
         SCOPED_TRACE(std::string("\"") + g.tekst + "\" + '" + g.toets + "'");
@@ -51,9 +51,9 @@ TEST(MaatpaneelGetallen, BoxTextsReadWithADecimalCommaAndShowOneDecimal)
         double waarde;
     };
     const Lezen lezen[] = {
-        {"44,5", true, 44.5}, {"44,", true, 44},     {",5", true, 0.5}, {"1.044,5", true, 1044.5},
-        {"-5", true, -5},     {" 7 ", true, 7},      {"", false, 0},    {",", false, 0},
-        {"4a", false, 0},     {"44,5,", false, 0},   {"-", false, 0},   {".5", false, 0},
+        {"44,5", true, 44.5}, {"44,", true, 44},   {",5", true, 0.5}, {"1.044,5", true, 1044.5},
+        {"-5", true, -5},     {" 7 ", true, 7},    {"", false, 0},    {",", false, 0},
+        {"4a", false, 0},     {"44,5,", false, 0}, {"-", false, 0},   {".5", false, 0},
     };
     for (const Lezen &l : lezen) {
         SCOPED_TRACE(l.tekst);
@@ -80,9 +80,9 @@ TEST_F(MaatpaneelTest, TypedSizesKeepToLimitsAndProportions)
 {
     struct Geval {
         const char *wat;
-        int k;          // kind
-        qint16 h, b;    // placed size, twips
-        int box;        // 0 height, 1 width
+        int k;       // kind
+        qint16 h, b; // placed size, twips
+        int box;     // 0 height, 1 width
         const char *getypt;
         const char *tekst; // box afterwards
         qint16 hNa, bNa;   // control afterwards
@@ -136,7 +136,8 @@ TEST_F(MaatpaneelTest, TypedSizesKeepToLimitsAndProportions)
 TEST_F(MaatpaneelTest, APartitionKeepsItsWidthAndTheBoxShowsIt)
 {
     ElementControl *deur = plaats(15, 3000, 1000, 1500, 2700);
-    ElementControl *schot = voegInterieurToe(QStringLiteral("tussenschot_deur3_0"), 54, 0, 1000, 84, 54, 1000);
+    ElementControl *schot =
+        voegInterieurToe(QStringLiteral("tussenschot_deur3_0"), 54, 0, 1000, 84, 54, 1000);
     ASSERT_NE(schot, nullptr);
     ASSERT_EQ(schot->container(), deur);
     record(QStringLiteral("tussenschot_deur3_0")).MaxBreedte = 1.8;
@@ -226,6 +227,42 @@ TEST_F(MaatpaneelTest, ACompartmentWithATurntableSpringsBackBelow65CentimetresBe
     EXPECT_EQ(vak->Width(), 2178);
 }
 
+TEST_F(MaatpaneelTest, TheFittingsHearOfTheWidthChangeTheHostReallyMade)
+{
+    struct Geval {
+        const char *wat;
+        const char *getypt;
+        qint16 plank; // shelf width afterwards
+    };
+    const Geval gevallen[] = {
+        {"3 cm narrower", "87", 2532 - 90},
+        {"3 cm wider", "93", 2532 + 90},
+        {"clamped by the proportion rule to 150", "170", 2532 + 1800},
+        {"unchanged", "90", 2532},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        p.Tabel.Reset();
+        ElementControl *deur = plaats(15, 3000, 1000, 1500, 2700);
+        ElementControl *plank =
+            voegInterieurToe(QStringLiteral("legplank_deur3_0"), 50, 0, 84, 700, 2532, 54);
+        kies(*deur);
+        paneel().ZetTekst(1, QString::fromLatin1(g.getypt));
+        EXPECT_EQ(plank->Width(), g.plank);
+        EXPECT_EQ(record(QStringLiteral("legplank_deur3_0")).Breedte, g.plank);
+        p.Tabel.SetBezet(50, 0, false);
+    }
+    // A compartment that springs back leaves its shelf as it was.
+    p.Tabel.Reset();
+    ElementControl *vak = plaats(5, 3000, 1000, 1500, 2178);
+    ElementControl *plank = voegInterieurToe(QStringLiteral("legplank_openvak_0"), 50, 0, 0, 700, 2178, 54);
+    voegInterieurToe(QStringLiteral("draaiplateau_openvak_0"), 51, 0, 114, 1000, 1950, 180);
+    kies(*vak);
+    paneel().ZetTekst(1, QStringLiteral("50"));
+    EXPECT_EQ(vak->Width(), 2178);
+    EXPECT_EQ(plank->Width(), 2178);
+}
+
 TEST_F(MaatpaneelTest, MinusAndPlusStepATenthAndWriteBack)
 {
     ElementControl *deur = plaats(13, 3000, 1000, 1500, 1350);
@@ -268,10 +305,17 @@ TEST_F(MaatpaneelTest, AChangeShowsTheOuterSizesAndSetsTheToolTip)
     EXPECT_EQ(w.OnderdeelDiepte, QStringLiteral("50,0"));
     EXPECT_EQ(w.MeubelHoogte, QStringLiteral("60,0"));
     EXPECT_EQ(w.MeubelBreedte, QStringLiteral("135,0"));
-    EXPECT_EQ(blad.maatpaneel().Tooltip(*deur), QStringLiteral("Buitenmaten onderdeel: 60,0 h. x 90,0 b. x 50,0 d."));
+    EXPECT_EQ(blad.maatpaneel().Tooltip(*deur),
+              QStringLiteral("Buitenmaten onderdeel: 60,0 h. x 90,0 b. x 50,0 d."));
     EXPECT_EQ(blad.maatpaneel().Tooltip(*links), QString());
     EXPECT_TRUE(p.Gewijzigd);
     EXPECT_GT(wijzigingen, voor);
+    // A new depth sets nothing up again, yet the window must still hear of it.
+    const int daarna = wijzigingen;
+    paneel().ZetTekst(2, QStringLiteral("40"));
+    EXPECT_GT(wijzigingen, daarna);
+    EXPECT_EQ(blad.maatpaneel().Tooltip(*deur),
+              QStringLiteral("Buitenmaten onderdeel: 60,0 h. x 90,0 b. x 43,6 d."));
 }
 
 TEST_F(MaatpaneelTest, NothingChangesWhileFillingLockedOrWithoutSelection)
