@@ -1,5 +1,6 @@
 #include "shell/ui/main_window.h"
 #include "shell/programma.h"
+#include "sheet/onderdeel_opdrachten.h"
 #include "shell/ui/bottom_panel.h"
 #include "shell/ui/message_box.h"
 #include "shell/ui/panel_button.h"
@@ -139,7 +140,16 @@ void MDIForm1::bouwMenus()
     // The context menu of a selected component; never in the menu bar.
     m_uitvoering = new QMenu(QStringLiteral("Uitvoering"), this);
     m_uitvoering->setObjectName(QStringLiteral("mnuUitvoering"));
-    voegToe(m_uitvoering, QStringLiteral("Verwijder"), QStringLiteral("mnuUitvoeringVerwijder"));
+    const char *const uitvoering[][2] = {{"Verwijder", "mnuUitvoeringVerwijder"}, {"Open", "mnuUitvoeringOpen"},
+                                         {"Sluit", "mnuUitvoeringSluit"},         {"Knippen", "mnuUitvoeringKnippen"},
+                                         {"Kopieren", "mnuUitvoeringKopieren"},   {"Plakken", "mnuUitvoeringPlakken"}};
+    for (const auto &[tekst, naam] : uitvoering)
+        voegToe(m_uitvoering, QLatin1String(tekst), QLatin1String(naam));
+    m_uitvoering->addSeparator()->setObjectName(QStringLiteral("mnuUitvoeringScheiding"));
+    // The hardware choices appear only for components that carry hardware.
+    const QList<QString> &beslag = Onderdeelopdrachten::Beslagitems();
+    for (int i = 0; i < beslag.size(); ++i)
+        voegToe(m_uitvoering, beslag[i], QStringLiteral("mnuBeslag_%1").arg(i), true)->setVisible(false);
 }
 
 void MDIForm1::setOpenOntwerpCommando(std::function<void(const QString &)> open)

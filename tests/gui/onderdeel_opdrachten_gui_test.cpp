@@ -1,0 +1,299 @@
+// Scenarios that act on components through the real windows: the context menu "Uitvoering", the menu
+// "Bewerken" and the buttons of "Onderdeel" and "Paneel in deur".
+#include "elements/element_control.h"
+#include "model/kind_names.h"
+#include "sheet/ui/design_window.h"
+#include "sheet/ui/interieur_binding.h"
+#include "sheet/ui/maatpaneel_binding.h"
+#include "sheet/ui/onderdeel_opdrachten_binding.h"
+#include "sheet/ui/sheet_view.h"
+#include "shell/programma.h"
+#include "shell/ui/bottom_panel.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/message_box.h"
+#include "shell/ui/panel_button.h"
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class OpdrachtenGuiTest : public ::testing::Test
+{
+  protected:
+    QTemporaryDir dir;
+    std::unique_ptr<Programma> programma;
+    std::unique_ptr<MDIForm1> venster;
+    Form1 *form = nullptr;
+    BottomPanel *panel = nullptr;
+
+    // The main window with the design window in it and the panels bound, as the program starts a
+    // new cabinet.
+    void SetUp() override
+    {
+        MessageBox::clearShown();
+        MessageBox::setRecordOnly(true);
+        programma = std::make_unique<Programma>(std::make_unique<Instellingen>(dir.filePath("h.ini")));
+        programma->Tabel.GrowTables(1);
+        programma->Catalogus.FillCatalogue();
+        venster = std::make_unique<MDIForm1>(*programma);
+        programma->BeginMeubelstijl();
+        QWidget *host = venster->findChild<QWidget *>(QStringLiteral("Form1Host"));
+        ASSERT_NE(host, nullptr);
+        form = new Form1(*programma, host);
+        auto *layout = new QVBoxLayout(host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(form);
+        form->setUitvoering(venster->mnuUitvoering());
+        KoppelMaatpaneel(*venster, *form);
+        KoppelInterieur(*venster, *form);
+        KoppelOnderdeelopdrachten(*venster, *form);
+        form->KiesPalet(0);
+        form->KiesAttribuutpalet(0);
+        venster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(venster.get()));
+        panel = venster->Picture2();
+    }
+    void TearDown() override
+    {
+        if (venster) venster->mnuUitvoering()->hide();
+        venster.reset();
+        MessageBox::setRecordOnly(false);
+        MessageBox::clearShown();
+    }
+
+    Ontwerpblad &blad() { return form->Blad(); }
+    QMenu *menu() { return venster->mnuUitvoering(); }
+    QAction *item(const QString &naam)
+    {
+        QAction *a = venster->actie(naam);
+        EXPECT_NE(a, nullptr) << naam.toStdString();
+        return a;
+    }
+    Element element(const QString &naam, int index = 0)
+    {
+        return programma->Tabel.FindElement(naam, index, false);
+    }
+    int aantal(const QString &naam) const
+    {
+        int n = 0;
+        for (const Element &e : programma->Tabel.Slots())
+            if (e.Naam == naam) ++n;
+        return n;
+    }
+    QString label() { return form->findChild<QLabel *>(QStringLiteral("lblPicture_2"))->text(); }
+
+    // Sheet pixel of a point given in the control's own twips.
+    QPoint punt(const ElementControl &c, QPointF lokaal)
+    {
+        return SheetView::NaarPixels(form->Picture1()->OpBlad(c) + lokaal).toPoint();
+    }
+    // Places kind k (h x b twips, 0 = catalogue) at (x, y) and clicks it with the mouse.
+    ElementControl *plaats(int k, qint16 x, qint16 y, qint16 h = 0, qint16 b = 0)
+    {
+        ElementControl *c = blad().PlaatsNieuwOnderdeel(k, 0, x, y, h, b, 0);
+        if (c) QTest::mouseClick(form->Picture1(), Qt::LeftButton, {}, punt(*c, {150, 150}));
+        return c;
+    }
+    // A right click on the sheet pixel; the context menu opens there.
+    void rechtsKlik(QPoint waar)
+    {
+        QTest::mouseClick(form->Picture1(), Qt::RightButton, {}, waar);
+        ASSERT_TRUE(menu()->isVisible());
+    }
+    // Chooses an item of the open context menu with the mouse.
+    void kies(const QString &naam)
+    {
+        QAction *a = item(naam);
+        ASSERT_TRUE(menu()->isVisible());
+        ASSERT_TRUE(a->isVisible() && a->isEnabled()) << naam.toStdString();
+        QTest::mouseClick(menu(), Qt::LeftButton, {}, menu()->actionGeometry(a).center());
+        EXPECT_FALSE(menu()->isVisible());
+    }
+    QStringList groepitems()
+    {
+        QStringList items;
+        for (QAction *a : menu()->actions())
+            if (a->objectName().startsWith(QLatin1String("mnuVerplaats_")))
+                items << a->objectName() + (a->isVisible() ? QString() : QStringLiteral(" verborgen"));
+        return items;
+    }
+};
+
+const QStringList kItems{"mnuUitvoeringVerwijder", "mnuUitvoeringOpen",     "mnuUitvoeringSluit",
+                         "mnuUitvoeringKnippen",   "mnuUitvoeringKopieren", "mnuUitvoeringPlakken"};
+
+TEST_F(OpdrachtenGuiTest, ContextMenuOffersWhatTheRightClickWasOn)
+{
+    ElementControl *deur = plaats(15, 4500, 1000, 1500, 2700);
+    ASSERT_NE(deur, nullptr);
+    QStringList teksten;
+    for (QAction *a : menu()->actions())
+        if (!a->isSeparator()) teksten << a->text();
+    EXPECT_EQ(teksten, (QStringList{"Verwijder", "Open", "Sluit", "Knippen", "Kopieren", "Plakken",
+                                    "Komgreep", "Houten Knop", "Ringtrekker", "Etiketgreep", "Bronzen Knop",
+                                    "RvS greep", "RvS greep strak groot", "RvS greep strak klein",
+                                    "Schuifdeur greep", "Slot op deur", "Geen beslag"}));
+
+    // On a door: every command and the hardware, no group items with one group.
+    rechtsKlik(punt(*deur, {600, 600}));
+    for (const QString &n : kItems)
+        EXPECT_TRUE(item(n)->isEnabled()) << n.toStdString();
+    EXPECT_TRUE(item("mnuBeslag_0")->isVisible());
+    EXPECT_TRUE(item("mnuBeslag_10")->isVisible());
+    EXPECT_TRUE(groepitems().isEmpty());
+    kies("mnuUitvoeringOpen");
+    EXPECT_EQ(deur->Status(), 1);
+    EXPECT_TRUE(programma->Tabel.Geopend(15, 0));
+
+    // On the empty sheet: only "Plakken", no hardware.
+    rechtsKlik(QPoint(600, 550));
+    for (const QString &n : kItems)
+        EXPECT_EQ(item(n)->isEnabled(), n == "mnuUitvoeringPlakken") << n.toStdString();
+    EXPECT_FALSE(item("mnuBeslag_1")->isVisible());
+    menu()->hide();
+
+    // On an open compartment: the commands but no hardware.
+    ElementControl *vak = plaats(5, 9000, 1000);
+    rechtsKlik(punt(*vak, {300, 300}));
+    EXPECT_TRUE(item("mnuUitvoeringVerwijder")->isEnabled());
+    EXPECT_FALSE(item("mnuBeslag_1")->isVisible());
+    menu()->hide();
+
+    // A hardware item on the door.
+    rechtsKlik(punt(*deur, {600, 600}));
+    kies("mnuBeslag_6");
+    EXPECT_EQ(deur->Beslag(), 21);
+    EXPECT_EQ(element("deur3").Beslag, 21);
+}
+
+TEST_F(OpdrachtenGuiTest, AShelfOffersDeleteAndCopyButNotOpen)
+{
+    ElementControl *deur = plaats(15, 4500, 1000, 1500, 2700);
+    QTest::mouseClick(panel->cmdOpenen(), Qt::LeftButton);
+    ElementControl *plank = blad().VoegLegplankToe();
+    ASSERT_NE(plank, nullptr);
+    ASSERT_EQ(plank->container(), deur);
+    QTest::mouseClick(form->Picture1(), Qt::LeftButton, {}, punt(*plank, {600, 20}));
+    ASSERT_EQ(blad().Geselecteerd(), plank);
+    rechtsKlik(punt(*plank, {600, 20}));
+    const bool verwacht[] = {true, false, false, true, true, true};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(item(kItems[i])->isEnabled(), verwacht[i]) << kItems[i].toStdString();
+    EXPECT_FALSE(item("mnuBeslag_1")->isVisible());
+    kies("mnuUitvoeringVerwijder");
+    EXPECT_EQ(aantal("legplank_deur3_0"), 0);
+    EXPECT_EQ(aantal("deur3"), 1);
+}
+
+TEST_F(OpdrachtenGuiTest, GroupItemsFollowTheGroupsAndMoveTheComponent)
+{
+    ElementControl *deur = plaats(13, 4500, 1000);
+    form->NieuweGroep();
+    form->NieuweGroep();
+    rechtsKlik(punt(*deur, {300, 300}));
+    // The click made the door's group current.
+    EXPECT_EQ(programma->Stijl.HuidigeGroep, 1);
+    EXPECT_EQ(groepitems(), (QStringList{"mnuVerplaats_6 verborgen", "mnuVerplaats_7", "mnuVerplaats_8"}));
+    EXPECT_EQ(item("mnuVerplaats_8")->text(), "Verplaats naar groep 3");
+    kies("mnuVerplaats_8");
+    EXPECT_EQ(element("deur1").Groep, 3);
+    EXPECT_EQ(programma->Stijl.HuidigeGroep, 3);
+    EXPECT_TRUE(form->findChild<QRadioButton *>(QStringLiteral("optMeubel_2"))->isChecked());
+
+    // Rebuilt at the next right click: now group 3 is the hidden one, and nothing is left twice.
+    rechtsKlik(punt(*deur, {300, 300}));
+    EXPECT_EQ(groepitems(), (QStringList{"mnuVerplaats_6", "mnuVerplaats_7", "mnuVerplaats_8 verborgen"}));
+    menu()->hide();
+}
+
+TEST_F(OpdrachtenGuiTest, CopyFromTheMenuPastesWhereTheSheetWasRightClicked)
+{
+    ElementControl *lade = plaats(4, 4500, 1000);
+    ASSERT_NE(lade, nullptr);
+    item("mnuKopieren")->trigger();
+    rechtsKlik(QPoint(700, 300));
+    kies("mnuUitvoeringPlakken");
+    ElementControl *kopie = programma->Besturingen().array("imgLadedossier")->member(1);
+    ASSERT_NE(kopie, nullptr);
+    EXPECT_EQ(kopie->rect().topLeft(), QPointF(700 * 15, 300 * 15));
+    EXPECT_EQ(aantal("ladedossier"), 2);
+
+    // "Knippen" from the context menu, "Plakken" from the menu bar: the copy goes beside the
+    // original, which is then deleted.
+    QTest::mouseClick(form->Picture1(), Qt::LeftButton, {}, punt(*lade, {150, 150}));
+    rechtsKlik(punt(*lade, {150, 150}));
+    kies("mnuUitvoeringKnippen");
+    item("mnuPlakken")->trigger();
+    EXPECT_EQ(aantal("ladedossier"), 2);
+    EXPECT_FALSE(lade->Visible());
+    ElementControl *derde = programma->Besturingen().array("imgLadedossier")->member(2);
+    ASSERT_NE(derde, nullptr);
+    EXPECT_EQ(derde->rect().topLeft(), QPointF(4500 + 500, 1000 + 500));
+    EXPECT_TRUE(programma->Gewijzigd);
+}
+
+TEST_F(OpdrachtenGuiTest, PanelButtonsOpenTheClickedSlidingDoorAndDeleteIt)
+{
+    ElementControl *schuif = plaats(21, 4500, 1000); // 120 cm, three sliding doors
+    ASSERT_NE(schuif, nullptr);
+    EXPECT_TRUE(panel->cmdOpenen()->isEnabled());
+    // A click near the right edge, then "Openen".
+    QTest::mouseClick(form->Picture1(), Qt::LeftButton, {}, punt(*schuif, {3500, 700}));
+    QTest::mouseClick(panel->cmdOpenen(), Qt::LeftButton);
+    EXPECT_EQ(schuif->Status(), 3);
+    QTest::mouseClick(panel->cmdSluiten(), Qt::LeftButton);
+    EXPECT_EQ(schuif->Status(), 0);
+
+    const qint16 nummer = element("deur6").Nummer;
+    ASSERT_TRUE(panel->cmdVerwijder()->isEnabled());
+    QTest::mouseClick(panel->cmdVerwijder(), Qt::LeftButton);
+    EXPECT_EQ(aantal("deur6"), 0);
+    EXPECT_FALSE(programma->Tabel.Nummers(nummer));
+    EXPECT_TRUE(label().isEmpty());
+    EXPECT_FALSE(blad().HandlesZichtbaar());
+    // Without a selection the buttons do nothing.
+    QTest::mouseClick(panel->cmdOpenen(), Qt::LeftButton);
+    EXPECT_EQ(schuif->Status(), 0);
+}
+
+TEST_F(OpdrachtenGuiTest, DoorPanelButtonsAreForDoorsAndUpwardFlaps)
+{
+    struct Geval {
+        int k;
+        bool paneel, openen;
+    };
+    const Geval gevallen[] = {
+        {15, true, true}, {8, true, true},   {17, true, true},
+        {6, false, true}, {0, false, false}, {5, false, false},
+    };
+    int x = 3000;
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.k);
+        ElementControl *c = plaats(g.k, qint16(x), 1000);
+        ASSERT_NE(c, nullptr);
+        x += int(c->Width()) + 150;
+        for (PanelButton *k : panel->cmdPaneel())
+            EXPECT_EQ(k->isEnabled(), g.paneel);
+        EXPECT_EQ(panel->cmdOpenen()->isEnabled(), g.openen);
+        EXPECT_EQ(panel->cmdSluiten()->isEnabled(), g.openen);
+    }
+
+    ElementControl *deur = programma->Besturingen().array("imgDeur3")->member(0);
+    QTest::mouseClick(form->Picture1(), Qt::LeftButton, {}, punt(*deur, {150, 150}));
+    QTest::mouseClick(panel->cmdPaneel()[3], Qt::LeftButton);
+    EXPECT_EQ(element("deur3h").Naam, "deur3h");
+    QTest::mouseClick(panel->cmdPaneel()[2], Qt::LeftButton);
+    EXPECT_EQ(element("deur3g").Naam, "deur3g");
+    EXPECT_EQ(deur->Glas(), 1);
+    EXPECT_EQ(label(), "Onderdeel: " + Getomschrijving("deur3g"));
+    EXPECT_EQ(aantal("deur3g") + aantal("deur3h") + aantal("deur3"), 1);
+}
+
+} // namespace
