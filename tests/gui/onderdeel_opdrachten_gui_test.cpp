@@ -14,6 +14,7 @@
 #include "shell/ui/panel_button.h"
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -258,6 +259,8 @@ TEST_F(OpdrachtenGuiTest, PanelButtonsOpenTheClickedSlidingDoorAndDeleteIt)
     EXPECT_FALSE(programma->Tabel.Nummers(nummer));
     EXPECT_TRUE(label().isEmpty());
     EXPECT_FALSE(blad().HandlesZichtbaar());
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(panel->txtMaten(k)->text().isEmpty()) << k;
     // Without a selection the buttons do nothing.
     QTest::mouseClick(panel->cmdOpenen(), Qt::LeftButton);
     EXPECT_EQ(schuif->Status(), 0);
