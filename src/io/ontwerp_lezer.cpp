@@ -9,6 +9,7 @@
 #include "shell/programma.h"
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace
 {
@@ -87,6 +88,22 @@ int Catalogussoort(const Onderdelencatalogus &catalogus, const QString &naam)
     return -1;
 }
 
+// A fitting hangs in the front component its name gives (kind, host kind, host index), and that front
+// must be in the file: a name that gives another fitting, or no element at all, would hang it in a
+// ring of fittings or in a control no element shows.
+bool HangtInVoorkant(const Onderdelencatalogus &catalogus, const QString &naam,
+                     const QSet<QString> &voorkanten)
+{
+    const QStringList delen = naam.split(QLatin1Char('_'));
+    if (delen.size() != 3) return false;
+    bool getal = false;
+    const int index = delen[2].toInt(&getal);
+    if (!getal || index < 0 || index > kMaxIndex) return false;
+    const int host = Catalogussoort(catalogus, delen[1]);
+    return host >= 0 && host <= 29 &&
+           voorkanten.contains(delen[1] + QLatin1Char('_') + QString::number(index));
+}
+
 void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
 {
     Programma &p = blad.programma();
@@ -132,6 +149,9 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
         hoogsteIndex = qMax(hoogsteIndex, qMin(int(b.Index) + int(voorImport.size()), kMaxIndex));
     tabel.GrowTables(qMax(bovengrensVoor, qMax(slot + int(f.Elementen.size()) - 1, hoogsteIndex)));
     int hoogsteGebruikt = 0;
+    QSet<QString> voorkanten;
+    for (const Bestandselement &b : f.Elementen)
+        voorkanten.insert(b.Naam + QLatin1Char('_') + QString::number(b.Index));
     for (const Bestandselement &b : f.Elementen) {
         Element e;
         e.Naam = b.KopZonderAfwerking ? QStringLiteral("kop_") + s.Afwerking : b.Naam;
@@ -175,6 +195,8 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
         if (e.Index < 0 || e.Index > kMaxIndex) continue;
         if (ArrayVoorNaam(e.Naam, s.Groep(e.Groep).Blad, s.Groep(e.Groep).Onderstel).isEmpty()) continue;
         if (tabel.Bezet(e.Onderdeel, e.Index)) continue;
+        if (e.Onderdeel >= 50 && e.Onderdeel <= 59 && !HangtInVoorkant(p.Catalogus, e.Naam, voorkanten))
+            continue;
 
         tabel.Slots()[slot] = e;
         blad.LoadBesturing(e.Naam, e.Index, e.Onderdeel, e.Soort, e.Groep);
