@@ -515,3 +515,26 @@ TEST(OntwerpBestand, MalformedValuesGiveTheErrorBox)
         EXPECT_TRUE(Momentopname(o) == voor) << g.naam;
     }
 }
+
+TEST(OntwerpBestand, ACrownPartWithoutItsFinishTakesTheDesignsFinish)
+{
+    Omgeving o;
+    Bestandbouwer b = Kop32([](Bestandbouwer &k) { k.Leeg().Leeg().Leeg().Leeg().Leeg().Leeg(); });
+    // "kop" followed by a number: the number is the entry's Left.
+    b.Geheel(0).Geheel(0).Code("kop").Geheel(150).Geheel(100).Geheel(84).Geheel(3000).Leeg().Geheel(1);
+    b.Code("0").Geheel(0).Leeg().Leeg().Leeg().Leeg().Leeg();
+    // "kop" followed by a text: the two are joined again.
+    b.Geheel(1).Geheel(0).Code("kop").Code("creme").Geheel(150).Geheel(16).Geheel(84).Geheel(3000).Leeg();
+    b.Geheel(1).Code("0").Geheel(0).Leeg().Leeg().Leeg().Leeg().Leeg();
+    ASSERT_TRUE(LeesOntwerpGegevens(o.blad, b.bytes, Leesmodus::Openen));
+    EXPECT_TRUE(o.meldingen.empty());
+    const Element eerste = o.p.Tabel.Slots()[0], tweede = o.p.Tabel.Slots()[1];
+    EXPECT_EQ(eerste.Naam, QStringLiteral("kop_wasnaturel"));
+    EXPECT_EQ(eerste.Left, 150);
+    EXPECT_EQ(eerste.Top, 100);
+    EXPECT_EQ(eerste.Onderdeel, 61);
+    EXPECT_EQ(tweede.Naam, QStringLiteral("kop_creme"));
+    EXPECT_EQ(tweede.Top, 16);
+    // The crown's finish decides its colour: "creme" is index 1 whatever the design's finish.
+    EXPECT_EQ(o.blad.Getbesturing(tweede.Naam, 1, 1)->Kleur(), 1);
+}
