@@ -1,15 +1,33 @@
 #include "shell/ui/startup.h"
-#include "shell/opstart.h"
-#include "shell/programma.h"
+#include "io/ui/bestand_menu.h"
 #include "sheet/ui/design_window.h"
 #include "sheet/ui/interieur_binding.h"
 #include "sheet/ui/maatpaneel_binding.h"
 #include "sheet/ui/onderdeel_opdrachten_binding.h"
+#include "shell/opstart.h"
+#include "shell/programma.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/start_screen.h"
 #include <QAction>
-#include <QVBoxLayout>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace
+{
+// The wood of the palettes' doors and drawers is painted while the user looks at the first window,
+// one set per turn of the event loop, so neither the window nor the first drag waits for it.
+// The window bounds the work: once it is gone, no set is made any more.
+void MaakStartsetsGereedOpDeAchtergrond(Programma &programma, QObject *venster)
+{
+    QTimer::singleShot(0, venster, [&programma, venster] {
+        if (programma.Elementen().MaakVolgendeStartsetGereed())
+            MaakStartsetsGereedOpDeAchtergrond(programma, venster);
+    });
+}
+} // namespace
 
 std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringList &arguments)
 {
@@ -25,8 +43,6 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
     programma.Tabel.GrowTables(1);
     programma.Catalogus.FillCatalogue();
 
-    // Until the start screen offers its choices, the program starts as "begin a new cabinet" does.
-    programma.BeginMeubelstijl();
     // The design window fills the main window's client area.
     QWidget *host = venster->findChild<QWidget *>(QStringLiteral("Form1Host"));
     auto *ontwerp = new Form1(programma, host);
@@ -57,9 +73,35 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
     ontwerp->KiesPalet(0);
     ontwerp->KiesAttribuutpalet(0);
 
-    // Designs named on the command line are opened once the file reader is wired in;
-    // until then the program starts with an empty design either way.
-    venster->show();
+    auto *bestanden = new Bestandsmenu(programma, *hoofd, *ontwerp);
+    // The start screen is made anew each time, so it reads the recent designs again.
+    const auto toonStartscherm = [&programma, hoofd, ontwerp, bestanden] {
+        auto *start = new Form3(programma, *hoofd, *ontwerp, bestanden->opdrachten());
+        // It goes with the main window it works for.
+        QObject::connect(hoofd, &QObject::destroyed, start, [start] { delete start; });
+        if (QScreen *scherm = start->screen()) {
+            QRect vak = start->frameGeometry();
+            vak.moveCenter(scherm->availableGeometry().center());
+            start->move(vak.topLeft());
+        }
+        start->showMaximized();
+    };
+    venster->setToonStartscherm(toonStartscherm);
+
+    venster->hide();
+    if (!programma.Opdrachtregel.isEmpty()) {
+        venster->show();
+        for (const char *naam : {"mnuNieuweGroep", "mnuFile_1"})
+            venster->actie(QLatin1String(naam))->setEnabled(true);
+        bestanden->opdrachten().LaadOntwerp(programma.Opdrachtregel,
+                                            OntwerpnaamUitPad(programma.Opdrachtregel));
+        venster->ZetBewerken(true);
+        ontwerp->KiesPalet(0);
+        ontwerp->KiesAttribuutpalet(0);
+    } else {
+        toonStartscherm();
+    }
+    MaakStartsetsGereedOpDeAchtergrond(programma, venster.get());
     QApplication::restoreOverrideCursor();
     return venster;
 }

@@ -1,0 +1,226 @@
+#include "io/bestand_opdrachten.h"
+#include "io/ontwerp_lezer.h"
+#include "io/ontwerp_schrijver.h"
+#include "model/fout.h"
+#include "sheet/ontwerpblad.h"
+#include "shell/foutmelding.h"
+#include "shell/instellingen.h"
+#include "shell/programma.h"
+
+namespace
+{
+
+const QString kMeubelfilter = QStringLiteral("Meubel (*.meu)");
+
+qsizetype LaatsteScheiding(const QString &pad)
+{
+    // Paths come from Windows machines as well as from this one: both separators count.
+    return qMax(pad.lastIndexOf(QLatin1Char('\\')), pad.lastIndexOf(QLatin1Char('/')));
+}
+
+QString Waardenaam(int k)
+{
+    return QStringLiteral("Meubel%1").arg(k);
+}
+
+} // namespace
+
+RecenteOntwerpen NieuweRecenteLijst(const RecenteOntwerpen &oud, const QString &p)
+{
+    // Each older entry moves down one place until p is met; from there on the list stays as it was,
+    // so p is never listed twice and the entries behind it keep their places.
+    RecenteOntwerpen nieuw;
+    nieuw[0] = p;
+    bool gezien = false;
+    for (int k = 1; k < 4; ++k) {
+        gezien = gezien || oud[k - 1] == p;
+        nieuw[k] = gezien ? oud[k] : oud[k - 1];
+    }
+    return nieuw;
+}
+
+RecenteOntwerpen LeesRecenteLijst(const Instellingen &instellingen)
+{
+    RecenteOntwerpen lijst;
+    for (int k = 1; k <= 4; ++k)
+        lijst[k - 1] = instellingen.Lees(Waardenaam(k));
+    return lijst;
+}
+
+void SchrijfRecenteLijst(Instellingen &instellingen, const RecenteOntwerpen &lijst)
+{
+    for (int k = 1; k <= 4; ++k)
+        instellingen.Schrijf(Waardenaam(k), lijst[k - 1]);
+}
+
+void WerkRecenteLijstBij(Instellingen &instellingen, const QString &p)
+{
+    SchrijfRecenteLijst(instellingen, NieuweRecenteLijst(LeesRecenteLijst(instellingen), p));
+}
+
+QString TotEersteNul(const QString &tekst)
+{
+    const qsizetype nul = tekst.indexOf(QChar(u'\0'));
+    return nul < 0 ? tekst : tekst.left(nul);
+}
+
+QString MapVanPad(const QString &pad)
+{
+    const qsizetype i = LaatsteScheiding(pad);
+    if (i < 0) return QString();
+    // A file right under the root keeps the root as its folder.
+    return i == 0 ? pad.left(1) : pad.left(i);
+}
+
+QString BestandstitelVanPad(const QString &pad)
+{
+    return pad.mid(LaatsteScheiding(pad) + 1);
+}
+
+QString OntwerpnaamVanTitel(const QString &titel)
+{
+    return titel.left(qMax<qsizetype>(0, titel.size() - 4));
+}
+
+QString MetStandaardExtensie(const QString &pad, const QString &extensie)
+{
+    const QString titel = BestandstitelVanPad(pad);
+    if (titel.isEmpty() || extensie.isEmpty() || titel.contains(QLatin1Char('.'))) return pad;
+    return pad + QLatin1Char('.') + extensie;
+}
+
+Bestandsdialoog OpenDialoog(const QString &map)
+{
+    return {Bestandsdialoog::Soort::Openen, QStringLiteral("Selecteer meubel om te openen..."), kMeubelfilter,
+            QString(), map};
+}
+
+Bestandsdialoog OpslaanDialoog(const QString &map)
+{
+    return {Bestandsdialoog::Soort::Opslaan, QStringLiteral("Sla meubel op als..."), kMeubelfilter,
+            QStringLiteral("meu"), map};
+}
+
+Bestandsopdrachten::Bestandsopdrachten(Programma &programma, Ontwerpblad &blad) : m_p(programma), m_blad(blad)
+{
+}
+
+void Bestandsopdrachten::Uitvoeren(int index)
+{
+    switch (index) {
+    case 0:
+        Open();
+        break;
+    case 1:
+        Importeer();
+        break;
+    case 2:
+        Opslaan();
+        break;
+    case 3:
+        OpslaanAls();
+        break;
+    default:
+        break;
+    }
+}
+
+void Bestandsopdrachten::wacht(bool aan)
+{
+    if (bezig) bezig(aan);
+}
+
+QString Bestandsopdrachten::kies(const Bestandsdialoog &dialoog)
+{
+    if (!kiesBestand) return QString();
+    QString pad = TotEersteNul(kiesBestand(dialoog));
+    if (pad.isEmpty()) return QString();
+    pad = MetStandaardExtensie(pad, dialoog.standaardExtensie);
+    m_p.Ontwerpmap = MapVanPad(pad);
+    m_p.instellingen().Schrijf(QStringLiteral("Map"), m_p.Ontwerpmap);
+    return pad;
+}
+
+bool Bestandsopdrachten::LaadOntwerp(const QString &pad, const QString &naam)
+{
+    m_p.Gewijzigd = false;
+    if (ontwerpLegen)
+        ontwerpLegen();
+    else
+        m_p.NieuwOntwerp();
+    m_p.Ontwerppad = pad;
+    m_p.Ontwerpnaam = naam;
+    wacht(true);
+    const bool gelezen = LeesOntwerp(m_blad, pad, Leesmodus::Openen);
+    wacht(false);
+    if (titelBijwerken) titelBijwerken();
+    return gelezen;
+}
+
+bool Bestandsopdrachten::Open()
+{
+    if (m_p.Gewijzigd && vraagEerstOpslaan && !vraagEerstOpslaan()) return false;
+    const QString pad = kies(OpenDialoog(m_p.Ontwerpmap));
+    if (pad.isEmpty()) return false;
+    WerkRecenteLijstBij(m_p.instellingen(), pad);
+    const bool gelezen = LaadOntwerp(pad, OntwerpnaamVanTitel(BestandstitelVanPad(pad)));
+    if (recenteMenuBijwerken) recenteMenuBijwerken();
+    return gelezen;
+}
+
+bool Bestandsopdrachten::Importeer()
+{
+    const QString pad = kies(OpenDialoog(m_p.Ontwerpmap));
+    if (pad.isEmpty()) return false;
+    m_p.Gewijzigd = true;
+    wacht(true);
+    const bool gelezen = LeesOntwerp(m_blad, pad, Leesmodus::Importeren);
+    wacht(false);
+    return gelezen;
+}
+
+bool Bestandsopdrachten::schrijf(const QString &pad)
+{
+    wacht(true);
+    try {
+        SchrijfOntwerp(m_blad, pad);
+    } catch (const Fout &fout) {
+        wacht(false);
+        // The design stays as it is, unsaved changes included, so the user can try elsewhere.
+        if (m_blad.vraag)
+            m_blad.vraag(Bladmelding{Foutmelding(Opslaanfout(), fout, m_blad.Supportadres()), QString(),
+                                     Bladmelding::Knoppen::Ok, Bladmelding::Icoon::Fout});
+        return false;
+    }
+    m_p.Gewijzigd = false;
+    wacht(false);
+    return true;
+}
+
+bool Bestandsopdrachten::slaOpOnder(const QString &pad, bool bijLijst)
+{
+    // The new name is taken on only once the file is written: after a failure the design keeps its
+    // old name, so "Opslaan" never goes silently to a place that could not be written.
+    if (!schrijf(pad)) return false;
+    if (bijLijst) WerkRecenteLijstBij(m_p.instellingen(), pad);
+    m_p.Ontwerppad = pad;
+    m_p.Ontwerpnaam = OntwerpnaamVanTitel(BestandstitelVanPad(pad));
+    if (titelBijwerken) titelBijwerken();
+    if (bijLijst && recenteMenuBijwerken) recenteMenuBijwerken();
+    return true;
+}
+
+bool Bestandsopdrachten::Opslaan()
+{
+    if (!m_p.Ontwerpnaam.isEmpty()) return schrijf(m_p.Ontwerppad);
+    const QString pad = kies(OpslaanDialoog(m_p.Ontwerpmap));
+    if (pad.isEmpty()) return false;
+    return slaOpOnder(pad, false);
+}
+
+bool Bestandsopdrachten::OpslaanAls()
+{
+    const QString pad = kies(OpslaanDialoog(m_p.Ontwerpmap));
+    if (pad.isEmpty()) return false;
+    return slaOpOnder(pad, true);
+}

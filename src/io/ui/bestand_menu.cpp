@@ -1,0 +1,54 @@
+#include "io/ui/bestand_menu.h"
+#include "sheet/ui/design_window.h"
+#include "shell/programma.h"
+#include "shell/ui/bottom_panel.h"
+#include "shell/ui/file_dialog.h"
+#include "shell/ui/main_window.h"
+#include <QAction>
+#include <QApplication>
+
+Bestandsmenu::Bestandsmenu(Programma &programma, MDIForm1 &hoofd, Form1 &ontwerp)
+    : QObject(&hoofd), m_p(programma), m_hoofd(hoofd), m_ontwerp(ontwerp),
+      m_opdrachten(programma, ontwerp.Blad())
+{
+    setObjectName(QStringLiteral("Bestandsmenu"));
+    // The dialogs belong to the design window.
+    m_opdrachten.kiesBestand = [this](const Bestandsdialoog &d) {
+        return d.soort == Bestandsdialoog::Soort::Openen
+                   ? FileDialog::getOpenFileName(&m_ontwerp, d.titel, d.map, d.filter)
+                   : FileDialog::getSaveFileName(&m_ontwerp, d.titel, d.map, d.filter);
+    };
+    m_opdrachten.vraagEerstOpslaan = [this] { return m_hoofd.VraagEerstOpslaan(); };
+    m_opdrachten.ontwerpLegen = [this] { LeegOntwerp(); };
+    m_opdrachten.titelBijwerken = [this] { m_hoofd.ZetTitel(); };
+    m_opdrachten.recenteMenuBijwerken = [this] { m_hoofd.VulRecenteOntwerpen(); };
+    m_opdrachten.bezig = [](bool aan) {
+        if (aan)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+
+    for (int i = 0; i < 4; ++i) {
+        QAction *item = m_hoofd.actie(QStringLiteral("mnuFile_%1").arg(i));
+        item->setEnabled(true);
+        connect(item, &QAction::triggered, this, [this, i] { m_opdrachten.Uitvoeren(i); });
+    }
+    // The design window's toolbar buttons "Openen" and "Opslaan" run the same commands.
+    m_ontwerp.setToolbarCommando(1, [this] { m_opdrachten.Open(); });
+    m_ontwerp.setToolbarCommando(2, [this] { m_opdrachten.Opslaan(); });
+    m_hoofd.setOpslaanCommando([this] { return m_opdrachten.Opslaan(); });
+    // The main window has already cleared the program state and set the path and name.
+    m_hoofd.setOpenOntwerpCommando([this](const QString &pad) {
+        const QString naam = m_p.Ontwerpnaam;
+        m_opdrachten.LaadOntwerp(pad, naam);
+    });
+}
+
+void Bestandsmenu::LeegOntwerp()
+{
+    m_p.NieuwOntwerp();
+    m_ontwerp.NieuwOntwerp();
+    m_hoofd.Picture2()->WisMaten();
+    m_hoofd.ZetTitel();
+}
