@@ -203,8 +203,10 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
         qint16 breedte = e.Breedte, hoogte = e.Hoogte, beslag = e.Beslag, scharnieren = e.Scharnieren;
         if (!blad.SetBesturing(e.Naam, e.Index, breedte, hoogte, e.Left, e.Top, beslag, scharnieren,
                                e.Onderdeel, e.Soort, e.Groep)) {
+            // The error box was shown; the element goes without leaving its control or slot taken.
             tabel.Slots()[slot] = Element();
-            blad.UnloadBesturing(e.Naam, e.Index, e.Groep);
+            tabel.SetBezet(e.Onderdeel, e.Index, false);
+            blad.HideBesturing(blad.Getbesturing(e.Naam, e.Index, e.Groep), e.Naam, e.Groep);
             continue;
         }
         tabel.SetBezet(e.Onderdeel, e.Index, true);
