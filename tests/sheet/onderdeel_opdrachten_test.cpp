@@ -39,11 +39,16 @@ TEST_F(OpdrachtenTest, OpeningShowsThePanelThatWasClicked)
     };
     const Geval gevallen[] = {
         {"three sliding doors near the right edge", 21, 3500, 500, 3},
+        {"three sliding doors, just inside the right third", 21, 2500, 500, 3},
         {"three sliding doors, middle third", 21, 1800, 500, 2},
+        {"three sliding doors, just inside the middle third", 21, 1300, 500, 2},
+        {"three sliding doors, just inside the left third", 21, 1100, 500, 1},
         {"three sliding doors, left third", 21, 300, 500, 1},
         {"three sliding doors, clicked below them", 21, 3500, 1600, 1},
         {"two sliding doors, right half", 20, 2000, 500, 2},
         {"two sliding doors, left half", 20, 1000, 500, 1},
+        {"two sliding doors, just right of the middle", 20, 1400, 500, 2},
+        {"two sliding doors, just left of the middle", 20, 1300, 500, 1},
         {"two sliding doors, clicked beside them", 20, 2800, 500, 1},
         {"double door", 15, 2500, 500, 1},
         {"worktop", 19, 100, 100, 1},
