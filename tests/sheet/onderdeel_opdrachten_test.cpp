@@ -250,6 +250,11 @@ TEST_F(OpdrachtenTest, CutAndTwoPastesMakeTwoCopiesAndDeleteTheCutDoorOnce)
     EXPECT_TRUE(eerste->Visible());
     EXPECT_EQ(aantal(QStringLiteral("deur3g")), 2);
 
+    // The second copy now holds the cut door's name and control; a third paste leaves it alone.
+    opdrachten().Plakken();
+    EXPECT_TRUE(tweede->Visible());
+    EXPECT_EQ(aantal(QStringLiteral("deur3g")), 3);
+
     for (ElementControl *c : {eerste, tweede}) {
         const Element *e = slot(QStringLiteral("deur3g"), c->index());
         ASSERT_NE(e, nullptr);
