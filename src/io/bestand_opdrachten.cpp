@@ -151,10 +151,11 @@ bool Bestandsopdrachten::LaadOntwerp(const QString &pad, const QString &naam)
     m_p.Ontwerppad = pad;
     m_p.Ontwerpnaam = naam;
     wacht(true);
-    const bool gelezen = LeesOntwerp(m_blad, pad, Leesmodus::Openen);
+    const bool gelukt = LeesOntwerp(m_blad, pad, Leesmodus::Openen);
     wacht(false);
+    if (gelezen) gelezen();
     if (titelBijwerken) titelBijwerken();
-    return gelezen;
+    return gelukt;
 }
 
 bool Bestandsopdrachten::Open()
@@ -163,9 +164,9 @@ bool Bestandsopdrachten::Open()
     const QString pad = kies(OpenDialoog(m_p.Ontwerpmap));
     if (pad.isEmpty()) return false;
     WerkRecenteLijstBij(m_p.instellingen(), pad);
-    const bool gelezen = LaadOntwerp(pad, OntwerpnaamVanTitel(BestandstitelVanPad(pad)));
+    const bool gelukt = LaadOntwerp(pad, OntwerpnaamVanTitel(BestandstitelVanPad(pad)));
     if (recenteMenuBijwerken) recenteMenuBijwerken();
-    return gelezen;
+    return gelukt;
 }
 
 bool Bestandsopdrachten::Importeer()
@@ -174,9 +175,10 @@ bool Bestandsopdrachten::Importeer()
     if (pad.isEmpty()) return false;
     m_p.Gewijzigd = true;
     wacht(true);
-    const bool gelezen = LeesOntwerp(m_blad, pad, Leesmodus::Importeren);
+    const bool gelukt = LeesOntwerp(m_blad, pad, Leesmodus::Importeren);
     wacht(false);
-    return gelezen;
+    if (gelezen) gelezen();
+    return gelukt;
 }
 
 bool Bestandsopdrachten::schrijf(const QString &pad)

@@ -58,6 +58,8 @@ class Bestandsopdrachten
     std::function<void()> titelBijwerken;
     // The recent-designs menu from the stored list.
     std::function<void()> recenteMenuBijwerken;
+    // After every read of a design file, opened or imported: the windows show the state it left.
+    std::function<void()> gelezen;
     // Hourglass pointer on (true) and back (false).
     std::function<void(bool)> bezig;
 

@@ -5,9 +5,11 @@
 #include "io/ui/bestand_menu.h"
 #include "sheet/ui/design_window.h"
 #include "shell/programma.h"
+#include "shell/ui/bottom_panel.h"
 #include "shell/ui/file_dialog.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/message_box.h"
+#include "shell/ui/panel_button.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -187,6 +189,9 @@ TEST_F(BestandsmenuTest, SaveAsRefreshesTheRecentMenuAndRecentItemsOpenTheirDesi
     EXPECT_EQ(p->Ontwerppad, pad("bureau.meu"));
     EXPECT_EQ(hoofd->windowTitle(), "Tornavelde Hortelbrink - bureau");
     EXPECT_FALSE(p->Gewijzigd);
+    // A design comes back in its styled state.
+    EXPECT_TRUE(hoofd->Picture2()->cmdVerderOntwerpen()->isVisible());
+    EXPECT_FALSE(hoofd->Picture2()->cmdMaakmeubel()->isVisible());
 }
 
 TEST_F(BestandsmenuTest, FailedSaveShowsADutchErrorBoxAndKeepsTheDesign)

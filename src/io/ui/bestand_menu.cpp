@@ -4,6 +4,7 @@
 #include "shell/ui/bottom_panel.h"
 #include "shell/ui/file_dialog.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/panel_button.h"
 #include <QAction>
 #include <QApplication>
 
@@ -22,6 +23,14 @@ Bestandsmenu::Bestandsmenu(Programma &programma, MDIForm1 &hoofd, Form1 &ontwerp
     m_opdrachten.ontwerpLegen = [this] { LeegOntwerp(); };
     m_opdrachten.titelBijwerken = [this] { m_hoofd.ZetTitel(); };
     m_opdrachten.recenteMenuBijwerken = [this] { m_hoofd.VulRecenteOntwerpen(); };
+    m_opdrachten.gelezen = [this] {
+        // A cabinet comes back in its styled state: "Ga verder met het ontwerpen" takes the place
+        // of "Zet het meubel in de gekozen stijl".
+        const bool verder = m_ontwerp.Blad().VerderOntwerpenZichtbaar;
+        m_hoofd.Picture2()->cmdVerderOntwerpen()->setVisible(verder);
+        m_hoofd.Picture2()->cmdMaakmeubel()->setVisible(!verder);
+        m_ontwerp.Bijwerken();
+    };
     m_opdrachten.bezig = [](bool aan) {
         if (aan)
             QApplication::setOverrideCursor(Qt::WaitCursor);

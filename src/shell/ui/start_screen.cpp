@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QStorageInfo>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeView>
 #include <functional>
 
@@ -384,6 +385,22 @@ void Form3::bouwOpenen()
                 ToonBestanden(map);
             });
 
+    // The folder list fills and sorts itself in the background: keep the current folder in view until
+    // it has settled, or until the user takes over.
+    connect(m_mappen, &QFileSystemModel::directoryLoaded, this, [this](const QString &geladen) {
+        if (!m_volgMap) return;
+        toonHuidigeMap();
+        if (QDir::cleanPath(geladen) == QDir::cleanPath(m_map))
+            QTimer::singleShot(300, this, [this] {
+                if (m_volgMap) toonHuidigeMap();
+                m_volgMap = false;
+            });
+    });
+    connect(m_mappen, &QAbstractItemModel::layoutChanged, this, [this] {
+        if (m_volgMap) toonHuidigeMap();
+    });
+    connect(m_dir1, &QTreeView::pressed, this, [this] { m_volgMap = false; });
+
     m_bestandenModel = new QFileSystemModel(this);
     m_bestandenModel->setObjectName(QStringLiteral("File1Model"));
     m_bestandenModel->setReadOnly(true);
@@ -574,14 +591,19 @@ void Form3::ZetStation(const QString &wortel)
 
 void Form3::ZetMap(const QString &map)
 {
-    const QModelIndex index = m_mappen->index(map);
     m_map = map;
-    if (index.isValid()) {
-        m_dir1->setCurrentIndex(index);
-        m_dir1->expand(index);
-        m_dir1->scrollTo(index);
-    }
+    m_volgMap = true;
+    toonHuidigeMap();
     ToonBestanden(map);
+}
+
+void Form3::toonHuidigeMap()
+{
+    const QModelIndex index = m_mappen->index(m_map);
+    if (!index.isValid()) return;
+    m_dir1->setCurrentIndex(index);
+    m_dir1->expand(index);
+    m_dir1->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void Form3::ToonBestanden(const QString &map)

@@ -67,6 +67,7 @@ class Form3 : public QWidget
     void Herschik();
     void VulStations();
     void ToonBestanden(const QString &map);
+    void toonHuidigeMap();
     void KlaarVoorOntwerp();
     void SluitNaKeuze();
 
@@ -100,4 +101,5 @@ class Form3 : public QWidget
     QFileSystemModel *m_bestandenModel = nullptr;
     QString m_map;
     QString m_bestandenMap;
+    bool m_volgMap = false;
 };
