@@ -41,7 +41,7 @@ export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp:${LSAN_OPTIONS:-}"
 log="$work/fuzz.log"
 status=0
 "$build/fuzz/$target" "$work/corpus" -max_total_time="$seconds" -max_len=65536 -timeout=20 \
-  -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$work/artifacts/" "$@" 2>&1 | tee "$log" || status=$?
+  -rss_limit_mb=4096 -print_final_stats=1 -dict="$root/fuzz/design_reader.dict" -artifact_prefix="$work/artifacts/" "$@" 2>&1 | tee "$log" || status=$?
 
 execs="$(grep -Eo 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -Eo '[0-9]+$' | tail -1 || true)"
 echo "Executions: ${execs:-unknown} in ${seconds} s (log: $log)"
