@@ -12,6 +12,7 @@
 #include <cctype>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -118,7 +119,18 @@ void Lees(const QString &ini, const Variant &v, Leesmodus modus)
     EisSamenhang(o);
 }
 
-QStringList Corpusbestanden()
+// One file of the corpus; tests print it by its folder and name.
+struct Corpusbestand {
+    QString pad;
+    std::string naam;
+};
+
+void PrintTo(const Corpusbestand &b, std::ostream *os)
+{
+    *os << b.naam;
+}
+
+QStringList Corpuspaden()
 {
     QStringList uit;
     for (const char *map : {"ontwerpen", "fuzz_crashes"}) {
@@ -129,7 +141,17 @@ QStringList Corpusbestanden()
     return uit;
 }
 
-class FuzzCorpus : public ::testing::TestWithParam<QString>
+std::vector<Corpusbestand> Corpusbestanden()
+{
+    std::vector<Corpusbestand> uit;
+    for (const QString &pad : Corpuspaden())
+        uit.push_back(
+            {pad,
+             (QFileInfo(pad).dir().dirName() + QLatin1Char('/') + QFileInfo(pad).fileName()).toStdString()});
+    return uit;
+}
+
+class FuzzCorpus : public ::testing::TestWithParam<Corpusbestand>
 {
   protected:
     QTemporaryDir dir;
@@ -138,7 +160,7 @@ class FuzzCorpus : public ::testing::TestWithParam<QString>
 
 TEST_P(FuzzCorpus, WholeAndDamagedCopiesReadSafelyInBothModes)
 {
-    QFile bestand(GetParam());
+    QFile bestand(GetParam().pad);
     ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
     const QByteArray inhoud = bestand.readAll();
     for (const Variant &v : Varianten(inhoud)) {
@@ -155,9 +177,8 @@ TEST_P(FuzzCorpus, WholeAndDamagedCopiesReadSafelyInBothModes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bestanden, FuzzCorpus, ::testing::ValuesIn(Corpusbestanden()),
-                         [](const ::testing::TestParamInfo<QString> &info) {
-                             std::string naam = QFileInfo(info.param).dir().dirName().toStdString() + "_" +
-                                                QFileInfo(info.param).completeBaseName().toStdString();
+                         [](const ::testing::TestParamInfo<Corpusbestand> &info) {
+                             std::string naam = info.param.naam;
                              for (char &c : naam)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return naam;
@@ -166,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Bestanden, FuzzCorpus, ::testing::ValuesIn(Corpusbestan
 // The corpus is what the fuzzer starts from and what this test replays; without it both see nothing.
 TEST(FuzzCorpusMappen, SeedsOfEveryVersionArePresent)
 {
-    const QStringList bestanden = Corpusbestanden();
+    const QStringList bestanden = Corpuspaden();
     for (int versie : {30, 31, 32}) {
         const QByteArray merk = QByteArray::fromHex(versie == 30   ? "FEF6AE74CB67EECBA7"
                                                     : versie == 31 ? "FEF6AE74CB67EECB24"
