@@ -25,13 +25,15 @@ cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=
   -DHORTELBRINK_FUZZ=ON -DHORTELBRINK_TESTS=OFF "${launcher[@]}" >/dev/null
 cmake --build "$build" --target "$target" -j"$(nproc)"
 
-# libFuzzer adds what it finds to its first corpus folder, so it works on a copy: the seeds in the
-# repository stay the ones a person chose.
+# libFuzzer adds what it finds to its first corpus folder, so it works on a copy in the build folder:
+# the seeds in the repository stay the ones a person chose, and the copy is kept so the next run starts
+# where this one stopped (delete it to start over).
+corpus="$build/fuzz-corpus"
 work="$build/fuzz-run"
 rm -rf "$work"
-mkdir -p "$work/corpus" "$work/artifacts" "$crashes"
-if [ -d "$seeds" ]; then find "$seeds" -maxdepth 1 -type f -exec cp {} "$work/corpus/" \;; fi
-find "$crashes" -maxdepth 1 -type f ! -name '*.md' -exec cp {} "$work/corpus/" \;
+mkdir -p "$corpus" "$work/artifacts" "$crashes"
+if [ -d "$seeds" ]; then find "$seeds" -maxdepth 1 -type f -exec cp {} "$corpus/" \;; fi
+find "$crashes" -maxdepth 1 -type f ! -name '*.md' -exec cp {} "$corpus/" \;
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="abort_on_error=1:halt_on_error=1:symbolize=1:${ASAN_OPTIONS:-}"
@@ -40,8 +42,9 @@ export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp:${LSAN_OPTIONS:-}"
 
 log="$work/fuzz.log"
 status=0
-"$build/fuzz/$target" "$work/corpus" -max_total_time="$seconds" -max_len=65536 -timeout=20 \
-  -rss_limit_mb=4096 -print_final_stats=1 -dict="$root/fuzz/design_reader.dict" -artifact_prefix="$work/artifacts/" "$@" 2>&1 | tee "$log" || status=$?
+"$build/fuzz/$target" "$corpus" -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=4096 \
+  -dict="$root/fuzz/design_reader.dict" -artifact_prefix="$work/artifacts/" -print_final_stats=1 "$@" 2>&1 |
+  tee "$log" || status=$?
 
 execs="$(grep -Eo 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -Eo '[0-9]+$' | tail -1 || true)"
 echo "Executions: ${execs:-unknown} in ${seconds} s (log: $log)"
