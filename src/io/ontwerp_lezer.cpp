@@ -9,6 +9,7 @@
 #include "shell/programma.h"
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 namespace
@@ -104,6 +105,109 @@ bool HangtInVoorkant(const Onderdelencatalogus &catalogus, const QString &naam,
            voorkanten.contains(delen[1] + QLatin1Char('_') + QString::number(index));
 }
 
+// Kind and control index in one key.
+qint64 Besturingssleutel(int soort, int index)
+{
+    return (qint64(soort) << 32) | quint32(index);
+}
+
+// The name an entry of the file takes in the design.
+QString Bestandsnaam(const Bestandselement &b, const Ontwerpstijl &s)
+{
+    return b.KopZonderAfwerking ? QStringLiteral("kop_") + s.Afwerking : b.Naam;
+}
+
+// Control indexes for the entries of an imported file, by (kind, index in the file).
+//
+// The imported design keeps its own numbering only by luck: shifting an index by the number of
+// elements of the same name already in the design still lands on a taken control whenever another
+// name shares the array (a glass door "deur3g" beside a "deur3", a shelf in another host), and an
+// element on a taken control would be lost. So each (kind, file index) gets the shifted index when it
+// is free and otherwise the lowest free one, with what the design holds and what this import has
+// handed out both counting as taken. Entries of the file that share a (kind, index) share the new
+// index too, so they collide exactly as they would when the file is opened on its own. A key without
+// an entry got no index below the limit.
+QHash<qint64, int> ImportIndexen(const Onderdelencatalogus &catalogus, const Ontwerpbestand &f,
+                                 const Ontwerpstijl &s, const ElementTable &tabel,
+                                 const QList<Element> &voorImport, int groepOffset)
+{
+    QHash<QString, int> eerderPerNaam;
+    QSet<qint64> bezet;
+    for (const Element &o : voorImport) {
+        if (o.Groep >= 1 && o.Groep <= groepOffset) ++eerderPerNaam[o.Naam];
+        bezet.insert(Besturingssleutel(o.Onderdeel, o.Index));
+    }
+    const auto vrij = [&](int soort, int index) {
+        return !tabel.Bezet(soort, index) && !bezet.contains(Besturingssleutel(soort, index));
+    };
+    QHash<qint64, int> nieuw;
+    // Lowest index of a kind that may still be free: taken indexes are never given back during an
+    // import, so the search for the lowest free one never has to look below it again.
+    QHash<int, int> laagsteVrij;
+    for (const Bestandselement &b : f.Elementen) {
+        const QString naam = Bestandsnaam(b, s);
+        if (naam.isEmpty() || b.ZonderHost || b.Index < 0 || b.Index > kMaxIndex) continue;
+        const int soort = Catalogussoort(catalogus, naam);
+        if (soort < 0) continue;
+        const qint64 sleutel = Besturingssleutel(soort, b.Index);
+        if (nieuw.contains(sleutel)) continue;
+        int index = int(b.Index) + eerderPerNaam.value(naam);
+        if (index > kMaxIndex || !vrij(soort, index)) {
+            int &laagste = laagsteVrij[soort];
+            while (laagste <= kMaxIndex && !vrij(soort, laagste))
+                ++laagste;
+            index = laagste;
+        }
+        if (index > kMaxIndex) continue;
+        nieuw.insert(sleutel, index);
+        bezet.insert(Besturingssleutel(soort, index));
+    }
+    return nieuw;
+}
+
+// The name of an imported fitting with its host's control index as the import renumbered it; ""
+// when the host got no control. The name itself decides the container, so a fitting that kept the
+// file's host index would hang in whatever front already had that index in the design.
+QString NaarNieuweHost(const Onderdelencatalogus &catalogus, const QString &naam,
+                       const QHash<qint64, int> &nieuw)
+{
+    QStringList delen = naam.split(QLatin1Char('_'));
+    const int host = Catalogussoort(catalogus, delen[1]);
+    const auto it = nieuw.constFind(Besturingssleutel(host, delen[2].toInt()));
+    if (it == nieuw.constEnd()) return QString();
+    delen[2] = QString::number(*it);
+    return delen.join(QLatin1Char('_'));
+}
+
+// The host of an imported attribute: a front of the import whose control holds the attribute's
+// middle, lowest index first and then lowest kind, as for an opened design. The fronts that were
+// there already are left out, because an imported design usually lies over the open one on the sheet
+// and its attributes belong to its own fronts.
+void ZoekImportOuder(const Ontwerpblad &blad, const Programma &p, int eersteSlot, Element &attribuut)
+{
+    attribuut.Ouder.clear();
+    attribuut.OuderIndex = 0;
+    const double mx = attribuut.Left + attribuut.Breedte / 2.0;
+    const double my = attribuut.Top + attribuut.Hoogte / 2.0;
+    const QList<Element> &rijen = p.Tabel.Slots();
+    int besteIndex = -1, besteSoort = -1;
+    for (int i = eersteSlot; i < rijen.size(); ++i) {
+        const Element &e = rijen[i];
+        if (e.isFree() || e.Onderdeel < 1 || e.Onderdeel > 29) continue;
+        const ElementControl *c = blad.Getbesturing(e.Naam, e.Index, e.Groep);
+        if (!c || mx < c->Left() || mx > c->Left() + c->Width() || my < c->Top() ||
+            my > c->Top() + c->Height())
+            continue;
+        if (besteIndex < 0 || e.Index < besteIndex || (e.Index == besteIndex && e.Onderdeel < besteSoort)) {
+            besteIndex = e.Index;
+            besteSoort = e.Onderdeel;
+        }
+    }
+    if (besteIndex < 0) return;
+    attribuut.Ouder = p.Catalogus.Rij(besteSoort).Naam;
+    attribuut.OuderIndex = qint16(besteIndex);
+}
+
 void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
 {
     Programma &p = blad.programma();
@@ -141,12 +245,20 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
     s.NormaliseerStijl(eerste, laatste, f.Versie < 32);
 
     int slot = openen || tabel.CountElements() == 0 ? 0 : tabel.LastElement() + 1;
+    const int eersteNieuweSlot = slot;
+    const QHash<qint64, int> importIndex =
+        openen ? QHash<qint64, int>() : ImportIndexen(p.Catalogus, f, s, tabel, voorImport, groepOffset);
     // The tables grow once to what the file can need (growing them slot by slot costs a copy of every
     // parallel table each time) and are cut back to what was used afterwards.
     const int bovengrensVoor = tabel.UpperBound();
     int hoogsteIndex = 0;
-    for (const Bestandselement &b : f.Elementen)
-        hoogsteIndex = qMax(hoogsteIndex, qMin(int(b.Index) + int(voorImport.size()), kMaxIndex));
+    if (openen) {
+        for (const Bestandselement &b : f.Elementen)
+            hoogsteIndex = qMax(hoogsteIndex, qMin(int(b.Index), kMaxIndex));
+    } else {
+        for (int index : importIndex)
+            hoogsteIndex = qMax(hoogsteIndex, index);
+    }
     tabel.GrowTables(qMax(bovengrensVoor, qMax(slot + int(f.Elementen.size()) - 1, hoogsteIndex)));
     int hoogsteGebruikt = 0;
     QSet<QString> voorkanten;
@@ -154,18 +266,23 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
         voorkanten.insert(b.Naam + QLatin1Char('_') + QString::number(b.Index));
     for (const Bestandselement &b : f.Elementen) {
         Element e;
-        e.Naam = b.KopZonderAfwerking ? QStringLiteral("kop_") + s.Afwerking : b.Naam;
+        e.Naam = Bestandsnaam(b, s);
         if (e.Naam.isEmpty() || b.ZonderHost) continue;
         const int soort = Catalogussoort(p.Catalogus, e.Naam);
         if (soort < 0) continue;
         const Element *rij = &p.Catalogus.Rij(soort);
+        const bool fitting = soort >= 50 && soort <= 59;
+        if (fitting && !HangtInVoorkant(p.Catalogus, e.Naam, voorkanten)) continue;
 
         e.Index = b.Index;
         if (!openen) {
-            int eerder = 0;
-            for (const Element &o : voorImport)
-                if (o.Naam == e.Naam && o.Groep >= 1 && o.Groep <= groepOffset) ++eerder;
-            e.Index = qint16(qMin(int(e.Index) + eerder, 32767));
+            const auto it = importIndex.constFind(Besturingssleutel(soort, b.Index));
+            if (it == importIndex.constEnd()) continue;
+            e.Index = qint16(*it);
+            if (fitting) {
+                e.Naam = NaarNieuweHost(p.Catalogus, e.Naam, importIndex);
+                if (e.Naam.isEmpty()) continue;
+            }
         }
         const int groep = b.Groep == 0 ? eerste : b.Groep + groepOffset;
         e.Groep = qint16(groep >= eerste && groep <= laatste ? groep : eerste);
@@ -195,8 +312,6 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
         if (e.Index < 0 || e.Index > kMaxIndex) continue;
         if (ArrayVoorNaam(e.Naam, s.Groep(e.Groep).Blad, s.Groep(e.Groep).Onderstel).isEmpty()) continue;
         if (tabel.Bezet(e.Onderdeel, e.Index)) continue;
-        if (e.Onderdeel >= 50 && e.Onderdeel <= 59 && !HangtInVoorkant(p.Catalogus, e.Naam, voorkanten))
-            continue;
 
         tabel.Slots()[slot] = e;
         blad.LoadBesturing(e.Naam, e.Index, e.Onderdeel, e.Soort, e.Groep);
@@ -225,7 +340,11 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
         if (e.isFree()) continue;
         ElementControl *c = blad.Getbesturing(e.Naam, e.Index, e.Groep);
         if (e.Onderdeel >= 30 && e.Onderdeel <= 49) {
-            blad.ZoekOuder(e);
+            // An import leaves the attributes that were there on the fronts they lay on.
+            if (openen)
+                blad.ZoekOuder(e);
+            else if (i >= eersteNieuweSlot)
+                ZoekImportOuder(blad, p, eersteNieuweSlot, e);
             tabel.Slots()[i].Ouder = e.Ouder;
             tabel.Slots()[i].OuderIndex = e.OuderIndex;
             if (c) c->ZOrderFront();

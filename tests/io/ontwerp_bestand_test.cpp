@@ -4,6 +4,8 @@
 #include "ontwerp_omgeving.h"
 #include <QDir>
 #include <QFile>
+#include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -436,7 +438,7 @@ TEST(OntwerpBestand, ImportAddsGroupsAndElementsAfterTheOpenDesign)
     const std::vector<Verwacht> verwacht{{"deur1", 0, 1, 5000},
                                          {"lade1", 0, 1, 7000},
                                          {"deur1", 1, 2, 300},
-                                         {"legplank_deur1_0", 0, 2, 500},
+                                         {"legplank_deur1_1", 0, 2, 500},
                                          {"deur1", 2, 3, 300}};
     std::vector<Element> gebruikt;
     for (const Element &e : o.p.Tabel.Slots())
@@ -449,8 +451,171 @@ TEST(OntwerpBestand, ImportAddsGroupsAndElementsAfterTheOpenDesign)
         EXPECT_EQ(gebruikt[i].Top, verwacht[i].top) << i;
         EXPECT_NE(o.blad.Getbesturing(gebruikt[i].Naam, gebruikt[i].Index, gebruikt[i].Groep), nullptr) << i;
     }
-    // The imported shelf keeps its name, so it hangs in the first door it names: the one that was there.
+    // The imported shelf follows its door to its new control index and hangs in it, not in the door
+    // that had the file's index already.
+    EXPECT_EQ(o.blad.Getbesturing(QStringLiteral("legplank_deur1_1"), 0, 2)->container(),
+              o.blad.Getbesturing(QStringLiteral("deur1"), 1, 2));
     EXPECT_EQ(o.blad.Getbesturing(QStringLiteral("deur1"), 0, 1)->Top(), 5000);
+}
+
+namespace
+{
+// One element of a design in an import case.
+struct Deel {
+    const char *naam;
+    int k, index;
+    qint16 left, top, breedte, hoogte;
+    qint16 soort = 0; // an appliance's picture
+};
+
+void Bouw(Omgeving &o, const std::vector<Deel> &delen)
+{
+    for (const Deel &d : delen)
+        o.voegToe(QLatin1String(d.naam), d.k, d.index, d.left, d.top, d.breedte, d.hoogte, 1200, 0, d.soort);
+    for (Element &e : o.p.Tabel.Slots())
+        if (!e.isFree() && e.Onderdeel >= 30 && e.Onderdeel <= 49) o.blad.ZoekOuder(e);
+}
+
+// A fitting's name without its host's control index: what an import may change of it.
+QString ZonderHostIndex(const QString &naam)
+{
+    const QStringList delen = naam.split(QLatin1Char('_'));
+    return delen.size() == 3 ? delen[0] + QLatin1Char('_') + delen[1] : naam;
+}
+
+const Element *MetBesturing(const Programma &p, int soort, int index)
+{
+    for (const Element &e : p.Tabel.Slots())
+        if (!e.isFree() && e.Onderdeel == soort && e.Index == index) return &e;
+    return nullptr;
+}
+} // namespace
+
+TEST(OntwerpBestand, ImportKeepsEveryElementOnItsOwnControlAndHost)
+{
+    // A door of the same array as the imported one, lying where the imported one will lie, with a
+    // shelf and a set of its own.
+    const std::vector<Deel> deurMetPlank{{"deur3", 15, 0, 300, 300, 2700, 3000},
+                                         {"legplank_deur3_0", 50, 0, 84, 900, 2500, 54},
+                                         {"audiotv", 30, 0, 2000, 2400, 600, 500, 2}};
+    const std::vector<Deel> deurMetTweePlanken{{"deur3", 15, 0, 300, 300, 2700, 3000},
+                                               {"legplank_deur3_0", 50, 0, 84, 500, 2500, 54},
+                                               {"legplank_deur3_0", 50, 1, 84, 1500, 2500, 54},
+                                               {"audiotv", 30, 0, 600, 1200, 1000, 600, 1}};
+    struct Verwacht {
+        const char *naam;
+        int index;
+    };
+    struct Geval {
+        const char *naam;
+        std::vector<Deel> open, bestand;
+        int keren;
+        bool fittingsVoorHost; // the file lists the shelves before their door
+        // The first import's elements by name and control index, in file order ({} to skip).
+        std::vector<Verwacht> eersteImport;
+    };
+    const std::vector<Geval> gevallen{
+        {"zelfde array",
+         deurMetPlank,
+         deurMetTweePlanken,
+         1,
+         false,
+         {{"deur3", 1}, {"legplank_deur3_1", 1}, {"legplank_deur3_1", 2}, {"audiotv", 1}}},
+        {"glazen deur naast deur",
+         deurMetPlank,
+         {{"deur3g", 15, 0, 300, 300, 2700, 3000},
+          {"legplank_deur3g_0", 50, 0, 84, 500, 2500, 54},
+          {"audiotv", 30, 0, 600, 1200, 1000, 600, 1}},
+         1,
+         false,
+         {{"deur3g", 1}, {"legplank_deur3g_1", 1}, {"audiotv", 1}}},
+        // The shifted index is free: it is kept although a lower one is free too.
+        {"verschoven index vrij",
+         {{"deur3", 15, 1, 300, 300, 2700, 3000}},
+         {{"deur3", 15, 1, 300, 300, 2700, 3000}, {"legplank_deur3_1", 50, 0, 84, 500, 2500, 54}},
+         1,
+         false,
+         {{"deur3", 2}, {"legplank_deur3_2", 0}}},
+        {"planken voor hun deur", deurMetPlank, deurMetTweePlanken, 1, true, {}},
+        {"twee keer", deurMetPlank, deurMetTweePlanken, 2, false, {}},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Omgeving bron;
+        Bouw(bron, g.bestand);
+        if (g.fittingsVoorHost) bron.p.Tabel.SortElements(QStringLiteral("top"), QStringLiteral("desc"));
+        const QByteArray bytes = bron.bytes();
+        if (g.fittingsVoorHost) {
+            ASSERT_EQ(bron.p.Tabel.Slots()[0].Onderdeel, 50);
+        }
+
+        Omgeving o;
+        Bouw(o, g.open);
+        const std::vector<Element> voor = Gebruikt(o.p);
+        for (int keer = 0; keer < g.keren; ++keer)
+            ASSERT_TRUE(LeesOntwerpGegevens(o.blad, bytes, Leesmodus::Importeren));
+        EXPECT_TRUE(o.meldingen.empty()) << o.meldingen.front().toStdString();
+        ASSERT_EQ(o.p.Stijl.AantalGroepen, 1 + g.keren);
+
+        // What was there is there as it was, on its own controls and hosts.
+        const std::vector<Element> na = Gebruikt(o.p);
+        ASSERT_EQ(na.size(), voor.size() + g.keren * g.bestand.size());
+        for (size_t i = 0; i < voor.size(); ++i)
+            EXPECT_EQ(na[i], voor[i]) << voor[i].Naam.toStdString();
+
+        // Each import brings every element of the file into its own group.
+        const auto inhoud = [](const std::vector<Element> &l, int groep) {
+            std::vector<std::tuple<QString, int, int, int>> uit;
+            for (const Element &e : l)
+                if (groep == 0 || e.Groep == groep)
+                    uit.emplace_back(ZonderHostIndex(e.Naam), e.Left, e.Top, e.Hoogte);
+            std::sort(uit.begin(), uit.end());
+            return uit;
+        };
+        for (int groep = 2; groep <= 1 + g.keren; ++groep)
+            EXPECT_EQ(inhoud(na, groep), inhoud(Gebruikt(bron.p), 0)) << "groep " << groep;
+
+        if (!g.eersteImport.empty()) {
+            std::vector<std::pair<QString, int>> kreeg, wilde;
+            for (const Element &e : na)
+                if (e.Groep == 2) kreeg.emplace_back(e.Naam, e.Index);
+            for (const Verwacht &v : g.eersteImport)
+                wilde.emplace_back(QLatin1String(v.naam), v.index);
+            std::sort(kreeg.begin(), kreeg.end());
+            std::sort(wilde.begin(), wilde.end());
+            EXPECT_EQ(kreeg, wilde);
+        }
+
+        // No two elements share a control; fittings hang in a front of their own group; attributes lie
+        // on one.
+        QSet<std::pair<int, int>> sleutels;
+        QSet<const ElementControl *> besturingen;
+        for (const Element &e : o.p.Tabel.Slots()) {
+            if (e.isFree()) continue;
+            const std::string wie =
+                e.Naam.toStdString() + "/" + std::to_string(e.Index) + " groep " + std::to_string(e.Groep);
+            EXPECT_FALSE(sleutels.contains({e.Onderdeel, e.Index})) << wie;
+            sleutels.insert({e.Onderdeel, e.Index});
+            EXPECT_TRUE(o.p.Tabel.Bezet(e.Onderdeel, e.Index)) << wie;
+            ElementControl *c = o.blad.Getbesturing(e.Naam, e.Index, e.Groep);
+            ASSERT_NE(c, nullptr) << wie;
+            EXPECT_FALSE(besturingen.contains(c)) << wie;
+            besturingen.insert(c);
+            EXPECT_EQ(c->rect(), QRectF(e.Left, e.Top, e.Breedte, e.Hoogte)) << wie;
+            if (e.Onderdeel >= 50 && e.Onderdeel <= 59) {
+                const QStringList delen = e.Naam.split(QLatin1Char('_'));
+                const Element *host = MetBesturing(o.p, 15, delen[2].toInt());
+                ASSERT_NE(host, nullptr) << wie;
+                EXPECT_EQ(host->Groep, e.Groep) << wie;
+                EXPECT_EQ(c->container(), o.blad.Getbesturing(host->Naam, host->Index, host->Groep)) << wie;
+            } else if (e.Onderdeel >= 30 && e.Onderdeel <= 49) {
+                EXPECT_EQ(e.Ouder, QStringLiteral("deur3")) << wie;
+                const Element *host = MetBesturing(o.p, 15, e.OuderIndex);
+                ASSERT_NE(host, nullptr) << wie;
+                EXPECT_EQ(host->Groep, e.Groep) << wie;
+            }
+        }
+    }
 }
 
 TEST(OntwerpBestand, ATruncatedFileChangesNothingUnlessItEndsBetweenEntries)
