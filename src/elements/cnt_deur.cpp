@@ -128,6 +128,23 @@ bool cntDeur::leafOpen(int k) const
     }
 }
 
+QRectF cntDeur::Interieurvenster() const
+{
+    const QRectF geheel(0, 0, Width(), Height());
+    const int kd = kind();
+    if (kd != 4 && kd != 5) return geheel;
+    // The leaves lie side by side as the layout puts them; fittings show through the open ones only.
+    const int n = static_cast<int>(leafSlots().size());
+    const double lw = (Width() + 1) / n;
+    QRectF venster;
+    for (int k = 0; k < n; ++k) {
+        if (!leafOpen(k)) continue;
+        const double x1 = k == n - 1 ? Width() : (k + 1) * lw;
+        venster |= QRectF(k * lw, 0, x1 - k * lw, Height());
+    }
+    return venster;
+}
+
 bool cntDeur::hasMiddleRail() const
 {
     return Height() > kTallAbove && profile() != Vlak && m_glas != 4;

@@ -33,6 +33,9 @@ class cntDeur : public ElementControl
     double stileFromSetting() const;
     double railFromSetting() const;
 
+    // A sliding door shows its interior only where a leaf has been slid open.
+    QRectF Interieurvenster() const override;
+
     void layout() override;
     void loadPictures() override;
     void loadHingePictures() override;

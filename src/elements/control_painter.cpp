@@ -90,9 +90,11 @@ void ControlPainter::paint(QPainter &p, const ElementControl &control, QPointF o
 void ControlPainter::paintHosted(QPainter &p, const ElementControl &container) const
 {
     // The painter maps the container's twips here; each hosted control is nested inside.
+    const QRectF venster = container.Interieurvenster();
     for (const ElementControl *child : container.children()) {
         if (!child->Visible()) continue;
         p.save();
+        p.setClipRect(venster, Qt::IntersectClip);
         p.translate(child->Left(), child->Top());
         p.setClipRect(QRectF(0, 0, child->Width(), child->Height()), Qt::IntersectClip);
         for (const ControlPart &part : child->parts())

@@ -106,6 +106,9 @@ class ElementControl
     void setContainer(ElementControl *host);
     // Controls hosted by this one, back to front.
     const std::vector<ElementControl *> &children() const { return m_children; }
+    // The part of this control, in its own twips, through which the controls it hosts are seen;
+    // the whole control unless a closed leaf covers part of the interior (sliding doors).
+    virtual QRectF Interieurvenster() const { return QRectF(0, 0, Width(), Height()); }
     void ZOrderFront();
     void ZOrderBack();
 

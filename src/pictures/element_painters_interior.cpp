@@ -32,12 +32,18 @@ void PaintOpenCompartments(const SetPainter &p)
     const WoodPattern wood(p.houtsoort(), p.seed("achterwand"));
     const QList<WoodFinish> finishes = p.finishes("imgOpenvak");
     {
-        // Plain back panel.
+        // Plain back panel. The tall strip is shown stretched into wide, low openings (about three
+        // times wider and six times lower), so the grain runs across and is painted pre-squeezed the
+        // other way: once stretched it reads as a natural horizontal board instead of zigzag waves.
         const QSize s = p.pixels("imgOpenvak1");
         Relief r(s.width(), s.height());
+        constexpr double langs = 3.0, dwars = 1.0 / 6.0;
         for (int y = 0; y < s.height(); ++y)
             for (int x = 0; x < s.width(); ++x) {
-                r.setWood(x, y, 0, Grain::Vertical, QPointF(200, 0));
+                r.setWood(x, y, 0, Grain::Horizontal, QPointF(200, 0));
+                const int i = r.index(x, y);
+                r.u[i] = float((x + 0.5) * langs + 200);
+                r.v[i] = float((y + 0.5) * dwars);
                 r.tone[r.index(x, y)] = float(InteriorShade((x + 0.5) / s.width(), (y + 0.5) / s.height()));
             }
         p.giveAll("imgOpenvak1", r.render({&wood}, finishes, 0.3));

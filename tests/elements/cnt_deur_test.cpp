@@ -554,3 +554,29 @@ TEST_F(DoorFixture, GroupLabelCoversTheDoorInFrontOfItsLeaves)
 }
 
 } // namespace
+
+// Fittings behind sliding doors show only through the leaf that was slid open; hinged doors open
+// completely. Widths are (W + 1) / n per leaf, the last leaf taking the rest.
+TEST_F(DoorFixture, InteriorShowsThroughTheOpenLeavesOnly)
+{
+    struct Case {
+        int kind, status;
+        QRectF venster;
+    };
+    const double w = 3599, h = 1500;
+    const Case cases[] = {
+        {2, 1, {0, 0, w, h}},        // two hinged doors
+        {4, 1, {0, 0, 1800, h}},     // two sliding doors, left open
+        {4, 2, {1800, 0, 1799, h}},  // right open
+        {5, 1, {0, 0, 1200, h}},     // three sliding doors, by thirds
+        {5, 2, {1200, 0, 1200, h}},
+        {5, 3, {2400, 0, 1199, h}},
+    };
+    for (const Case &c : cases) {
+        const auto d = door(kContra + c.kind, w, h, 0, c.status);
+        const QRectF v = d->Interieurvenster();
+        EXPECT_DOUBLE_EQ(v.left(), c.venster.left()) << "kind " << c.kind << " status " << c.status;
+        EXPECT_DOUBLE_EQ(v.width(), c.venster.width()) << "kind " << c.kind << " status " << c.status;
+        EXPECT_DOUBLE_EQ(v.height(), h);
+    }
+}

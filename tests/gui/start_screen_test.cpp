@@ -31,7 +31,8 @@ namespace
 
 using UiStijl::Px;
 
-bool WachtTot(const std::function<bool()> &klaar, int ms = 5000)
+// The file system model fills its lists on a thread of its own; on a busy machine that takes seconds.
+bool WachtTot(const std::function<bool()> &klaar, int ms = 30000)
 {
     for (int t = 0; t < ms && !klaar(); t += 20)
         QTest::qWait(20);

@@ -98,8 +98,14 @@ const QImage &SheetView::Beeld(const ElementControl &control)
 }
 
 void SheetView::TekenGehost(QPainter &p, const ElementControl &container, QPointF origineTwips,
-                            const QRect &clip)
+                            const QRect &buitenClip)
 {
+    QRect clip = buitenClip;
+    if (container.container()) {
+        const QRectF venster = container.Interieurvenster().translated(origineTwips);
+        clip &= QRect(Afgerond(venster.x()), Afgerond(venster.y()), Omhoog(venster.width()),
+                      Omhoog(venster.height()));
+    }
     for (const ElementControl *kind : container.children()) {
         if (!kind->Visible() || kind->Width() <= 0 || kind->Height() <= 0) continue;
         const QPointF plek = origineTwips + QPointF(kind->Left(), kind->Top());
