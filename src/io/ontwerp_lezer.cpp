@@ -50,17 +50,7 @@ void ZetKleurOveral(Programma &p, qint16 kleur)
 void WisOntwerp(Ontwerpblad &blad)
 {
     Programma &p = blad.programma();
-    ControlArrays &arrays = p.Besturingen();
-    for (const QString &naam : arrays.names()) {
-        ControlArray *array = arrays.array(naam);
-        for (int index : array->indexes()) {
-            ElementControl *c = array->member(index);
-            c->setVisible(false);
-            c->setContainer(&arrays.Picture1());
-            c->Move(0, 0, c->Width(), c->Height());
-            if (index > 0) array->Unload(index);
-        }
-    }
+    blad.WisBesturingen();
     blad.Leegmaken();
     p.Tabel.Reset();
     p.Stijl.HuidigeGroep = 1;

@@ -1085,10 +1085,7 @@ void Ontwerpblad::HandleMouseMove(int handle, double x, double y)
         double oud = 0;
         LeesGetal(m_paneel.Maten[k], oud);
         m_paneel.Maten[k] = Nederlands().toString(oud + delta / 30.0, 'f', 1);
-        if (paneelmaatGewijzigd)
-            paneelmaatGewijzigd(k);
-        else
-            PaneelmaatToepassen(k);
+        PaneelmaatToepassen(k);
     };
 
     if (dx != 0) {
@@ -1385,6 +1382,21 @@ QRectF Ontwerpblad::RasterHoogteLabel(double labelBreedte, double labelHoogte) c
 {
     return QRectF(m_rasterRect.right() + 120, m_rasterRect.top() + (m_rasterRect.height() - labelHoogte) / 2,
                   labelBreedte, labelHoogte);
+}
+
+void Ontwerpblad::WisBesturingen()
+{
+    ControlArrays &arrays = m_p.Besturingen();
+    for (const QString &naam : arrays.names()) {
+        ControlArray *array = arrays.array(naam);
+        for (int index : array->indexes()) {
+            ElementControl *c = array->member(index);
+            c->setVisible(false);
+            c->setContainer(&arrays.Picture1());
+            c->Move(0, 0, c->Width(), c->Height());
+            if (index > 0) array->Unload(index);
+        }
+    }
 }
 
 void Ontwerpblad::Leegmaken()

@@ -97,9 +97,6 @@ class Ontwerpblad
     std::function<void(ElementControl &control, QPointF opBlad)> contextmenu;
     // Right button released on the empty sheet: only "Plakken" enabled, menu at the sheet position.
     std::function<void(QPointF opBlad)> bladContextmenu;
-    // The panel's change handler for box k (0 height, 1 width, 2 depth) after the sheet wrote a new
-    // value into Paneel().Maten[k] (resizing with a handle). Unset: PaneelmaatToepassen(k).
-    std::function<void(int k)> paneelmaatGewijzigd;
     // Composes the table views from Programma::Tafel after a table design was read (removing the
     // previous table's leg and drawer controls first). Unset: nothing is composed.
     std::function<void()> maakTafel;
@@ -234,6 +231,8 @@ class Ontwerpblad
 
     // A new design: hides the grid, the handles and the tape, clears selection and drag state.
     void Leegmaken();
+    // Every element control goes: member 0 hidden and back on the sheet, the others destroyed.
+    void WisBesturingen();
 
   private:
     // Fittings are added, refitted and shown with the sheet's own helpers.

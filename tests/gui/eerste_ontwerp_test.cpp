@@ -1,5 +1,6 @@
 // The first steps of a customer's design through the real program: a new cabinet, a double door
 // dragged from the palette, a new inner width, the door opened and a shelf put in it.
+#include "hoofdvenster_fixture.h"
 #include "elements/element_control.h"
 #include "model/kind_names.h"
 #include "sheet/ui/design_window.h"
@@ -22,32 +23,9 @@
 namespace
 {
 
-class EersteOntwerpTest : public ::testing::Test
+class EersteOntwerpTest : public HoofdvensterTest
 {
   protected:
-    QTemporaryDir dir;
-    std::unique_ptr<Programma> programma;
-    std::unique_ptr<MDIForm1> venster;
-    Form1 *form = nullptr;
-    BottomPanel *panel = nullptr;
-
-    void SetUp() override
-    {
-        MessageBox::clearShown();
-        MessageBox::setRecordOnly(true);
-        programma = std::make_unique<Programma>(std::make_unique<Instellingen>(dir.filePath("h.ini")));
-        venster = StartHortelbrink(*programma, {});
-        form = venster->findChild<Form1 *>(QStringLiteral("Form1"));
-        ASSERT_NE(form, nullptr);
-        panel = venster->Picture2();
-    }
-    void TearDown() override
-    {
-        venster.reset();
-        MessageBox::setRecordOnly(false);
-        MessageBox::clearShown();
-    }
-
     // Where the program shows its start screen, the customer chooses to begin a cabinet there.
     void kiesBeginOpStartscherm()
     {

@@ -1,4 +1,5 @@
 // Scenario: filling a door and an open compartment with the buttons of "Voeg aan onderdeel toe".
+#include "hoofdvenster_fixture.h"
 #include "elements/element_control.h"
 #include "sheet/ui/design_window.h"
 #include "sheet/ui/sheet_view.h"
@@ -16,40 +17,16 @@
 namespace
 {
 
-class InterieurGuiTest : public ::testing::Test
+class InterieurGuiTest : public HoofdvensterTest
 {
   protected:
-    QTemporaryDir dir;
-    std::unique_ptr<Programma> programma;
-    std::unique_ptr<MDIForm1> venster;
-    Form1 *form = nullptr;
-
     void SetUp() override
     {
-        MessageBox::clearShown();
-        MessageBox::setRecordOnly(true);
-        programma = std::make_unique<Programma>(std::make_unique<Instellingen>(dir.filePath("h.ini")));
-        venster = StartHortelbrink(*programma, {});
-        // Without a design on the command line the program may greet with its start screen; this
-        // scenario begins a cabinet straight away.
-        if (!venster->isVisible()) {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (w != venster.get() && w->isVisible()) w->close();
-            programma->BeginMeubelstijl();
-            venster->show();
-        }
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(venster.get()));
-        form = venster->findChild<Form1 *>(QStringLiteral("Form1"));
-        ASSERT_NE(form, nullptr);
-    }
-    void TearDown() override
-    {
-        venster.reset();
-        MessageBox::setRecordOnly(false);
-        MessageBox::clearShown();
+        HoofdvensterTest::SetUp();
+        if (HasFatalFailure()) return;
+        BeginKastZonderStartscherm();
     }
 
-    Ontwerpblad &blad() { return form->Blad(); }
 
     // Places kind k (h x b twips) at (x, y) and clicks it.
     ElementControl *plaats(int k, qint16 x, qint16 y, qint16 h, qint16 b)

@@ -1,4 +1,5 @@
 // Scenarios that type in the inner-size boxes of the main window and click components on the sheet.
+#include "hoofdvenster_fixture.h"
 #include "elements/element_control.h"
 #include "sheet/ui/design_window.h"
 #include "sheet/ui/sheet_view.h"
@@ -22,42 +23,16 @@
 namespace
 {
 
-class MaatpaneelGuiTest : public ::testing::Test
+class MaatpaneelGuiTest : public HoofdvensterTest
 {
   protected:
-    QTemporaryDir dir;
-    std::unique_ptr<Programma> programma;
-    std::unique_ptr<MDIForm1> venster;
-    Form1 *form = nullptr;
-    BottomPanel *panel = nullptr;
-
     void SetUp() override
     {
-        MessageBox::clearShown();
-        MessageBox::setRecordOnly(true);
-        programma = std::make_unique<Programma>(std::make_unique<Instellingen>(dir.filePath("h.ini")));
-        venster = StartHortelbrink(*programma, {});
-        // Without a design on the command line the program may greet with its start screen; these
-        // scenarios begin a cabinet straight away.
-        if (!venster->isVisible()) {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (w != venster.get() && w->isVisible()) w->close();
-            programma->BeginMeubelstijl();
-            venster->show();
-        }
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(venster.get()));
-        form = venster->findChild<Form1 *>(QStringLiteral("Form1"));
-        ASSERT_NE(form, nullptr);
-        panel = venster->Picture2();
-    }
-    void TearDown() override
-    {
-        venster.reset();
-        MessageBox::setRecordOnly(false);
-        MessageBox::clearShown();
+        HoofdvensterTest::SetUp();
+        if (HasFatalFailure()) return;
+        BeginKastZonderStartscherm();
     }
 
-    Ontwerpblad &blad() { return form->Blad(); }
     QLineEdit *box(int k) { return panel->txtMaten(k); }
     QString tekst(int k) { return box(k)->text(); }
     Element element(const QString &naam, int index = 0)

@@ -549,18 +549,7 @@ void Form1::NieuweGroep()
 
 void Form1::NieuwOntwerp()
 {
-    // Every element control goes: member 0 hidden and back on the sheet, the others destroyed.
-    ControlArrays &arrays = m_p.Besturingen();
-    for (const QString &naam : arrays.names()) {
-        ControlArray *array = arrays.array(naam);
-        for (int index : array->indexes()) {
-            ElementControl *c = array->member(index);
-            c->setVisible(false);
-            c->setContainer(&arrays.Picture1());
-            c->Move(0, 0, c->Width(), c->Height());
-            if (index > 0) array->Unload(index);
-        }
-    }
+    m_blad.WisBesturingen();
     m_blad.Leegmaken();
     m_picture1->unsetCursor();
     Bijwerken();

@@ -1,0 +1,56 @@
+#pragma once
+// The real program started as a user starts it, with its settings in a temporary file and every
+// message box recorded instead of shown; scenario tests drive its windows.
+#include "sheet/ui/design_window.h"
+#include "shell/programma.h"
+#include "shell/ui/bottom_panel.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/message_box.h"
+#include "shell/ui/startup.h"
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+class HoofdvensterTest : public ::testing::Test
+{
+  protected:
+    QTemporaryDir dir;
+    std::unique_ptr<Programma> programma;
+    std::unique_ptr<MDIForm1> venster;
+    Form1 *form = nullptr;
+    BottomPanel *panel = nullptr;
+
+    // Starts the program; it greets with its start screen, which the test may use or pass by.
+    void SetUp() override
+    {
+        MessageBox::clearShown();
+        MessageBox::setRecordOnly(true);
+        programma = std::make_unique<Programma>(std::make_unique<Instellingen>(dir.filePath("h.ini")));
+        venster = StartHortelbrink(*programma, {});
+        form = venster->findChild<Form1 *>(QStringLiteral("Form1"));
+        ASSERT_NE(form, nullptr);
+        panel = venster->Picture2();
+    }
+    void TearDown() override
+    {
+        venster.reset();
+        MessageBox::setRecordOnly(false);
+        MessageBox::clearShown();
+    }
+
+    // Closes the start screen and begins a cabinet straight away, for scenarios that start on the sheet.
+    void BeginKastZonderStartscherm()
+    {
+        if (!venster->isVisible()) {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w != venster.get() && w->isVisible()) w->close();
+            programma->BeginMeubelstijl();
+            venster->show();
+        }
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(venster.get()));
+    }
+
+    Ontwerpblad &blad() { return form->Blad(); }
+};
