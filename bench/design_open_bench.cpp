@@ -21,9 +21,7 @@ struct Omgeving {
         p.Catalogus.FillCatalogue();
         p.Stijl = Ontwerpstijl::NieuwOntwerp();
         // Opening is measured, not painting: the controls get empty pictures.
-        p.Plaatjesbron().element = [](qint16, const QString &) { return Picture(); };
-        p.Plaatjesbron().finish = [](const QString &, const QString &) { return Picture(); };
-        p.Plaatjesbron().hardware = [](int) { return Picture(); };
+        p.Plaatjesbron().bindNoPictures();
         blad.vraag = [](const Bladmelding &) { return Antwoord::Ok; };
     }
 };

@@ -23,9 +23,7 @@ struct Ontwerp {
         p.Catalogus.FillCatalogue();
         p.Stijl = Ontwerpstijl::NieuwOntwerp();
         // The handler under test never looks at pictures.
-        p.Plaatjesbron().element = [](qint16, const QString &) { return Picture(); };
-        p.Plaatjesbron().finish = [](const QString &, const QString &) { return Picture(); };
-        p.Plaatjesbron().hardware = [](int) { return Picture(); };
+        p.Plaatjesbron().bindNoPictures();
         for (int g = 2; g <= 5; ++g)
             blad.NieuweGroep();
         for (int i = 0; i < 100; ++i) {

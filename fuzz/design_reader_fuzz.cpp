@@ -22,9 +22,7 @@ struct FuzzOntwerp {
         p.Catalogus.FillCatalogue();
         p.Stijl = Ontwerpstijl::NieuwOntwerp();
         // Painting wood would only cost time; the reader never looks at pictures.
-        p.Plaatjesbron().element = [](qint16, const QString &) { return Picture(); };
-        p.Plaatjesbron().finish = [](const QString &, const QString &) { return Picture(); };
-        p.Plaatjesbron().hardware = [](int) { return Picture(); };
+        p.Plaatjesbron().bindNoPictures();
         blad.vraag = [this](const Bladmelding &) {
             ++meldingen;
             return Antwoord::Ok;

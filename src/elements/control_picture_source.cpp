@@ -105,3 +105,10 @@ Picture ControlPictureSource::doorSmokedGlass(int piece) const
     if (slot.isEmpty()) slot = Picture(paintSmokedPiece(piece));
     return slot;
 }
+
+void ControlPictureSource::bindNoPictures()
+{
+    element = [](qint16, const QString &) { return Picture(); };
+    finish = [](const QString &, const QString &) { return Picture(); };
+    hardware = [](int) { return Picture(); };
+}

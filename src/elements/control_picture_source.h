@@ -30,6 +30,10 @@ class ControlPictureSource
     std::function<QString()> stijl;           // design-level `Stijl` ("romantisch", ...)
     std::function<void()> pumpMessages;       // lets pending window messages run (Initialize)
 
+    // Every picture is the empty one: for work on the design's logic, where painting the wood would
+    // only cost time.
+    void bindNoPictures();
+
     // Binds the three picture entries to the program's libraries (which must outlive the source).
     void bindLibraries(clsElementen &elementen, const clsAfwerking &afwerking, const Beslagplaatjes &beslag);
 

@@ -25,9 +25,7 @@ void ZonderPlaatjes(Programma &p)
 {
     p.Catalogus.FillCatalogue();
     p.Stijl = Ontwerpstijl::NieuwOntwerp();
-    p.Plaatjesbron().element = [](qint16, const QString &) { return Picture(); };
-    p.Plaatjesbron().finish = [](const QString &, const QString &) { return Picture(); };
-    p.Plaatjesbron().hardware = [](int) { return Picture(); };
+    p.Plaatjesbron().bindNoPictures();
 }
 
 class BestandsmenuTest : public ::testing::Test

@@ -93,9 +93,7 @@ class StartschermTest : public ::testing::Test
         Programma ander(std::make_unique<Instellingen>(dir.filePath("ander.ini")));
         ander.Catalogus.FillCatalogue();
         ander.Stijl = Ontwerpstijl::NieuwOntwerp();
-        ander.Plaatjesbron().element = [](qint16, const QString &) { return Picture(); };
-        ander.Plaatjesbron().finish = [](const QString &, const QString &) { return Picture(); };
-        ander.Plaatjesbron().hardware = [](int) { return Picture(); };
+        ander.Plaatjesbron().bindNoPictures();
         Ontwerpblad blad(ander);
         for (int i = 0; i < n; ++i)
             blad.PlaatsNieuwOnderdeel(14, 0, qint16(200 + 2000 * i), 200, 0, 0, 1200);

@@ -24,9 +24,7 @@ class BestandsopdrachtenTest : public ::testing::Test
         p.Catalogus.FillCatalogue();
         p.Stijl = Ontwerpstijl::NieuwOntwerp();
         // Reading and writing never look at pictures; painting the wood sets would only cost time.
-        p.Plaatjesbron().element = [](qint16, const QString &) { return Picture(); };
-        p.Plaatjesbron().finish = [](const QString &, const QString &) { return Picture(); };
-        p.Plaatjesbron().hardware = [](int) { return Picture(); };
+        p.Plaatjesbron().bindNoPictures();
         p.Ontwerpmap = dir.path();
         blad.vraag = [this](const Bladmelding &m) {
             meldingen.push_back(m);
@@ -58,9 +56,7 @@ class BestandsopdrachtenTest : public ::testing::Test
         Programma ander(std::make_unique<Instellingen>(dir.filePath(QStringLiteral("ander.ini"))));
         ander.Catalogus.FillCatalogue();
         ander.Stijl = Ontwerpstijl::NieuwOntwerp();
-        ander.Plaatjesbron().element = [](qint16, const QString &) { return Picture(); };
-        ander.Plaatjesbron().finish = [](const QString &, const QString &) { return Picture(); };
-        ander.Plaatjesbron().hardware = [](int) { return Picture(); };
+        ander.Plaatjesbron().bindNoPictures();
         Ontwerpblad anderBlad(ander);
         for (int i = 0; i < n; ++i)
             anderBlad.PlaatsNieuwOnderdeel(14, 0, qint16(200 + 2000 * i), 200, 0, 0, 1200);

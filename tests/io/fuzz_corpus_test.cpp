@@ -26,9 +26,7 @@ struct Proefontwerp {
     {
         p.Catalogus.FillCatalogue();
         p.Stijl = Ontwerpstijl::NieuwOntwerp();
-        p.Plaatjesbron().element = [](qint16, const QString &) { return Picture(); };
-        p.Plaatjesbron().finish = [](const QString &, const QString &) { return Picture(); };
-        p.Plaatjesbron().hardware = [](int) { return Picture(); };
+        p.Plaatjesbron().bindNoPictures();
         blad.vraag = [this](const Bladmelding &m) {
             meldingen.push_back(m.tekst);
             return Antwoord::Ok;

@@ -19,9 +19,7 @@ struct Omgeving {
         p.Catalogus.FillCatalogue();
         p.Stijl = Ontwerpstijl::NieuwOntwerp();
         // Reading and writing never look at pictures; painting the wood sets would only cost time.
-        p.Plaatjesbron().element = [](qint16, const QString &) { return Picture(); };
-        p.Plaatjesbron().finish = [](const QString &, const QString &) { return Picture(); };
-        p.Plaatjesbron().hardware = [](int) { return Picture(); };
+        p.Plaatjesbron().bindNoPictures();
         blad.vraag = [this](const Bladmelding &m) {
             meldingen.push_back(m.tekst);
             return Antwoord::Ok;

@@ -18,9 +18,7 @@ class BladFixture : public ::testing::Test
         p.Catalogus.FillCatalogue();
         p.Stijl = Ontwerpstijl::NieuwOntwerp();
         // The sheet's logic never looks at pictures; painting the wood sets would only cost time.
-        p.Plaatjesbron().element = [](qint16, const QString &) { return Picture(); };
-        p.Plaatjesbron().finish = [](const QString &, const QString &) { return Picture(); };
-        p.Plaatjesbron().hardware = [](int) { return Picture(); };
+        p.Plaatjesbron().bindNoPictures();
         blad.vraag = [this](const Bladmelding &m) {
             meldingen.push_back(m);
             if (antwoorden.empty()) return Antwoord::Ok;

@@ -13,6 +13,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QAbstractFileIconProvider>
+#include <QEvent>
+#include <QStyle>
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -191,6 +194,33 @@ class Wachtcursor
     Wachtcursor &operator=(const Wachtcursor &) = delete;
 };
 
+// Icons and type names straight from the file kind. The platform's provider looks every file up in
+// the MIME database, which makes the lists fill seconds late (and far later on a busy machine).
+class LichtePictogrammen : public QAbstractFileIconProvider
+{
+  public:
+    QIcon icon(IconType type) const override
+    {
+        return QApplication::style()->standardIcon(type == Folder || type == Drive ? QStyle::SP_DirIcon
+                                                                                    : QStyle::SP_FileIcon);
+    }
+    QIcon icon(const QFileInfo &info) const override
+    {
+        return icon(info.isDir() ? Folder : File);
+    }
+    QString type(const QFileInfo &info) const override
+    {
+        return info.isDir() ? QStringLiteral("Map") : QStringLiteral("Bestand");
+    }
+};
+
+// The models keep a pointer to their provider: one that lives as long as the program.
+LichtePictogrammen &PictogrammenVoorLijsten()
+{
+    static LichtePictogrammen pictogrammen;
+    return pictogrammen;
+}
+
 } // namespace
 
 Form3::Form3(Programma &programma, MDIForm1 &hoofd, Form1 &ontwerp, Bestandsopdrachten &bestanden,
@@ -364,6 +394,7 @@ void Form3::bouwOpenen()
             [this](int i) { ZetStation(m_drive1->itemData(i).toString()); });
 
     m_mappen = new QFileSystemModel(this);
+    m_mappen->setIconProvider(&PictogrammenVoorLijsten());
     m_mappen->setObjectName(QStringLiteral("Dir1Model"));
     m_mappen->setReadOnly(true);
     m_mappen->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
@@ -378,7 +409,9 @@ void Form3::bouwOpenen()
     Zet(m_dir1, 240, 720, 3135, 1890);
     connect(m_dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &huidig) {
-                if (!huidig.isValid()) return;
+                // While the program keeps the design folder in view, the view moves its current row
+                // on its own as rows arrive and sort; only the user's moves choose a folder.
+                if (!huidig.isValid() || m_volgMap) return;
                 const QString map = m_mappen->filePath(huidig);
                 if (map == m_map) return;
                 m_map = map;
@@ -399,9 +432,12 @@ void Form3::bouwOpenen()
     connect(m_mappen, &QAbstractItemModel::layoutChanged, this, [this] {
         if (m_volgMap) toonHuidigeMap();
     });
-    connect(m_dir1, &QTreeView::pressed, this, [this] { m_volgMap = false; });
+    // A click or a key in the folder list is the user taking over, before the list acts on it.
+    m_dir1->installEventFilter(this);
+    m_dir1->viewport()->installEventFilter(this);
 
     m_bestandenModel = new QFileSystemModel(this);
+    m_bestandenModel->setIconProvider(&PictogrammenVoorLijsten());
     m_bestandenModel->setObjectName(QStringLiteral("File1Model"));
     m_bestandenModel->setReadOnly(true);
     m_bestandenModel->setFilter(QDir::Files | QDir::NoDotAndDotDot);
@@ -604,6 +640,14 @@ void Form3::toonHuidigeMap()
     m_dir1->setCurrentIndex(index);
     m_dir1->expand(index);
     m_dir1->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+bool Form3::eventFilter(QObject *object, QEvent *event)
+{
+    if ((object == m_dir1 && event->type() == QEvent::KeyPress) ||
+        (object == m_dir1->viewport() && event->type() == QEvent::MouseButtonPress))
+        m_volgMap = false;
+    return QWidget::eventFilter(object, event);
 }
 
 void Form3::ToonBestanden(const QString &map)

@@ -56,6 +56,7 @@ class Form3 : public QWidget
   protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *object, QEvent *event) override;
 
   private:
     void bouwBanner();
