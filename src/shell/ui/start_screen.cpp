@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QAbstractFileIconProvider>
 #include <QEvent>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QFileSystemModel>
 #include <QGroupBox>
@@ -436,13 +437,10 @@ void Form3::bouwOpenen()
     m_dir1->installEventFilter(this);
     m_dir1->viewport()->installEventFilter(this);
 
-    m_bestandenModel = new QFileSystemModel(this);
-    m_bestandenModel->setIconProvider(&PictogrammenVoorLijsten());
+    // The file list is read at once when its folder is set, like a file list box: a background
+    // model would show the designs some unknown time later.
+    m_bestandenModel = new QStandardItemModel(this);
     m_bestandenModel->setObjectName(QStringLiteral("File1Model"));
-    m_bestandenModel->setReadOnly(true);
-    m_bestandenModel->setFilter(QDir::Files | QDir::NoDotAndDotDot);
-    m_bestandenModel->setNameFilters({QStringLiteral("*.meu")});
-    m_bestandenModel->setNameFilterDisables(false);
     m_file1 = new QListView(m_frame5);
     m_file1->setObjectName(QStringLiteral("File1"));
     m_file1->setModel(m_bestandenModel);
@@ -653,25 +651,31 @@ bool Form3::eventFilter(QObject *object, QEvent *event)
 void Form3::ToonBestanden(const QString &map)
 {
     m_bestandenMap = map;
-    m_file1->setRootIndex(m_bestandenModel->setRootPath(map));
-    m_bestandenModel->sort(0, Qt::AscendingOrder);
+    m_bestandenModel->clear();
+    const QIcon pictogram = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+    const QStringList namen = QDir(map).entryList({QStringLiteral("*.meu")}, QDir::Files,
+                                                  QDir::Name | QDir::IgnoreCase);
+    for (const QString &naam : namen) {
+        auto *item = new QStandardItem(pictogram, naam);
+        item->setEditable(false);
+        m_bestandenModel->appendRow(item);
+    }
     m_file1->clearSelection();
 }
 
 bool Form3::KiesBestand(const QString &naam)
 {
-    const QModelIndex index = m_bestandenModel->index(QDir(m_bestandenMap).filePath(naam));
-    if (!index.isValid() || index.parent() != m_file1->rootIndex()) return false;
-    m_file1->setCurrentIndex(index);
+    const QList<QStandardItem *> gevonden = m_bestandenModel->findItems(naam);
+    if (gevonden.isEmpty()) return false;
+    m_file1->setCurrentIndex(gevonden.first()->index());
     return true;
 }
 
 QStringList Form3::Bestanden() const
 {
     QStringList namen;
-    const QModelIndex wortel = m_file1->rootIndex();
-    for (int r = 0; r < m_bestandenModel->rowCount(wortel); ++r)
-        namen << m_bestandenModel->fileName(m_bestandenModel->index(r, 0, wortel));
+    for (int r = 0; r < m_bestandenModel->rowCount(); ++r)
+        namen << m_bestandenModel->item(r)->text();
     return namen;
 }
 
@@ -695,7 +699,7 @@ void Form3::Openen()
 {
     const QModelIndex gekozen = m_file1->currentIndex();
     if (!gekozen.isValid() || !m_file1->selectionModel()->isSelected(gekozen)) return;
-    const QString naam = m_bestandenModel->fileName(gekozen);
+    const QString naam = gekozen.data().toString();
     const QString map = m_bestandenMap;
     const QString p = map.endsWith(QLatin1Char('/')) ? map + naam : map + QLatin1Char('/') + naam;
 

@@ -12,6 +12,7 @@ class MDIForm1;
 class Programma;
 class QComboBox;
 class QFileSystemModel;
+class QStandardItemModel;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -99,7 +100,7 @@ class Form3 : public QWidget
     QListView *m_file1 = nullptr;
     QPushButton *m_openen = nullptr;
     QFileSystemModel *m_mappen = nullptr;
-    QFileSystemModel *m_bestandenModel = nullptr;
+    QStandardItemModel *m_bestandenModel = nullptr;
     QString m_map;
     QString m_bestandenMap;
     bool m_volgMap = false;
