@@ -1,9 +1,7 @@
 // libFuzzer entry for the design-file reader: every input is imported into a design that holds a few
 // components, opened in its place, and imported into itself.
-#include "elements/control_arrays.h"
+#include "../tests/io/proefontwerp.h"
 #include "io/ontwerp_lezer.h"
-#include "sheet/ontwerpblad.h"
-#include "shell/programma.h"
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QSet>
@@ -13,46 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-
-// One design as the main window holds it, without windows: a filled catalogue, no pictures, and
-// message boxes that are only counted.
-struct FuzzOntwerp {
-    explicit FuzzOntwerp(const QString &ini) : p(std::make_unique<Instellingen>(ini)), blad(p)
-    {
-        p.Catalogus.FillCatalogue();
-        p.Stijl = Ontwerpstijl::NieuwOntwerp();
-        // Painting wood would only cost time; the reader never looks at pictures.
-        p.Plaatjesbron().bindNoPictures();
-        blad.vraag = [this](const Bladmelding &) {
-            ++meldingen;
-            return Antwoord::Ok;
-        };
-    }
-
-    // Places kind k at (x, y) with its catalogue size and drops it there, as a drag from the palette does.
-    void plaats(int k, qint16 x, qint16 y, qint16 soort = 0)
-    {
-        ElementControl *c = blad.PlaatsNieuwOnderdeel(k, soort, x, y, 0, 0, 0);
-        if (!c) return;
-        blad.ElementMouseDown(*c, Qt::LeftButton, false, 50, 50);
-        blad.ElementMouseUp(*c, Qt::LeftButton, false, 50, 50);
-    }
-
-    // Every loaded member of every control array, as "array#index".
-    QSet<QString> geladen()
-    {
-        QSet<QString> uit;
-        ControlArrays &arrays = p.Besturingen();
-        for (const QString &naam : arrays.names())
-            for (int index : arrays.array(naam)->indexes())
-                uit.insert(naam + QLatin1Char('#') + QString::number(index));
-        return uit;
-    }
-
-    Programma p;
-    Ontwerpblad blad;
-    int meldingen = 0;
-};
 
 struct FuzzOmgeving {
     QTemporaryDir dir;
@@ -67,7 +25,7 @@ struct FuzzOmgeving {
 
 // One read with the checks that catch faults short of a crash: a refused file leaves the element table
 // and the loaded controls as they were, and after any read every element has its own control.
-static void lees(FuzzOntwerp &o, const QByteArray &inhoud, Leesmodus modus)
+static void lees(Proefontwerp &o, const QByteArray &inhoud, Leesmodus modus)
 {
     const char *naam = modus == Leesmodus::Openen ? "open" : "import";
     const QList<Element> slotsVoor = o.p.Tabel.Slots();
@@ -105,11 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // could not be replayed from the crash file alone. Making the design costs far more than reading,
     // so one design takes three reads: an import into a few components, an open that replaces them,
     // and, when the open was taken, an import of the file into itself (same names, same indexes).
-    FuzzOntwerp o(omgeving.ini());
-    o.plaats(15, 3000, 1000);
-    o.blad.VoegLegplankToe();
-    o.plaats(30, 3200, 1100, 3);
-    o.plaats(0, 3000, 2600);
+    Proefontwerp o(omgeving.ini());
     lees(o, inhoud, Leesmodus::Importeren);
     lees(o, inhoud, Leesmodus::Openen);
     lees(o, inhoud, Leesmodus::Importeren);

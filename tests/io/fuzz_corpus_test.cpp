@@ -1,9 +1,7 @@
 // Replays the design-file corpus and the inputs that once crashed the fuzzer, whole and damaged, through
 // the reader in both modes: nothing may crash, and a refused file leaves the open design alone.
-#include "elements/control_arrays.h"
+#include "proefontwerp.h"
 #include "io/ontwerp_lezer.h"
-#include "sheet/ontwerpblad.h"
-#include "shell/programma.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,47 +17,6 @@
 
 namespace
 {
-
-// A design with a door holding a shelf and a set, and a drawer below: what an open or an import lands on.
-struct Proefontwerp {
-    explicit Proefontwerp(const QString &ini) : p(std::make_unique<Instellingen>(ini)), blad(p)
-    {
-        p.Catalogus.FillCatalogue();
-        p.Stijl = Ontwerpstijl::NieuwOntwerp();
-        p.Plaatjesbron().bindNoPictures();
-        blad.vraag = [this](const Bladmelding &m) {
-            meldingen.push_back(m.tekst);
-            return Antwoord::Ok;
-        };
-        plaats(15, 3000, 1000);
-        blad.VoegLegplankToe();
-        plaats(30, 3200, 1100, 3);
-        plaats(0, 3000, 2600);
-    }
-
-    void plaats(int k, qint16 x, qint16 y, qint16 soort = 0)
-    {
-        ElementControl *c = blad.PlaatsNieuwOnderdeel(k, soort, x, y, 0, 0, 0);
-        if (!c) return;
-        blad.ElementMouseDown(*c, Qt::LeftButton, false, 50, 50);
-        blad.ElementMouseUp(*c, Qt::LeftButton, false, 50, 50);
-    }
-
-    // Every loaded member of every control array, as "array#index".
-    QSet<QString> geladen()
-    {
-        QSet<QString> uit;
-        ControlArrays &arrays = p.Besturingen();
-        for (const QString &naam : arrays.names())
-            for (int index : arrays.array(naam)->indexes())
-                uit.insert(naam + QLatin1Char('#') + QString::number(index));
-        return uit;
-    }
-
-    Programma p;
-    Ontwerpblad blad;
-    QStringList meldingen;
-};
 
 struct Variant {
     std::string naam;
