@@ -6,7 +6,10 @@
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
-static PictureOverrides NoOverrides() { return PictureOverrides(QStringList()); }
+static PictureOverrides NoOverrides()
+{
+    return PictureOverrides(QStringList());
+}
 
 static void BM_CreateLibrariesOnly(benchmark::State &state)
 {

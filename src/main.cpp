@@ -16,8 +16,7 @@ int main(int argc, char **argv)
     QApplication::setFont(UiStijl::Verdana());
 
     Programma programma;
-    if (const std::optional<int> code = RunReviewCommand(programma, QApplication::arguments()))
-        return *code;
+    if (const std::optional<int> code = RunReviewCommand(programma, QApplication::arguments())) return *code;
 
     QIcon icoon;
     for (const QImage &formaat : Merkplaatjes().IcoonFormaten())

@@ -128,15 +128,14 @@ clsAfwerking::clsAfwerking(PictureOverrides overrides) : m_store(std::move(overr
 
 static Picture Get(PictureStore &store, const AfwerkingNaam &n, int element)
 {
-    return store.get(VensterNaam(n.venster), QStringLiteral("img") + QLatin1String(n.array), element, StoredSize(n),
-                     [&n, element] { return Paint(n, element); });
+    return store.get(VensterNaam(n.venster), QStringLiteral("img") + QLatin1String(n.array), element,
+                     StoredSize(n), [&n, element] { return Paint(n, element); });
 }
 
 Picture clsAfwerking::getPicture(const QString &houtsoort, const QString &name) const
 {
     for (const AfwerkingNaam &n : kNamen) {
-        if (name != QLatin1String(n.name))
-            continue;
+        if (name != QLatin1String(n.name)) continue;
         const int element = n.element >= 0 ? n.element : (houtsoort == QLatin1String("eiken") ? 1 : 0);
         return Get(m_store, n, element);
     }
@@ -155,14 +154,13 @@ NamedPictures clsAfwerking::allPictures() const
 {
     NamedPictures all;
     for (const AfwerkingNaam &n : kNamen) {
-        if (QLatin1String(n.name) == QLatin1String("rvslade"))
-            continue; // the same picture as "modernrecht"
+        if (QLatin1String(n.name) == QLatin1String("rvslade")) continue; // the same picture as "modernrecht"
         const int elements = n.element >= 0 ? 1 : 2;
         for (int e = 0; e < elements; ++e) {
             const QString label = elements == 1 ? QString::fromLatin1(n.name)
                                                 : QStringLiteral("%1 %2").arg(QLatin1String(n.name),
-                                                                               e ? QStringLiteral("eiken")
-                                                                                 : QStringLiteral("grenen"));
+                                                                              e ? QStringLiteral("eiken")
+                                                                                : QStringLiteral("grenen"));
             all.append({QStringLiteral("clsAfwerking/") + VensterNaam(n.venster), label,
                         Get(m_store, n, n.element >= 0 ? n.element : e)});
         }

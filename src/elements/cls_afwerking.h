@@ -1,16 +1,18 @@
 #pragma once
-// The finish library: illustrations of woods, profiles, tops, bases, hardware, hinges, finishes and interior fittings.
+// The finish library: illustrations of woods, profiles, tops, bases, hardware, hinges, finishes and interior
+// fittings.
 #include "pictures/finish_painters_store.h"
 #include "pictures/named_picture.h"
 #include "pictures/picture_overrides.h"
 #include <QString>
 #include <QStringList>
 
-// Pictures are painted on first use and shared afterwards. Overrides: pictures/<window>/<array>_<element>.png,
-// e.g. pictures/frmAfwerking/imgPen_1.png for the oak door profile "pen".
+// Pictures are painted on first use and shared afterwards. Overrides:
+// pictures/<window>/<array>_<element>.png, e.g. pictures/frmAfwerking/imgPen_1.png for the oak door profile
+// "pen".
 class clsAfwerking
 {
-public:
+  public:
     explicit clsAfwerking(PictureOverrides overrides = PictureOverrides());
 
     // houtsoort "eiken" selects the oak element of by-wood pictures; any other text counts as "grenen".
@@ -22,6 +24,6 @@ public:
     // Every distinct picture (by-wood names twice), for the contact sheet.
     NamedPictures allPictures() const;
 
-private:
+  private:
     mutable PictureStore m_store;
 };

@@ -11,18 +11,12 @@ static const QString kPreviews = QStringLiteral("frmPreviewaparatuur");
 static QString ModuleArray(const QString &kind, int *count)
 {
     *count = 0;
-    if (kind == QLatin1String("audiotv"))
-        return *count = 4, QStringLiteral("imgAudioTV");
-    if (kind == QLatin1String("computer"))
-        return *count = 4, QStringLiteral("imgComputer");
-    if (kind == QLatin1String("extracomputer"))
-        return *count = 4, QStringLiteral("imgExtraComputer");
-    if (kind == QLatin1String("boeken"))
-        return *count = kBookSpines, QStringLiteral("imgBoek");
-    if (kind == QLatin1String("ordner"))
-        return *count = 1, QStringLiteral("imgOrdner");
-    if (kind == QLatin1String("cds"))
-        return *count = kCdSpines, QStringLiteral("imgCd");
+    if (kind == QLatin1String("audiotv")) return *count = 4, QStringLiteral("imgAudioTV");
+    if (kind == QLatin1String("computer")) return *count = 4, QStringLiteral("imgComputer");
+    if (kind == QLatin1String("extracomputer")) return *count = 4, QStringLiteral("imgExtraComputer");
+    if (kind == QLatin1String("boeken")) return *count = kBookSpines, QStringLiteral("imgBoek");
+    if (kind == QLatin1String("ordner")) return *count = 1, QStringLiteral("imgOrdner");
+    if (kind == QLatin1String("cds")) return *count = kCdSpines, QStringLiteral("imgCd");
     return QString();
 }
 
@@ -48,16 +42,11 @@ QSizeF clsAparatuur::moduleSize(qint16 index, const QString &kind) const
 {
     int count = 0;
     const QString array = ModuleArray(kind, &count);
-    if (count == 0)
-        return QSizeF(0, 0); // not QSizeF(), whose -1 would leak out as a size
-    if (index < 0 || index >= count)
-        MissingElement(array, index);
-    if (kind == QLatin1String("boeken"))
-        return BookSpineSize(index);
-    if (kind == QLatin1String("cds"))
-        return CdSpineSize(index);
-    if (kind == QLatin1String("ordner"))
-        return FolderSpineSize();
+    if (count == 0) return QSizeF(0, 0); // not QSizeF(), whose -1 would leak out as a size
+    if (index < 0 || index >= count) MissingElement(array, index);
+    if (kind == QLatin1String("boeken")) return BookSpineSize(index);
+    if (kind == QLatin1String("cds")) return CdSpineSize(index);
+    if (kind == QLatin1String("ordner")) return FolderSpineSize();
     return ApplianceSize(kind, index);
 }
 
@@ -71,18 +60,14 @@ qint16 clsAparatuur::getAantal(const QString &kind) const
 Picture clsAparatuur::getModule(qint16 index, const QString &kind) const
 {
     const QSizeF size = moduleSize(index, kind);
-    if (size.isEmpty())
-        return Picture();
+    if (size.isEmpty()) return Picture();
     int count = 0;
     const QString array = ModuleArray(kind, &count);
     const int i = index;
     return m_store.get(kModules, array, i, size, [kind, i]() -> QImage {
-        if (kind == QLatin1String("boeken"))
-            return PaintBookSpine(i);
-        if (kind == QLatin1String("cds"))
-            return PaintCdSpine(i);
-        if (kind == QLatin1String("ordner"))
-            return PaintFolderSpine();
+        if (kind == QLatin1String("boeken")) return PaintBookSpine(i);
+        if (kind == QLatin1String("cds")) return PaintCdSpine(i);
+        if (kind == QLatin1String("ordner")) return PaintFolderSpine();
         return PaintAppliance(kind, i);
     });
 }
@@ -101,10 +86,8 @@ Picture clsAparatuur::getPreview(qint16 index, const QString &kind) const
 {
     int count = 0;
     const QString array = PreviewArray(kind, &count);
-    if (count == 0)
-        return Picture();
-    if (index < 0 || index >= count)
-        MissingElement(array, index);
+    if (count == 0) return Picture();
+    if (index < 0 || index >= count) MissingElement(array, index);
     const int i = index;
     return m_store.get(kPreviews, array, i, PreviewSize(), [kind, i]() -> QImage {
         if (kind == QLatin1String("audiotv") || kind == QLatin1String("computer") ||
@@ -126,8 +109,7 @@ NamedPictures clsAparatuur::allPictures() const
         for (int i = 0; i < count; ++i) {
             QString label = QStringLiteral("%1(%2)").arg(array).arg(i);
             const QString caption = ApplianceCaption(kind, i);
-            if (!caption.isEmpty())
-                label += QLatin1Char(' ') + caption;
+            if (!caption.isEmpty()) label += QLatin1Char(' ') + caption;
             all.append({QStringLiteral("clsAparatuur/") + kind, label, getModule(qint16(i), kind)});
         }
     }
@@ -142,8 +124,8 @@ NamedPictures clsAparatuur::allPreviews() const
         int count = 0;
         const QString array = PreviewArray(kind, &count);
         for (int i = 0; i < count; ++i)
-            all.append({QStringLiteral("clsAparatuur/preview"), QStringLiteral("%1 %2(%3)").arg(kind, array).arg(i),
-                        getPreview(qint16(i), kind)});
+            all.append({QStringLiteral("clsAparatuur/preview"),
+                        QStringLiteral("%1 %2(%3)").arg(kind, array).arg(i), getPreview(qint16(i), kind)});
     }
     return all;
 }

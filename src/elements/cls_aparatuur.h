@@ -11,7 +11,7 @@
 // known kind's array raises Fout 340, as asking a picture window for a missing array element does.
 class clsAparatuur
 {
-public:
+  public:
     explicit clsAparatuur(PictureOverrides overrides = PictureOverrides());
 
     // Palette preview (2055 x 1095 twips): indexes 0 ... 3 of the appliance kinds, 0 of "boeken" and
@@ -27,7 +27,7 @@ public:
     NamedPictures allPictures() const;
     NamedPictures allPreviews() const;
 
-private:
+  private:
     QSizeF moduleSize(qint16 index, const QString &kind) const;
     mutable PictureStore m_store;
 };

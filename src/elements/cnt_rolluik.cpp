@@ -255,8 +255,7 @@ void cntRolluik::placeInterior()
             bringPartToFront(name, 0);
     }
     layoutInteriorStrips(kOpenvak, romantisch);
-    if (!romantisch)
-        sendPartToBack(kOpenvak, 0);
+    if (!romantisch) sendPartToBack(kOpenvak, 0);
 }
 
 void cntRolluik::loadPictures()

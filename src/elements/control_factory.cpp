@@ -20,37 +20,21 @@ std::unique_ptr<ElementControl> CreateElementControl(const QString &typeName, co
                                                      int index)
 {
     // One line per control type that draws itself; the rest are plain controls.
-    if (typeName == QLatin1String("cntDeur"))
-        return std::make_unique<cntDeur>(arrayName, index);
-    if (typeName == QLatin1String("cntKlep"))
-        return std::make_unique<cntKlep>(arrayName, index);
-    if (typeName == QLatin1String("cntLade"))
-        return std::make_unique<cntLade>(arrayName, index);
-    if (typeName == QLatin1String("cntRolluik"))
-        return std::make_unique<cntRolluik>(arrayName, index);
-    if (typeName == QLatin1String("cntOpenvak"))
-        return std::make_unique<cntOpenvak>(arrayName, index);
-    if (typeName == QLatin1String("cntPlank"))
-        return std::make_unique<cntPlank>(arrayName, index);
-    if (typeName == QLatin1String("cntPlint"))
-        return std::make_unique<cntPlint>(arrayName, index);
-    if (typeName == QLatin1String("cntKoplijst"))
-        return std::make_unique<cntKoplijst>(arrayName, index);
-    if (typeName == QLatin1String("cntPootje"))
-        return std::make_unique<cntPootje>(arrayName, index);
-    if (typeName == QLatin1String("cntTafelpoot"))
-        return std::make_unique<cntTafelpoot>(arrayName, index);
-    if (typeName == QLatin1String("cntBlad"))
-        return std::make_unique<cntBlad>(arrayName, index);
-    if (typeName == QLatin1String("cntWerkblad"))
-        return std::make_unique<cntWerkblad>(arrayName, index);
-    if (typeName == QLatin1String("cntAchterkant"))
-        return std::make_unique<cntAchterkant>(arrayName, index);
-    if (typeName == QLatin1String("cntOrnament"))
-        return std::make_unique<cntOrnament>(arrayName, index);
-    if (typeName == QLatin1String("cntBoek"))
-        return std::make_unique<cntBoek>(arrayName, index);
-    if (typeName == QLatin1String("cntAparatuur"))
-        return std::make_unique<cntAparatuur>(arrayName, index);
+    if (typeName == QLatin1String("cntDeur")) return std::make_unique<cntDeur>(arrayName, index);
+    if (typeName == QLatin1String("cntKlep")) return std::make_unique<cntKlep>(arrayName, index);
+    if (typeName == QLatin1String("cntLade")) return std::make_unique<cntLade>(arrayName, index);
+    if (typeName == QLatin1String("cntRolluik")) return std::make_unique<cntRolluik>(arrayName, index);
+    if (typeName == QLatin1String("cntOpenvak")) return std::make_unique<cntOpenvak>(arrayName, index);
+    if (typeName == QLatin1String("cntPlank")) return std::make_unique<cntPlank>(arrayName, index);
+    if (typeName == QLatin1String("cntPlint")) return std::make_unique<cntPlint>(arrayName, index);
+    if (typeName == QLatin1String("cntKoplijst")) return std::make_unique<cntKoplijst>(arrayName, index);
+    if (typeName == QLatin1String("cntPootje")) return std::make_unique<cntPootje>(arrayName, index);
+    if (typeName == QLatin1String("cntTafelpoot")) return std::make_unique<cntTafelpoot>(arrayName, index);
+    if (typeName == QLatin1String("cntBlad")) return std::make_unique<cntBlad>(arrayName, index);
+    if (typeName == QLatin1String("cntWerkblad")) return std::make_unique<cntWerkblad>(arrayName, index);
+    if (typeName == QLatin1String("cntAchterkant")) return std::make_unique<cntAchterkant>(arrayName, index);
+    if (typeName == QLatin1String("cntOrnament")) return std::make_unique<cntOrnament>(arrayName, index);
+    if (typeName == QLatin1String("cntBoek")) return std::make_unique<cntBoek>(arrayName, index);
+    if (typeName == QLatin1String("cntAparatuur")) return std::make_unique<cntAparatuur>(arrayName, index);
     return std::make_unique<ElementControl>(typeName, arrayName, index);
 }

@@ -703,22 +703,19 @@ void ElementControl::layoutInteriorStrips(const QString &name, bool romantisch)
         for (int i : have) {
             ControlPart &p = ensurePart(name, i, PartKind::Picture);
             p.visible = i == 0;
-            if (i == 0)
-                p.rect = QRectF(0, 0, w, h);
+            if (i == 0) p.rect = QRectF(0, 0, w, h);
         }
         return;
     }
     const int last = static_cast<int>(std::floor(w / kStripW));
     const Picture picture = part(name, 0).picture;
     for (int i = 0; i <= last; ++i) {
-        if (!hasPart(name, i))
-            ensurePartAtBack(name, i, PartKind::Picture).picture = picture;
+        if (!hasPart(name, i)) ensurePartAtBack(name, i, PartKind::Picture).picture = picture;
         ControlPart &p = ensurePart(name, i, PartKind::Picture);
         p.rect = QRectF(i * kStripW, 0, kStripW, h);
         p.visible = true;
     }
     for (int i : have)
         if (i > last)
-            if (ControlPart *p = findPart(name, i))
-                p->visible = false;
+            if (ControlPart *p = findPart(name, i)) p->visible = false;
 }

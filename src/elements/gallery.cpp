@@ -1,8 +1,8 @@
 #include "elements/gallery.h"
-#include "elements/gallery_fronts.h"
-#include "elements/gallery_parts.h"
 #include "elements/cnt_deur.h"
 #include "elements/control_painter.h"
+#include "elements/gallery_fronts.h"
+#include "elements/gallery_parts.h"
 #include <QPainter>
 #include <algorithm>
 

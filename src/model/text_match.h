@@ -11,7 +11,6 @@ inline bool BeginsWith(const QString &text, const QString &prefix)
 // Wildcard match of the form "abc*": only a trailing star is meaningful here.
 inline bool MatchesPattern(const QString &text, const QString &pattern)
 {
-    if (pattern.endsWith(QLatin1Char('*')))
-        return BeginsWith(text, pattern.left(pattern.size() - 1));
+    if (pattern.endsWith(QLatin1Char('*'))) return BeginsWith(text, pattern.left(pattern.size() - 1));
     return text == pattern;
 }

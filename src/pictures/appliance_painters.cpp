@@ -17,19 +17,18 @@ struct ApplianceEntry {
 };
 
 static const ApplianceEntry kAppliances[] = {
-    {"audiotv", 0, 2580, 1380, "televisie"},         {"audiotv", 1, 1260, 255, "dvd-speler"},
-    {"audiotv", 2, 705, 900, "receiver"},            {"audiotv", 3, 630, 1020, "luidspreker"},
-    {"computer", 0, 1080, 900, "beeldscherm"},       {"computer", 1, 525, 1110, "computerkast"},
-    {"computer", 2, 1290, 450, "laptop"},            {"computer", 3, 240, 450, "router"},
-    {"extracomputer", 0, 1200, 585, "printer"},      {"extracomputer", 1, 900, 150, "scanner"},
+    {"audiotv", 0, 2580, 1380, "televisie"},        {"audiotv", 1, 1260, 255, "dvd-speler"},
+    {"audiotv", 2, 705, 900, "receiver"},           {"audiotv", 3, 630, 1020, "luidspreker"},
+    {"computer", 0, 1080, 900, "beeldscherm"},      {"computer", 1, 525, 1110, "computerkast"},
+    {"computer", 2, 1290, 450, "laptop"},           {"computer", 3, 240, 450, "router"},
+    {"extracomputer", 0, 1200, 585, "printer"},     {"extracomputer", 1, 900, 150, "scanner"},
     {"extracomputer", 2, 1380, 150, "toetsenbord"}, {"extracomputer", 3, 240, 150, "muis"},
 };
 
 static const ApplianceEntry *FindAppliance(const QString &kind, int index)
 {
     for (const ApplianceEntry &e : kAppliances)
-        if (kind == QLatin1String(e.kind) && index == e.index)
-            return &e;
+        if (kind == QLatin1String(e.kind) && index == e.index) return &e;
     return nullptr;
 }
 
@@ -296,9 +295,9 @@ static void Laptop(QPainter &p)
     p.drawPolygon(lid);
     p.save();
     QTransform map;
-    QTransform::quadToQuad(QPolygonF{QPointF(0, 0), QPointF(30, 0), QPointF(30, 20), QPointF(0, 20)},
-                           QPolygonF{QPointF(5.0, 1.0), QPointF(38.0, 1.0), QPointF(38.8, 10.6), QPointF(4.2, 10.6)},
-                           map);
+    QTransform::quadToQuad(
+        QPolygonF{QPointF(0, 0), QPointF(30, 0), QPointF(30, 20), QPointF(0, 20)},
+        QPolygonF{QPointF(5.0, 1.0), QPointF(38.0, 1.0), QPointF(38.8, 10.6), QPointF(4.2, 10.6)}, map);
     p.setTransform(map, true);
     Screen(p, QRectF(0, 0, 30, 20), true);
     p.restore();
@@ -324,7 +323,8 @@ static void Router(QPainter &p)
     p.drawRoundedRect(QRectF(6.4, 0.0, 1.0, 7.0), 0.5, 0.5);
     Box(p, QRectF(0.2, 6.0, 7.6, 8.6), QColor(235, 236, 238), 0.6);
     p.fillRect(QRectF(1.0, 14.5, 6.0, 0.5), kGraphite);
-    const QColor leds[] = {QColor(60, 220, 80), QColor(60, 220, 80), QColor(255, 170, 40), QColor(60, 160, 255)};
+    const QColor leds[] = {QColor(60, 220, 80), QColor(60, 220, 80), QColor(255, 170, 40),
+                           QColor(60, 160, 255)};
     for (int i = 0; i < 4; ++i)
         Led(p, QPointF(4.0, 8.0 + i * 1.4), 0.22, leds[i]);
     p.setPen(QPen(QColor(160, 160, 165), 0.12));
@@ -403,8 +403,7 @@ static void Mouse(QPainter &p)
 void DrawAppliance(QPainter &p, const QString &kind, int index, const QRectF &r)
 {
     const QSizeF size = ApplianceSize(kind, index);
-    if (size.isEmpty())
-        return;
+    if (size.isEmpty()) return;
     p.save();
     p.translate(r.topLeft());
     p.scale(r.width() / (size.width() / 30.0), r.height() / (size.height() / 30.0));
@@ -442,8 +441,7 @@ void DrawAppliance(QPainter &p, const QString &kind, int index, const QRectF &r)
 QImage PaintAppliance(const QString &kind, int index)
 {
     const QSizeF size = ApplianceSize(kind, index);
-    if (size.isEmpty())
-        return QImage();
+    if (size.isEmpty()) return QImage();
     QImage image = NewCanvas(size);
     QPainter p(&image);
     PreparePainter(p);
@@ -451,13 +449,15 @@ QImage PaintAppliance(const QString &kind, int index)
     return image;
 }
 
-QSizeF PreviewSize() { return QSizeF(2055, 1095); }
+QSizeF PreviewSize()
+{
+    return QSizeF(2055, 1095);
+}
 
 QImage PaintAppliancePreview(const QString &kind, int index)
 {
     const QSizeF size = ApplianceSize(kind, index);
-    if (size.isEmpty())
-        return QImage();
+    if (size.isEmpty()) return QImage();
     QImage image = NewCanvas(PreviewSize(), Qt::white);
     QPainter p(&image);
     PreparePainter(p);

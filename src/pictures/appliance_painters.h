@@ -1,12 +1,14 @@
 #pragma once
-// Paints the appliances of the attribute palettes (audio and television, computers, computer extras) and their previews.
+// Paints the appliances of the attribute palettes (audio and television, computers, computer extras) and
+// their previews.
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 
-// Stored real size in twips of appliance `index` of kind "audiotv", "computer" or "extracomputer"; empty otherwise.
+// Stored real size in twips of appliance `index` of kind "audiotv", "computer" or "extracomputer"; empty
+// otherwise.
 QSizeF ApplianceSize(const QString &kind, int index);
 // What the picture shows, in Dutch, for reviews ("televisie", "printer" ...).
 QString ApplianceCaption(const QString &kind, int index);

@@ -10,8 +10,7 @@
 
 QSizeF BookSpineSize(int index)
 {
-    if (index < 0 || index >= kBookSpines)
-        return QSizeF();
+    if (index < 0 || index >= kBookSpines) return QSizeF();
     // The first spines pin the ends of the ranges; the rest are drawn from a fixed sequence.
     switch (index) {
     case 0:
@@ -26,49 +25,47 @@ QSizeF BookSpineSize(int index)
         break;
     }
     Toeval rnd(NameSeed(QStringLiteral("boek"), index));
-    const int width = 7 + rnd.below(26);        // 105 ... 480
-    const int height = 100 + rnd.below(37);     // 1500 ... 2040
+    const int width = 7 + rnd.below(26);    // 105 ... 480
+    const int height = 100 + rnd.below(37); // 1500 ... 2040
     return QSizeF(width * 15.0, height * 15.0);
 }
 
-static const char *const kTitleStart[] = {
-    "De stille",  "Het oude",   "Een zomer in", "Brieven uit", "De laatste", "Het huis aan", "Wind over",
-    "De tuin van", "Nachten in", "Het zilveren", "De verre",   "Over de",     "Het lied van", "De kleine",
-    "Licht op",   "Het geheim van", "Sneeuw in", "De kaart van", "Tussen de",  "Terug naar"};
+static const char *const kTitleStart[] = {"De stille",    "Het oude",     "Een zomer in", "Brieven uit",
+                                          "De laatste",   "Het huis aan", "Wind over",    "De tuin van",
+                                          "Nachten in",   "Het zilveren", "De verre",     "Over de",
+                                          "Het lied van", "De kleine",    "Licht op",     "Het geheim van",
+                                          "Sneeuw in",    "De kaart van", "Tussen de",    "Terug naar"};
 static const char *const kTitleEnd[] = {
-    "polder",     "de gracht",  "Zeeland",     "Friesland",  "dijken",     "het veen",   "Amsterdam",
-    "de molenaar", "de haven",   "de Veluwe",   "het bos",    "rivieren",   "de kust",    "het dorp",
-    "de schipper", "het Wad",    "Drenthe",     "de tuinman", "het eiland", "de linde",   "de stad",
-    "Limburg",    "het meer"};
-static const char *const kAuthors[] = {
-    "J. van Dijk",     "A. Hoekstra", "M. de Boer",  "P. Visser",  "E. Mulder",    "H. Bakker",
-    "L. Smit",         "K. Meijer",   "T. de Groot", "R. Bos",     "S. Vos",       "W. Peters",
-    "G. Hendriks",     "C. van Leeuwen", "D. Dekker", "F. Brouwer", "N. de Wit",   "I. Dijkstra",
-    "B. van der Veen", "O. Kramer"};
+    "polder",   "de gracht",  "Zeeland",    "Friesland", "dijken",  "het veen", "Amsterdam",   "de molenaar",
+    "de haven", "de Veluwe",  "het bos",    "rivieren",  "de kust", "het dorp", "de schipper", "het Wad",
+    "Drenthe",  "de tuinman", "het eiland", "de linde",  "de stad", "Limburg",  "het meer"};
+static const char *const kAuthors[] = {"J. van Dijk", "A. Hoekstra",    "M. de Boer",      "P. Visser",
+                                       "E. Mulder",   "H. Bakker",      "L. Smit",         "K. Meijer",
+                                       "T. de Groot", "R. Bos",         "S. Vos",          "W. Peters",
+                                       "G. Hendriks", "C. van Leeuwen", "D. Dekker",       "F. Brouwer",
+                                       "N. de Wit",   "I. Dijkstra",    "B. van der Veen", "O. Kramer"};
 
 QString BookTitle(int index)
 {
-    if (index < 0 || index >= kBookSpines)
-        return QString();
+    if (index < 0 || index >= kBookSpines) return QString();
     const int starts = int(std::size(kTitleStart));
     const int ends = int(std::size(kTitleEnd));
     // Co-prime strides give 57 different pairs.
-    return QStringLiteral("%1 %2")
-        .arg(QLatin1String(kTitleStart[(index * 7) % starts]), QLatin1String(kTitleEnd[(index * 5 + 3) % ends]));
+    return QStringLiteral("%1 %2").arg(QLatin1String(kTitleStart[(index * 7) % starts]),
+                                       QLatin1String(kTitleEnd[(index * 5 + 3) % ends]));
 }
 
 QString BookAuthor(int index)
 {
-    if (index < 0 || index >= kBookSpines)
-        return QString();
+    if (index < 0 || index >= kBookSpines) return QString();
     return QLatin1String(kAuthors[(index * 3 + 1) % int(std::size(kAuthors))]);
 }
 
 static const QColor kClothColours[] = {
-    QColor(120, 28, 32),  QColor(24, 52, 96),   QColor(34, 78, 52),   QColor(150, 110, 52), QColor(60, 40, 30),
-    QColor(200, 180, 140), QColor(28, 28, 30),   QColor(96, 30, 70),   QColor(180, 70, 40),  QColor(60, 100, 130),
-    QColor(230, 210, 160), QColor(100, 110, 60), QColor(210, 60, 50),  QColor(240, 236, 226), QColor(40, 120, 140),
-    QColor(230, 160, 40)};
+    QColor(120, 28, 32), QColor(24, 52, 96),    QColor(34, 78, 52),    QColor(150, 110, 52),
+    QColor(60, 40, 30),  QColor(200, 180, 140), QColor(28, 28, 30),    QColor(96, 30, 70),
+    QColor(180, 70, 40), QColor(60, 100, 130),  QColor(230, 210, 160), QColor(100, 110, 60),
+    QColor(210, 60, 50), QColor(240, 236, 226), QColor(40, 120, 140),  QColor(230, 160, 40)};
 
 // Light falling on a rounded spine: dark edges, a soft highlight left of the middle.
 static void RoundSpineLight(QPainter &p, const QRectF &r)
@@ -82,8 +79,8 @@ static void RoundSpineLight(QPainter &p, const QRectF &r)
     p.fillRect(r, g);
 }
 
-static void VerticalText(QPainter &p, const QRectF &r, const QString &text, const QFont &font, const QColor &colour,
-                         Qt::Alignment align = Qt::AlignCenter)
+static void VerticalText(QPainter &p, const QRectF &r, const QString &text, const QFont &font,
+                         const QColor &colour, Qt::Alignment align = Qt::AlignCenter)
 {
     // Dutch spines read from bottom to top.
     p.save();
@@ -91,7 +88,8 @@ static void VerticalText(QPainter &p, const QRectF &r, const QString &text, cons
     p.rotate(-90);
     // Long titles are set smaller before they are cut short.
     QFont fitted = font;
-    for (int i = 0; i < 4 && QFontMetricsF(fitted).horizontalAdvance(text) > r.height() && fitted.pixelSize() > 4; ++i)
+    for (int i = 0;
+         i < 4 && QFontMetricsF(fitted).horizontalAdvance(text) > r.height() && fitted.pixelSize() > 4; ++i)
         fitted.setPixelSize(std::max(4, int(fitted.pixelSize() * 0.85)));
     p.setFont(fitted);
     p.setPen(colour);
@@ -107,7 +105,8 @@ static void DrawBook(QPainter &p, int index, const QRectF &r)
     const QColor cloth = kClothColours[rnd.below(int(std::size(kClothColours)))];
     const int style = rnd.below(3); // 0 cloth with gilt bands, 1 paperback with a colour block, 2 modern
     const bool light = cloth.lightness() > 150;
-    const QColor ink = style == 0 ? QColor(222, 184, 96) : (light ? QColor(30, 30, 34) : QColor(245, 242, 232));
+    const QColor ink =
+        style == 0 ? QColor(222, 184, 96) : (light ? QColor(30, 30, 34) : QColor(245, 242, 232));
     p.fillRect(r, cloth);
     const double w = r.width();
     const double h = r.height();
@@ -133,10 +132,11 @@ static void DrawBook(QPainter &p, int index, const QRectF &r)
         VerticalText(p, band.adjusted(0, 3, 0, -3), BookTitle(index), font,
                      light ? QColor(250, 248, 240) : Shade(cloth, 0.7));
         VerticalText(p, QRectF(r.left(), r.top() + h * 0.7, w, h * 0.22), BookAuthor(index), small, ink);
-        VerticalText(p, QRectF(r.left(), r.top() + h * 0.02, w, h * 0.14), BookAuthor(index).section(' ', -1), small,
-                     ink);
+        VerticalText(p, QRectF(r.left(), r.top() + h * 0.02, w, h * 0.14), BookAuthor(index).section(' ', -1),
+                     small, ink);
     } else {
-        VerticalText(p, QRectF(r.left(), r.top() + h * 0.05, w, h * 0.62), BookTitle(index).toUpper(), font, ink);
+        VerticalText(p, QRectF(r.left(), r.top() + h * 0.05, w, h * 0.62), BookTitle(index).toUpper(), font,
+                     ink);
         VerticalText(p, QRectF(r.left(), r.top() + h * 0.68, w, h * 0.22), BookAuthor(index), small,
                      Mix(ink, cloth, 0.3));
     }
@@ -151,8 +151,7 @@ static void DrawBook(QPainter &p, int index, const QRectF &r)
 QImage PaintBookSpine(int index)
 {
     const QSizeF size = BookSpineSize(index);
-    if (size.isEmpty())
-        return QImage();
+    if (size.isEmpty()) return QImage();
     QImage image = NewCanvas(size);
     QPainter p(&image);
     PreparePainter(p);
@@ -162,26 +161,26 @@ QImage PaintBookSpine(int index)
 
 QSizeF CdSpineSize(int index)
 {
-    if (index < 0 || index >= kCdSpines)
-        return QSizeF();
+    if (index < 0 || index >= kCdSpines) return QSizeF();
     static const int widths[kCdSpines] = {27, 21, 30, 26, 28, 24, 27, 29, 22, 25, 27, 23, 28, 26, 30};
-    static const int heights[kCdSpines] = {367, 366, 373, 368, 367, 370, 366, 369, 372, 367, 371, 368, 366, 369, 367};
+    static const int heights[kCdSpines] = {367, 366, 373, 368, 367, 370, 366, 369,
+                                           372, 367, 371, 368, 366, 369, 367};
     return QSizeF(widths[index] * 15.0, heights[index] * 15.0);
 }
 
-static const char *const kArtists[] = {"De Dijkwerkers", "Marieke Zon", "Kwartet Noord", "Het Havenkoor",
-                                       "Sanne & de Storm", "Blauwe Brug",  "Tim Verhagen",   "Orkest Oost",
-                                       "De Nachtvlinders", "Lotte Kade",   "Fanfare Eendracht", "Polderpop",
-                                       "Jazztrio Lek",      "Anna Wolters", "De Kustzangers"};
-static const char *const kAlbums[] = {"Eb en vloed", "Zomerlicht", "Strijkers", "Over zee", "Onweer",
-                                      "Grachten",   "Laat op de avond", "Symfonie nr. 2", "Vlinders", "Kades",
-                                      "Marsen",     "Het beste van", "Live in Utrecht", "Nachtegaal", "Golven"};
+static const char *const kArtists[] = {
+    "De Dijkwerkers",    "Marieke Zon",  "Kwartet Noord", "Het Havenkoor",    "Sanne & de Storm",
+    "Blauwe Brug",       "Tim Verhagen", "Orkest Oost",   "De Nachtvlinders", "Lotte Kade",
+    "Fanfare Eendracht", "Polderpop",    "Jazztrio Lek",  "Anna Wolters",     "De Kustzangers"};
+static const char *const kAlbums[] = {
+    "Eb en vloed", "Zomerlicht",       "Strijkers",       "Over zee",   "Onweer",
+    "Grachten",    "Laat op de avond", "Symfonie nr. 2",  "Vlinders",   "Kades",
+    "Marsen",      "Het beste van",    "Live in Utrecht", "Nachtegaal", "Golven"};
 
 QImage PaintCdSpine(int index)
 {
     const QSizeF size = CdSpineSize(index);
-    if (size.isEmpty())
-        return QImage();
+    if (size.isEmpty()) return QImage();
     QImage image = NewCanvas(size);
     QPainter p(&image);
     PreparePainter(p);
@@ -190,7 +189,8 @@ QImage PaintCdSpine(int index)
     const QColor insert = QColor::fromHsv(rnd.below(360), 90 + rnd.below(150), 60 + rnd.below(190));
     const bool light = insert.lightness() > 140;
     // The printed insert behind clear plastic, with the hinge ridges of the case at both edges.
-    const QRectF printed = r.adjusted(r.width() * 0.16, r.height() * 0.012, -r.width() * 0.16, -r.height() * 0.012);
+    const QRectF printed =
+        r.adjusted(r.width() * 0.16, r.height() * 0.012, -r.width() * 0.16, -r.height() * 0.012);
     p.fillRect(r, QColor(210, 214, 218));
     p.fillRect(printed, insert);
     QFont font(QStringLiteral("DejaVu Sans Condensed"));
@@ -199,11 +199,13 @@ QImage PaintCdSpine(int index)
     QFont small = font;
     small.setBold(false);
     const QColor ink = light ? QColor(25, 25, 30) : QColor(248, 246, 240);
-    VerticalText(p, QRectF(printed.left(), printed.top() + printed.height() * 0.05, printed.width(),
-                           printed.height() * 0.5),
+    VerticalText(p,
+                 QRectF(printed.left(), printed.top() + printed.height() * 0.05, printed.width(),
+                        printed.height() * 0.5),
                  QString::fromLatin1(kArtists[index]).toUpper(), font, ink);
-    VerticalText(p, QRectF(printed.left(), printed.top() + printed.height() * 0.57, printed.width(),
-                           printed.height() * 0.36),
+    VerticalText(p,
+                 QRectF(printed.left(), printed.top() + printed.height() * 0.57, printed.width(),
+                        printed.height() * 0.36),
                  QString::fromLatin1(kAlbums[index]), small, Mix(ink, insert, 0.25));
     QLinearGradient plastic(r.topLeft(), r.topRight());
     plastic.setColorAt(0, QColor(255, 255, 255, 40));
@@ -218,7 +220,10 @@ QImage PaintCdSpine(int index)
     return image;
 }
 
-QSizeF FolderSpineSize() { return QSizeF(225, 960); }
+QSizeF FolderSpineSize()
+{
+    return QSizeF(225, 960);
+}
 
 static void DrawFolder(QPainter &p, const QRectF &r, const QColor &cover)
 {
@@ -267,8 +272,7 @@ QImage PaintShelfPreview(const QString &kind, int index)
     const bool books = kind == QLatin1String("boeken") && index == 0;
     const bool folders = kind == QLatin1String("ordner") && index == 0;
     const bool cds = kind == QLatin1String("cds") && (index == 0 || index == 1);
-    if (!books && !folders && !cds)
-        return QImage();
+    if (!books && !folders && !cds) return QImage();
     QImage image = NewCanvas(PreviewSize(), Qt::white);
     QPainter p(&image);
     PreparePainter(p);
@@ -276,7 +280,8 @@ QImage PaintShelfPreview(const QString &kind, int index)
     const double shelfY = all.height() * 0.84;
     PaintStudioBackdrop(p, all, shelfY, QColor(238, 240, 242));
     // A pine shelf board carries the row.
-    const QImage board = WoodTile(QSize(int(all.width()), 14), QStringLiteral("grenen"), 0, Grain::Horizontal, 5);
+    const QImage board =
+        WoodTile(QSize(int(all.width()), 14), QStringLiteral("grenen"), 0, Grain::Horizontal, 5);
     DrawWoodRect(p, QRectF(0, shelfY, all.width(), all.height() - shelfY), board, 1.0);
     p.fillRect(QRectF(0, shelfY, all.width(), 2), QColor(255, 255, 255, 70));
     const double rowHeight = all.height() * (cds && index == 1 ? 0.7 : 0.66);

@@ -137,8 +137,7 @@ QImage PaintFactoryLogo()
 // Toolbar icons are drawn on a 32-unit grid, the size they are shown at.
 QImage PaintToolbarIcon(int index)
 {
-    if (index < 0 || index >= kToolbarIcons)
-        return QImage();
+    if (index < 0 || index >= kToolbarIcons) return QImage();
     QImage image = NewCanvas(QSizeF(240, 240));
     QPainter p(&image);
     PreparePainter(p);
@@ -174,8 +173,8 @@ QImage PaintToolbarIcon(int index)
     }
     case 1: { // open: a folder with a sheet showing
         p.setBrush(QColor(230, 180, 70));
-        p.drawPolygon(QPolygonF{QPointF(3, 8), QPointF(12, 8), QPointF(14, 11), QPointF(28, 11), QPointF(28, 27),
-                                QPointF(3, 27)});
+        p.drawPolygon(QPolygonF{QPointF(3, 8), QPointF(12, 8), QPointF(14, 11), QPointF(28, 11),
+                                QPointF(28, 27), QPointF(3, 27)});
         p.setBrush(QColor(252, 252, 250));
         p.drawRect(QRectF(7, 9, 17, 12));
         p.setBrush(QColor(248, 206, 96));
@@ -242,7 +241,8 @@ QImage PaintToolbarIcon(int index)
     }
     case 6: { // price: a price label with a euro sign
         p.setBrush(QColor(250, 214, 100));
-        p.drawPolygon(QPolygonF{QPointF(4, 16), QPointF(14, 5), QPointF(28, 5), QPointF(28, 27), QPointF(14, 27)});
+        p.drawPolygon(
+            QPolygonF{QPointF(4, 16), QPointF(14, 5), QPointF(28, 5), QPointF(28, 27), QPointF(14, 27)});
         p.setBrush(QColor(255, 255, 255));
         p.drawEllipse(QPointF(11, 16), 1.8, 1.8);
         QFont f(QStringLiteral("DejaVu Sans"));
@@ -332,18 +332,19 @@ Merkplaatjes::Merkplaatjes(PictureOverrides overrides) : m_store(std::move(overr
 
 Picture Merkplaatjes::Image1() const
 {
-    return m_store.get(QStringLiteral("MDIForm1"), QStringLiteral("Image1"), 0, QSizeF(4905, 1395), PaintBrandLogo);
+    return m_store.get(QStringLiteral("MDIForm1"), QStringLiteral("Image1"), 0, QSizeF(4905, 1395),
+                       PaintBrandLogo);
 }
 
 Picture Merkplaatjes::Image2() const
 {
-    return m_store.get(QStringLiteral("MDIForm1"), QStringLiteral("Image2"), 0, QSizeF(4410, 840), PaintFactoryLogo);
+    return m_store.get(QStringLiteral("MDIForm1"), QStringLiteral("Image2"), 0, QSizeF(4410, 840),
+                       PaintFactoryLogo);
 }
 
 Picture Merkplaatjes::Toolbar(int index) const
 {
-    if (index < 0 || index >= kToolbarIcons)
-        return Picture();
+    if (index < 0 || index >= kToolbarIcons) return Picture();
     return m_store.get(QStringLiteral("Form1"), QStringLiteral("cmdToolbar"), index, QSizeF(240, 240),
                        [index] { return PaintToolbarIcon(index); });
 }
@@ -356,24 +357,22 @@ Picture Merkplaatjes::Achtergrond() const
 
 Picture Merkplaatjes::Opening(int index) const
 {
-    if (index < 0 || index >= kOpeningPictures)
-        return Picture();
+    if (index < 0 || index >= kOpeningPictures) return Picture();
     return m_store.get(QStringLiteral("Form3"), QStringLiteral("imgOpening"), index, QSizeF(3000, 2250),
                        [index] { return PaintOpening(index); });
 }
 
 Picture Merkplaatjes::TafelType(int index) const
 {
-    if (index < 0 || index > 1)
-        return Picture();
+    if (index < 0 || index > 1) return Picture();
     return m_store.get(QStringLiteral("frmMaaktafel"), QStringLiteral("imgType"), index, QSizeF(3000, 2250),
                        [index] { return PaintTableType(index); });
 }
 
 Picture Merkplaatjes::Icoon() const
 {
-    return m_store.get(QStringLiteral("Programma"), QStringLiteral("Icoon"), 0, QSizeF(256, 256) * kTwipsPerPixel,
-                       [] { return PaintApplicationIcon(256); });
+    return m_store.get(QStringLiteral("Programma"), QStringLiteral("Icoon"), 0,
+                       QSizeF(256, 256) * kTwipsPerPixel, [] { return PaintApplicationIcon(256); });
 }
 
 QList<QImage> Merkplaatjes::IcoonFormaten() const
@@ -383,14 +382,14 @@ QList<QImage> Merkplaatjes::IcoonFormaten() const
     // A photograph override is scaled; the painted icon is drawn afresh so small sizes stay crisp.
     const bool painted = large == PaintApplicationIcon(256);
     for (int n : {16, 24, 32, 48, 64, 128, 256})
-        sizes << (painted ? PaintApplicationIcon(n) : large.scaled(n, n, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        sizes << (painted ? PaintApplicationIcon(n)
+                          : large.scaled(n, n, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return sizes;
 }
 
 bool Merkplaatjes::SchrijfIcoonSet(const QString &folder) const
 {
-    if (!QDir().mkpath(folder))
-        return false;
+    if (!QDir().mkpath(folder)) return false;
     for (const QImage &icon : IcoonFormaten())
         if (!icon.save(QDir(folder).filePath(QStringLiteral("hortelbrink_%1.png").arg(icon.width()))))
             return false;
@@ -399,14 +398,20 @@ bool Merkplaatjes::SchrijfIcoonSet(const QString &folder) const
 
 NamedPictures Merkplaatjes::allPictures() const
 {
-    static const char *const tips[kToolbarIcons] = {"Begin een nieuw meubel", "Openen", "Opslaan", "Print",
-                                                    "Beginraster", "Meetlint", "Prijs", "Opmerkingen"};
+    static const char *const tips[kToolbarIcons] = {"Begin een nieuw meubel",
+                                                    "Openen",
+                                                    "Opslaan",
+                                                    "Print",
+                                                    "Beginraster",
+                                                    "Meetlint",
+                                                    "Prijs",
+                                                    "Opmerkingen"};
     NamedPictures all;
     all.append({QStringLiteral("logo"), QStringLiteral("Image1 Tornavelde"), Image1()});
     all.append({QStringLiteral("logo"), QStringLiteral("Image2 Drossaver"), Image2()});
     for (int i = 0; i < kToolbarIcons; ++i)
-        all.append({QStringLiteral("cmdToolbar"), QStringLiteral("cmdToolbar(%1) %2").arg(i).arg(QLatin1String(tips[i])),
-                    Toolbar(i)});
+        all.append({QStringLiteral("cmdToolbar"),
+                    QStringLiteral("cmdToolbar(%1) %2").arg(i).arg(QLatin1String(tips[i])), Toolbar(i)});
     all.append({QStringLiteral("Form1"), QStringLiteral("Temppicture(1)"), Achtergrond()});
     for (int i = 0; i < kOpeningPictures; ++i)
         all.append({QStringLiteral("Form3"), QStringLiteral("imgOpening(%1)").arg(i), Opening(i)});

@@ -16,16 +16,17 @@ inline constexpr int kOpeningPictures = 18;
 // frmMaaktafel/imgType_<i>.png, Programma/Icoon_0.png.
 class Merkplaatjes
 {
-public:
+  public:
     explicit Merkplaatjes(PictureOverrides overrides = PictureOverrides());
 
-    Picture Image1() const;             // brand logo "Tornavelde", 4905 x 1395
-    Picture Image2() const;             // factory logo "Drossaver", 4410 x 840
-    Picture Toolbar(int index) const;   // icons of cmdToolbar 0 ... 7, 240 x 240 (fits the 300 x 315 buttons)
-    Picture Achtergrond() const;        // the sheet background Temppicture(1), 5505 x 5760
-    Picture Opening(int index) const;   // start-screen collage imgOpening 0 ... 17, 3000 x 2250
-    Picture TafelType(int index) const; // table wizard imgType 0 (dining table), 1 (coffee table), 3000 x 2250
-    Picture Icoon() const;              // application icon, 256 x 256 pixels
+    Picture Image1() const;           // brand logo "Tornavelde", 4905 x 1395
+    Picture Image2() const;           // factory logo "Drossaver", 4410 x 840
+    Picture Toolbar(int index) const; // icons of cmdToolbar 0 ... 7, 240 x 240 (fits the 300 x 315 buttons)
+    Picture Achtergrond() const;      // the sheet background Temppicture(1), 5505 x 5760
+    Picture Opening(int index) const; // start-screen collage imgOpening 0 ... 17, 3000 x 2250
+    Picture
+    TafelType(int index) const; // table wizard imgType 0 (dining table), 1 (coffee table), 3000 x 2250
+    Picture Icoon() const;      // application icon, 256 x 256 pixels
     // Anything outside these indexes gives the empty picture.
 
     // The icon at 16, 24, 32, 48, 64, 128 and 256 pixels, for a window icon.
@@ -35,7 +36,7 @@ public:
 
     NamedPictures allPictures() const;
 
-private:
+  private:
     mutable PictureStore m_store;
 };
 

@@ -3,16 +3,23 @@
 #include <QLinearGradient>
 #include <cmath>
 
-QSizeF AfwerkingSize() { return QSizeF(3015, 2415); }
-QSizeF KleurenafwerkingSize() { return QSizeF(3015, 2655); }
-QSizeF InterieurSize() { return QSizeF(2310, 1125); }
+QSizeF AfwerkingSize()
+{
+    return QSizeF(3015, 2415);
+}
+QSizeF KleurenafwerkingSize()
+{
+    return QSizeF(3015, 2655);
+}
+QSizeF InterieurSize()
+{
+    return QSizeF(2310, 1125);
+}
 
 QSizeF HingeStripSize(int n)
 {
-    if (n == 1 || n == 3)
-        return QSizeF(150, 2790);
-    if (n == 2 || n == 4)
-        return QSizeF(2790, 150);
+    if (n == 1 || n == 3) return QSizeF(150, 2790);
+    if (n == 2 || n == 4) return QSizeF(2790, 150);
     return QSizeF();
 }
 
@@ -41,17 +48,15 @@ static double StackLayers(QPainter &p, const WoodStage &stage, double y, double 
 
 static QList<Layer> TopLayers(const QString &array)
 {
-    if (array == QLatin1String("Rechtblad"))
-        return {{2.8, 2.5}};
+    if (array == QLatin1String("Rechtblad")) return {{2.8, 2.5}};
     if (array == QLatin1String("Profiel"))
-        return {{0.5, 1.2}, {0.4, 1.7}, {0.4, 2.1}, {0.5, 2.4}, {0.5, 2.5}, {0.4, 2.3}, {0.3, 1.9}, {0.3, 2.5}};
+        return {{0.5, 1.2}, {0.4, 1.7}, {0.4, 2.1}, {0.5, 2.4},
+                {0.5, 2.5}, {0.4, 2.3}, {0.3, 1.9}, {0.3, 2.5}};
     if (array == QLatin1String("Koplijst"))
-        return {{3.0, 0.4},  {0.6, 0.9},  {0.5, 1.4}, {0.5, 2.0}, {0.5, 2.7}, {0.5, 3.3},
-                {0.6, 3.8},  {0.4, 3.4},  {1.2, 4.2}};
-    if (array == QLatin1String("Sierlijst"))
-        return {{0.4, 0.5}, {0.4, 0.9}, {0.4, 0.6}};
-    if (array == QLatin1String("Strook"))
-        return {{1.2, -1.2}, {2.2, 2.0}};
+        return {{3.0, 0.4}, {0.6, 0.9}, {0.5, 1.4}, {0.5, 2.0}, {0.5, 2.7},
+                {0.5, 3.3}, {0.6, 3.8}, {0.4, 3.4}, {1.2, 4.2}};
+    if (array == QLatin1String("Sierlijst")) return {{0.4, 0.5}, {0.4, 0.9}, {0.4, 0.6}};
+    if (array == QLatin1String("Strook")) return {{1.2, -1.2}, {2.2, 2.0}};
     if (array == QLatin1String("Schuinblad"))
         return {{1.4, 2.5}, {0.35, 2.2}, {0.35, 1.8}, {0.35, 1.4}, {0.35, 1.0}};
     return {}; // Geenblad
@@ -65,8 +70,8 @@ static void PaintTop(QPainter &p, const QRectF &all, const QString &array, const
     const double d = 38;
     // A close-up of the right front corner, so the profile shows on the front and against the backdrop.
     const double s = all.width() / 36.0;
-    WoodStage stage(QPointF(all.width() * 0.6 - w * s, all.height() * 0.5), s, houtsoort, 0, NameSeed(array, 1),
-                    0.14);
+    WoodStage stage(QPointF(all.width() * 0.6 - w * s, all.height() * 0.5), s, houtsoort, 0,
+                    NameSeed(array, 1), 0.14);
     // Carcass: front frame and sides, cut off by the bottom of the picture.
     stage.box(p, 0, w, -80, 0, 0, d, false);
     stage.doorLines(p, 3, w - 3, -80, -3, 0);
@@ -144,7 +149,8 @@ static void PaintBase(QPainter &p, const QRectF &all, const QString &array, cons
 }
 
 // A door front seen straight on, showing its profile.
-static void PaintDoor(QPainter &p, const QRectF &all, const QString &array, const QString &houtsoort, int kleur)
+static void PaintDoor(QPainter &p, const QRectF &all, const QString &array, const QString &houtsoort,
+                      int kleur)
 {
     PaintStudioBackdrop(p, all, all.height() * 0.9);
     const double h = all.height() * 0.84;
@@ -164,11 +170,15 @@ static void PaintDoor(QPainter &p, const QRectF &all, const QString &array, cons
     const QRectF panel = door.adjusted(stile, stile, -stile, -stile);
     DrawWoodRect(p, door, woodV);
     // Rails run across, stiles up; the joints show as thin lines.
-    DrawWoodQuad(p, QPolygonF{door.topLeft() + QPointF(stile, 0), door.topRight() - QPointF(stile, 0),
-                              QPointF(door.right() - stile, panel.top()), QPointF(door.left() + stile, panel.top())},
+    DrawWoodQuad(p,
+                 QPolygonF{door.topLeft() + QPointF(stile, 0), door.topRight() - QPointF(stile, 0),
+                           QPointF(door.right() - stile, panel.top()),
+                           QPointF(door.left() + stile, panel.top())},
                  woodH, 1.0, QRectF(0, 0, panel.width(), stile));
-    DrawWoodQuad(p, QPolygonF{QPointF(door.left() + stile, panel.bottom()), QPointF(door.right() - stile, panel.bottom()),
-                              door.bottomRight() - QPointF(stile, 0), door.bottomLeft() + QPointF(stile, 0)},
+    DrawWoodQuad(p,
+                 QPolygonF{QPointF(door.left() + stile, panel.bottom()),
+                           QPointF(door.right() - stile, panel.bottom()),
+                           door.bottomRight() - QPointF(stile, 0), door.bottomLeft() + QPointF(stile, 0)},
                  woodH, 1.0, QRectF(0, 40, panel.width(), stile));
     p.setPen(QPen(QColor(0, 0, 0, 60), 1));
     p.drawLine(QPointF(panel.left(), door.top()), QPointF(panel.left(), panel.top()));
@@ -182,7 +192,8 @@ static void PaintDoor(QPainter &p, const QRectF &all, const QString &array, cons
         const double step = std::max(1.5, stile * 0.07);
         const double shades[] = {1.25, 0.75, 1.15, 0.85, 0.7};
         for (int i = 0; i < 5; ++i) {
-            const QRectF ring = panel.adjusted(-step * (5 - i), -step * (5 - i), step * (5 - i), step * (5 - i));
+            const QRectF ring =
+                panel.adjusted(-step * (5 - i), -step * (5 - i), step * (5 - i), step * (5 - i));
             FillBevelRect(p, ring.adjusted(0, 0, 0, 0), QColor(0, 0, 0, 0), step);
             p.setPen(QPen(shades[i] > 1 ? QColor(255, 255, 255, 50) : QColor(0, 0, 0, 55), 1));
             p.setBrush(Qt::NoBrush);
@@ -207,9 +218,11 @@ static void PaintDoor(QPainter &p, const QRectF &all, const QString &array, cons
         p.setBrush(QColor(255, 255, 255, 28));
         p.drawPolygon(QPolygonF{panel.topLeft(), field.topLeft(), field.bottomLeft(), panel.bottomLeft()});
         p.setBrush(QColor(0, 0, 0, 60));
-        p.drawPolygon(QPolygonF{panel.bottomLeft(), field.bottomLeft(), field.bottomRight(), panel.bottomRight()});
+        p.drawPolygon(
+            QPolygonF{panel.bottomLeft(), field.bottomLeft(), field.bottomRight(), panel.bottomRight()});
         p.setBrush(QColor(0, 0, 0, 40));
-        p.drawPolygon(QPolygonF{panel.topRight(), panel.bottomRight(), field.bottomRight(), field.topRight()});
+        p.drawPolygon(
+            QPolygonF{panel.topRight(), panel.bottomRight(), field.bottomRight(), field.topRight()});
         p.setPen(QPen(QColor(0, 0, 0, 45), 1));
         p.setBrush(Qt::NoBrush);
         p.drawRect(field);
@@ -241,21 +254,20 @@ static void PaintBoards(QPainter &p, const QRectF &all, const QString &houtsoort
 
 QImage PaintStyleIllustration(const QString &array, const QString &houtsoort)
 {
-    static const QStringList tops{QStringLiteral("Koplijst"),  QStringLiteral("Rechtblad"),
-                                  QStringLiteral("Profiel"),   QStringLiteral("Sierlijst"),
-                                  QStringLiteral("Strook"),    QStringLiteral("Schuinblad"),
+    static const QStringList tops{QStringLiteral("Koplijst"), QStringLiteral("Rechtblad"),
+                                  QStringLiteral("Profiel"),  QStringLiteral("Sierlijst"),
+                                  QStringLiteral("Strook"),   QStringLiteral("Schuinblad"),
                                   QStringLiteral("Geenblad")};
-    static const QStringList bases{QStringLiteral("Plint"),         QStringLiteral("Bolpoten"),
-                                   QStringLiteral("Bolpotenklein"), QStringLiteral("Blokpoten"),
-                                   QStringLiteral("Tapsepoten"),    QStringLiteral("Blokken"),
-                                   QStringLiteral("Rvspoten"),      QStringLiteral("Rvspotenklein"),
+    static const QStringList bases{QStringLiteral("Plint"),           QStringLiteral("Bolpoten"),
+                                   QStringLiteral("Bolpotenklein"),   QStringLiteral("Blokpoten"),
+                                   QStringLiteral("Tapsepoten"),      QStringLiteral("Blokken"),
+                                   QStringLiteral("Rvspoten"),        QStringLiteral("Rvspotenklein"),
                                    QStringLiteral("Invallendeplint"), QStringLiteral("Geenonderstel")};
-    static const QStringList doors{QStringLiteral("Contralangs"), QStringLiteral("Pen"), QStringLiteral("Bossing"),
-                                   QStringLiteral("Vlak")};
+    static const QStringList doors{QStringLiteral("Contralangs"), QStringLiteral("Pen"),
+                                   QStringLiteral("Bossing"), QStringLiteral("Vlak")};
     const bool known = array == QLatin1String("Houtsoort") || tops.contains(array) || bases.contains(array) ||
                        doors.contains(array);
-    if (!known)
-        return QImage();
+    if (!known) return QImage();
     QImage image = NewCanvas(AfwerkingSize(), Qt::white);
     QPainter p(&image);
     PreparePainter(p);

@@ -1,5 +1,6 @@
 #pragma once
-// Paints the illustrations of the finish library: woods, door profiles, tops, bases, hardware, hinges, finishes, interior fittings.
+// Paints the illustrations of the finish library: woods, door profiles, tops, bases, hardware, hinges,
+// finishes, interior fittings.
 #include <QImage>
 #include <QSizeF>
 #include <QString>
@@ -10,8 +11,8 @@ QSizeF KleurenafwerkingSize(); // finish samples, 3015 x 2655
 QSizeF InterieurSize();        // interior fittings, 2310 x 1125
 QSizeF HingeStripSize(int n);  // imgScharnier1 ... 4: 150 x 2790 upright (1, 3), 2790 x 150 lying (2, 4)
 
-// Style illustration of frmAfwerking: array "Houtsoort", "Contralangs", "Pen" ... "Geenonderstel", for the wood.
-// A null image for an array that is not a style illustration.
+// Style illustration of frmAfwerking: array "Houtsoort", "Contralangs", "Pen" ... "Geenonderstel", for the
+// wood. A null image for an array that is not a style illustration.
 QImage PaintStyleIllustration(const QString &array, const QString &houtsoort);
 // Hardware or hinge illustration of frmBeslag: "Bronzenknop" ... "Slot", "Geen", "Bronzenscharnier",
 // "Rvsscharnier", "Keukenscharnier", shown on the wood.

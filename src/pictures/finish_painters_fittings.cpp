@@ -16,12 +16,11 @@ static int HardwareCode(const QString &array)
     static const struct {
         const char *array;
         int code;
-    } codes[] = {{"Komgreep", 5},     {"Houtenknop", 6},   {"Ring", 7},         {"Etiketgreep", 8},
-                 {"Bronzenknop", 9},  {"Modernegreep", 10}, {"Modernrecht", 11}, {"Modernklein", 12},
-                 {"Schuifdeur", 14},  {"Slot", 15},         {"Geen", 0}};
+    } codes[] = {{"Komgreep", 5},    {"Houtenknop", 6},    {"Ring", 7},         {"Etiketgreep", 8},
+                 {"Bronzenknop", 9}, {"Modernegreep", 10}, {"Modernrecht", 11}, {"Modernklein", 12},
+                 {"Schuifdeur", 14}, {"Slot", 15},         {"Geen", 0}};
     for (const auto &c : codes)
-        if (array == QLatin1String(c.array))
-            return c.code;
+        if (array == QLatin1String(c.array)) return c.code;
     return -1;
 }
 
@@ -133,10 +132,11 @@ static void PaintKitchenHinge(QPainter &p, const QRectF &all, const QString &hou
     p.setBrush(MetalBrush(plate, kNickel, Qt::Vertical));
     p.drawRoundedRect(plate, 4, 4);
     Screw(p, plate.topLeft() + QPointF(r * 0.6, r * 0.7), r * 0.22, kNickel);
-    Screw(p, plate.bottomLeft() + QPointF(r * 0.6, -r * 0.7) + QPointF(plate.width() - r * 1.2, 0), r * 0.22, kNickel);
+    Screw(p, plate.bottomLeft() + QPointF(r * 0.6, -r * 0.7) + QPointF(plate.width() - r * 1.2, 0), r * 0.22,
+          kNickel);
     // The arm.
-    const QRectF arm(plate.left() + plate.width() * 0.3, cy - r * 0.45, cup.x() - plate.left() - plate.width() * 0.3,
-                     r * 0.9);
+    const QRectF arm(plate.left() + plate.width() * 0.3, cy - r * 0.45,
+                     cup.x() - plate.left() - plate.width() * 0.3, r * 0.9);
     p.fillRect(arm.translated(3, 4), QColor(0, 0, 0, 60));
     p.setBrush(MetalBrush(arm, Shade(kNickel, 1.05), Qt::Vertical));
     p.drawRoundedRect(arm, 3, 3);
@@ -159,8 +159,7 @@ QImage PaintHardwareIllustration(const QString &array, const QString &houtsoort)
     const int code = HardwareCode(array);
     const bool hinge = array == QLatin1String("Bronzenscharnier") || array == QLatin1String("Rvsscharnier") ||
                        array == QLatin1String("Keukenscharnier");
-    if (code < 0 && !hinge)
-        return QImage();
+    if (code < 0 && !hinge) return QImage();
     QImage image = NewCanvas(AfwerkingSize(), Qt::white);
     QPainter p(&image);
     PreparePainter(p);
@@ -179,8 +178,7 @@ QImage PaintHardwareIllustration(const QString &array, const QString &houtsoort)
 QImage PaintHingeStrip(int n)
 {
     const QSizeF size = HingeStripSize(n);
-    if (size.isEmpty())
-        return QImage();
+    if (size.isEmpty()) return QImage();
     QImage image = NewCanvas(size);
     QPainter p(&image);
     PreparePainter(p);
@@ -209,8 +207,7 @@ QImage PaintInteriorIllustration(const QString &array)
     static const QStringList known{QStringLiteral("Legplank"), QStringLiteral("Bokje"),
                                    QStringLiteral("Werkblad"), QStringLiteral("Draaiplateau"),
                                    QStringLiteral("Lade"),     QStringLiteral("Tussenschot")};
-    if (!known.contains(array))
-        return QImage();
+    if (!known.contains(array)) return QImage();
     QImage image = NewCanvas(InterieurSize(), Qt::white);
     QPainter p(&image);
     PreparePainter(p);
@@ -225,11 +222,13 @@ QImage PaintInteriorIllustration(const QString &array)
                                          -opening.width() * depth * 0.5, -opening.height() * depth);
     auto quad = [](QPointF a, QPointF b, QPointF c, QPointF d) { return QPolygonF{a, b, c, d}; };
     DrawWoodRect(p, back, woodV, 0.55);
-    DrawWoodQuad(p, quad(opening.topLeft(), back.topLeft(), back.bottomLeft(), opening.bottomLeft()), woodV, 0.75);
-    DrawWoodQuad(p, quad(back.topRight(), opening.topRight(), opening.bottomRight(), back.bottomRight()), woodV, 0.62);
+    DrawWoodQuad(p, quad(opening.topLeft(), back.topLeft(), back.bottomLeft(), opening.bottomLeft()), woodV,
+                 0.75);
+    DrawWoodQuad(p, quad(back.topRight(), opening.topRight(), opening.bottomRight(), back.bottomRight()),
+                 woodV, 0.62);
     DrawWoodQuad(p, quad(opening.topLeft(), opening.topRight(), back.topRight(), back.topLeft()), woodH, 0.5);
-    DrawWoodQuad(p, quad(back.bottomLeft(), back.bottomRight(), opening.bottomRight(), opening.bottomLeft()), woodH,
-                 0.92);
+    DrawWoodQuad(p, quad(back.bottomLeft(), back.bottomRight(), opening.bottomRight(), opening.bottomLeft()),
+                 woodH, 0.92);
     // Interpolation from the opening (t = 0) to the back (t = 1) at a height fraction f of the opening.
     auto at = [&](double fx, double fy, double t) {
         const QPointF front(opening.left() + opening.width() * fx, opening.top() + opening.height() * fy);
@@ -237,7 +236,8 @@ QImage PaintInteriorIllustration(const QString &array)
         return front + (rear - front) * t;
     };
     auto board = [&](double fx0, double fx1, double fy, double thick, double t0, double t1, double light) {
-        DrawWoodQuad(p, quad(at(fx0, fy, t1), at(fx1, fy, t1), at(fx1, fy, t0), at(fx0, fy, t0)), woodH, light * 1.1);
+        DrawWoodQuad(p, quad(at(fx0, fy, t1), at(fx1, fy, t1), at(fx1, fy, t0), at(fx0, fy, t0)), woodH,
+                     light * 1.1);
         const QPointF a = at(fx0, fy, t0);
         const QPointF b = at(fx1, fy, t0);
         DrawWoodQuad(p, quad(a, b, b + QPointF(0, thick), a + QPointF(0, thick)), woodH, light);
@@ -315,7 +315,8 @@ QImage PaintInteriorIllustration(const QString &array)
         const QPointF ra = at(0.5, 0.0, 1.0);
         const QPointF rb = at(0.5, 1.0, 1.0);
         DrawWoodQuad(p, quad(ra, a, b, rb), woodV, 0.85);
-        DrawWoodRect(p, QRectF(a.x() - all.width() * 0.018, a.y(), all.width() * 0.036, b.y() - a.y()), woodV, 1.1);
+        DrawWoodRect(p, QRectF(a.x() - all.width() * 0.018, a.y(), all.width() * 0.036, b.y() - a.y()), woodV,
+                     1.1);
     }
     return image;
 }

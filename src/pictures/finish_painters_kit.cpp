@@ -39,9 +39,18 @@ quint32 Toeval::next()
     return quint32((z ^ (z >> 31)) >> 32);
 }
 
-double Toeval::unit() { return next() / 4294967296.0; }
-double Toeval::range(double low, double high) { return low + (high - low) * unit(); }
-int Toeval::below(int n) { return n <= 0 ? 0 : int(next() % quint32(n)); }
+double Toeval::unit()
+{
+    return next() / 4294967296.0;
+}
+double Toeval::range(double low, double high)
+{
+    return low + (high - low) * unit();
+}
+int Toeval::below(int n)
+{
+    return n <= 0 ? 0 : int(next() % quint32(n));
+}
 
 quint32 NameSeed(const QString &text, int n)
 {
@@ -67,7 +76,8 @@ QColor Shade(const QColor &c, double f)
 QColor Mix(const QColor &a, const QColor &b, double t)
 {
     auto m = [t](int x, int y) { return std::clamp(int(std::lround(x + (y - x) * t)), 0, 255); };
-    return QColor(m(a.red(), b.red()), m(a.green(), b.green()), m(a.blue(), b.blue()), m(a.alpha(), b.alpha()));
+    return QColor(m(a.red(), b.red()), m(a.green(), b.green()), m(a.blue(), b.blue()),
+                  m(a.alpha(), b.alpha()));
 }
 
 void PaintStudioBackdrop(QPainter &p, const QRectF &r, double floorY, QColor tint)
@@ -147,12 +157,10 @@ void DrawWoodQuad(QPainter &p, const QPolygonF &quad, const QImage &wood, double
 
 void DrawWoodQuad(QPainter &p, const QPolygonF &quad, const QImage &wood, double light, const QRectF &src)
 {
-    if (quad.size() != 4 || wood.isNull() || src.isEmpty())
-        return;
+    if (quad.size() != 4 || wood.isNull() || src.isEmpty()) return;
     QPolygonF source{src.topLeft(), src.topRight(), src.bottomRight(), src.bottomLeft()};
     QTransform map;
-    if (!QTransform::quadToQuad(source, quad, map))
-        return;
+    if (!QTransform::quadToQuad(source, quad, map)) return;
     p.save();
     QPainterPath clip;
     clip.addPolygon(quad);

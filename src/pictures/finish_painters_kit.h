@@ -1,5 +1,6 @@
 #pragma once
-// Drawing tools shared by the painters of the carried pictures: canvases at stored size, light, metal, shadows.
+// Drawing tools shared by the painters of the carried pictures: canvases at stored size, light, metal,
+// shadows.
 #include "pictures/picture.h"
 #include "pictures/wood_painter.h"
 #include <QBrush>
@@ -21,13 +22,13 @@ void PreparePainter(QPainter &p);
 // A small deterministic random source: the same seed gives the same pictures on every run and machine.
 class Toeval
 {
-public:
+  public:
     explicit Toeval(quint32 seed);
     quint32 next();
-    double unit();                     // [0, 1)
+    double unit(); // [0, 1)
     double range(double low, double high);
-    int below(int n);                  // 0 .. n-1
-private:
+    int below(int n); // 0 .. n-1
+  private:
     quint64 m_state;
 };
 

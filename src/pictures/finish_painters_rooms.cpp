@@ -134,8 +134,7 @@ static void Boeken(QPainter &p, const QTransform &front, const QRectF &cm, quint
         const QRectF spot(x, r.bottom() - size.height() * scale, size.width() * scale, size.height() * scale);
         p.drawImage(spot, PaintBookSpine(i));
         x += spot.width();
-        if (rnd.unit() < 0.08)
-            x += r.height() * 0.3;
+        if (rnd.unit() < 0.08) x += r.height() * 0.3;
     }
     p.fillRect(QRectF(r.right() - 3, r.top(), 3, r.height()), QColor(46, 36, 28));
 }
@@ -179,16 +178,17 @@ static void DrawKast(QPainter &p, const WoodStage &stage, Kast kast, quint32 see
     }
     case Kast::Kledingkast:
     case Kast::Vitrine: {
-        const QRectF doors(inner.left(), inner.top(), inner.width(), inner.height() * (kast == Kast::Vitrine ? 0.72 : 0.8));
+        const QRectF doors(inner.left(), inner.top(), inner.width(),
+                           inner.height() * (kast == Kast::Vitrine ? 0.72 : 0.8));
         for (int i = 0; i < 2; ++i) {
-            const QRectF leaf(doors.left() + i * doors.width() / 2 + 0.4, doors.top(), doors.width() / 2 - 0.8,
-                              doors.height());
+            const QRectF leaf(doors.left() + i * doors.width() / 2 + 0.4, doors.top(),
+                              doors.width() / 2 - 0.8, doors.height());
             Paneel(p, front, leaf, woodV, kast == Kast::Kledingkast);
-            if (kast == Kast::Vitrine)
-                Glas(p, front, leaf.adjusted(6, 6, -6, -6), seed + i);
+            if (kast == Kast::Vitrine) Glas(p, front, leaf.adjusted(6, 6, -6, -6), seed + i);
             Knop(p, front, i == 0 ? leaf.right() - 4 : leaf.left() + 4, leaf.center().y(), 2.6);
         }
-        const QRectF drawers(inner.left(), doors.bottom() + 1, inner.width(), inner.height() - doors.height() - 1);
+        const QRectF drawers(inner.left(), doors.bottom() + 1, inner.width(),
+                             inner.height() - doors.height() - 1);
         for (int i = 0; i < 2; ++i) {
             const QRectF drawer(drawers.left() + i * drawers.width() / 2 + 0.4, drawers.top(),
                                 drawers.width() / 2 - 0.8, drawers.height());
@@ -204,8 +204,8 @@ static void DrawKast(QPainter &p, const WoodStage &stage, Kast kast, quint32 see
         const double open = kast == Kast::TvMeubel ? inner.width() * 0.34 : 0;
         if (drawerRow > 0)
             for (int i = 0; i < doors; ++i) {
-                const QRectF drawer(inner.left() + i * inner.width() / doors + 0.4, inner.bottom() - drawerRow,
-                                    inner.width() / doors - 0.8, drawerRow - 0.5);
+                const QRectF drawer(inner.left() + i * inner.width() / doors + 0.4,
+                                    inner.bottom() - drawerRow, inner.width() / doors - 0.8, drawerRow - 0.5);
                 Paneel(p, front, drawer, woodH, false);
                 Knop(p, front, drawer.center().x(), drawer.center().y(), 2.6);
             }
@@ -222,8 +222,8 @@ static void DrawKast(QPainter &p, const WoodStage &stage, Kast kast, quint32 see
             // The receiver in the open compartment and the television on top.
             const QSizeF rs = ApplianceSize(QStringLiteral("audiotv"), 1) / 30.0;
             DrawAppliance(p, QStringLiteral("audiotv"), 1,
-                          front.mapRect(QRectF(niche.center().x() - rs.width() / 2, niche.top() + 2, rs.width(),
-                                               rs.height())));
+                          front.mapRect(QRectF(niche.center().x() - rs.width() / 2, niche.top() + 2,
+                                               rs.width(), rs.height())));
         }
         if (kast == Kast::TvMeubel) {
             const QSizeF tv = ApplianceSize(QStringLiteral("audiotv"), 0) / 30.0;
@@ -241,7 +241,8 @@ static void DrawKast(QPainter &p, const WoodStage &stage, Kast kast, quint32 see
         for (int i = 0; i < shelves; ++i) {
             const QRectF shelf(inner.left(), inner.top() + i * sh, inner.width(), sh - 2);
             Boeken(p, front, shelf.adjusted(0.5, 4, -0.5, 0), seed * 7 + i);
-            DrawWoodRect(p, front.mapRect(QRectF(inner.left(), shelf.bottom(), inner.width(), 2)), woodH, 1.05);
+            DrawWoodRect(p, front.mapRect(QRectF(inner.left(), shelf.bottom(), inner.width(), 2)), woodH,
+                         1.05);
         }
         break;
     }
@@ -267,7 +268,8 @@ static void Plant(QPainter &p, QPointF foot, double size, quint32 seed)
         QPainterPath leaf;
         leaf.moveTo(QPointF(foot.x(), pot.top()));
         leaf.quadTo((QPointF(foot.x(), pot.top()) + tip) / 2 + QPointF(size * 0.08, 0), tip);
-        leaf.quadTo((QPointF(foot.x(), pot.top()) + tip) / 2 - QPointF(size * 0.08, 0), QPointF(foot.x(), pot.top()));
+        leaf.quadTo((QPointF(foot.x(), pot.top()) + tip) / 2 - QPointF(size * 0.08, 0),
+                    QPointF(foot.x(), pot.top()));
         p.setBrush(QColor::fromHsv(100 + rnd.below(30), 140 + rnd.below(80), 90 + rnd.below(90)));
         p.drawPath(leaf);
     }
@@ -297,18 +299,21 @@ static void Schilderij(QPainter &p, const QRectF &r, quint32 seed)
     Toeval rnd(seed);
     p.fillRect(r.translated(3, 3), QColor(0, 0, 0, 50));
     p.fillRect(r, QColor(70, 50, 30));
-    const QRectF canvas = r.adjusted(r.width() * 0.08, r.width() * 0.08, -r.width() * 0.08, -r.width() * 0.08);
+    const QRectF canvas =
+        r.adjusted(r.width() * 0.08, r.width() * 0.08, -r.width() * 0.08, -r.width() * 0.08);
     // A landscape: sky, a low horizon, a field.
     QLinearGradient sky(canvas.topLeft(), canvas.bottomLeft());
     sky.setColorAt(0, QColor::fromHsv(200 + rnd.below(20), 90, 220));
     sky.setColorAt(0.6, QColor(240, 230, 210));
     p.fillRect(canvas, sky);
-    p.fillRect(QRectF(canvas.left(), canvas.top() + canvas.height() * 0.62, canvas.width(), canvas.height() * 0.38),
-               QColor::fromHsv(70 + rnd.below(40), 120, 120));
+    p.fillRect(
+        QRectF(canvas.left(), canvas.top() + canvas.height() * 0.62, canvas.width(), canvas.height() * 0.38),
+        QColor::fromHsv(70 + rnd.below(40), 120, 120));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 60, 40));
-    p.drawEllipse(QPointF(canvas.left() + canvas.width() * rnd.range(0.2, 0.8), canvas.top() + canvas.height() * 0.55),
-                  canvas.width() * 0.1, canvas.height() * 0.14);
+    p.drawEllipse(
+        QPointF(canvas.left() + canvas.width() * rnd.range(0.2, 0.8), canvas.top() + canvas.height() * 0.55),
+        canvas.width() * 0.1, canvas.height() * 0.14);
 }
 
 static void PaintRoom(QPainter &p, const QRectF &all, const Kamer &k, int index)
@@ -322,9 +327,8 @@ static void PaintRoom(QPainter &p, const QRectF &all, const Kamer &k, int index)
     wall.setColorAt(0, Shade(k.wall, 1.12));
     wall.setColorAt(1, Shade(k.wall, 0.86));
     p.fillRect(QRectF(0, 0, all.width(), floorY), wall);
-    const QImage floorWood =
-        WoodTile(QSize(int(all.width()), int(all.height())), QStringLiteral("eiken"), index % 3 == 2 ? 2 : 0,
-                 Grain::Vertical, seed);
+    const QImage floorWood = WoodTile(QSize(int(all.width()), int(all.height())), QStringLiteral("eiken"),
+                                      index % 3 == 2 ? 2 : 0, Grain::Vertical, seed);
     // Floor boards run towards the vanishing point.
     const double spread = 3.2;
     QPolygonF floor{QPointF(0, floorY), QPointF(all.width(), floorY),
@@ -338,7 +342,8 @@ static void PaintRoom(QPainter &p, const QRectF &all, const Kamer &k, int index)
         p.drawLine(top, QPointF(x, all.height()));
     }
     // Skirting board.
-    p.fillRect(QRectF(0, floorY - all.height() * 0.03, all.width(), all.height() * 0.03), QColor(246, 244, 238));
+    p.fillRect(QRectF(0, floorY - all.height() * 0.03, all.width(), all.height() * 0.03),
+               QColor(246, 244, 238));
     p.fillRect(QRectF(0, floorY - 1, all.width(), 1), QColor(0, 0, 0, 50));
     // Window on the left with a patch of sunlight on the floor.
     const QRectF window(all.width() * 0.04, all.height() * 0.08, all.width() * 0.2, floorY * 0.62);
@@ -347,8 +352,9 @@ static void PaintRoom(QPainter &p, const QRectF &all, const Kamer &k, int index)
     sky.setColorAt(1, QColor(226, 240, 250));
     p.fillRect(window.adjusted(-4, -4, 4, 4), QColor(250, 250, 248));
     p.fillRect(window, sky);
-    p.fillRect(QRectF(window.left(), window.top() + window.height() * 0.75, window.width(), window.height() * 0.25),
-               QColor(120, 160, 100));
+    p.fillRect(
+        QRectF(window.left(), window.top() + window.height() * 0.75, window.width(), window.height() * 0.25),
+        QColor(120, 160, 100));
     p.setPen(QPen(QColor(250, 250, 248), 3));
     p.drawLine(QPointF(window.center().x(), window.top()), QPointF(window.center().x(), window.bottom()));
     p.drawLine(QPointF(window.left(), window.top() + window.height() * 0.4),
@@ -356,7 +362,8 @@ static void PaintRoom(QPainter &p, const QRectF &all, const Kamer &k, int index)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 250, 220, 70));
     p.drawPolygon(QPolygonF{QPointF(window.left() + 10, floorY + 6), QPointF(window.right() + 20, floorY + 6),
-                            QPointF(window.right() + 120, all.height()), QPointF(window.left() + 40, all.height())});
+                            QPointF(window.right() + 120, all.height()),
+                            QPointF(window.left() + 40, all.height())});
     // Rug under the cabinet.
     double w, h, d;
     KastMaten(k.kast, &w, &h, &d);
@@ -365,12 +372,14 @@ static void PaintRoom(QPainter &p, const QRectF &all, const Kamer &k, int index)
     const QPointF origin(left, floorY + all.height() * 0.1);
     const QColor rug = QColor::fromHsv(rnd.below(360), 70, 150);
     p.setBrush(rug);
-    p.drawPolygon(QPolygonF{QPointF(origin.x() - 30, origin.y() - 6), QPointF(origin.x() + w * pixelsPerCm + 50, origin.y() - 6),
+    p.drawPolygon(QPolygonF{QPointF(origin.x() - 30, origin.y() - 6),
+                            QPointF(origin.x() + w * pixelsPerCm + 50, origin.y() - 6),
                             QPointF(origin.x() + w * pixelsPerCm + 80, all.height() - 8),
                             QPointF(origin.x() - 60, all.height() - 8)});
     if (h < 120)
-        Schilderij(p, QRectF(origin.x() + w * pixelsPerCm * 0.3, floorY * 0.12, w * pixelsPerCm * 0.42,
-                             w * pixelsPerCm * 0.3),
+        Schilderij(p,
+                   QRectF(origin.x() + w * pixelsPerCm * 0.3, floorY * 0.12, w * pixelsPerCm * 0.42,
+                          w * pixelsPerCm * 0.3),
                    seed);
     WoodStage stage(origin, pixelsPerCm, QLatin1String(k.hout), k.kleur, seed);
     DrawKast(p, stage, k.kast, seed);
@@ -392,7 +401,8 @@ static void PaintStudio(QPainter &p, const QRectF &all, const Kamer &k, int inde
     PaintStudioBackdrop(p, all, floorY * 0.9, k.wall);
     double w, h, d;
     KastMaten(k.kast, &w, &h, &d);
-    const double pixelsPerCm = std::min(all.width() * 0.7 / (w + d * 0.42), all.height() * 0.74 / (h + d * 0.3));
+    const double pixelsPerCm =
+        std::min(all.width() * 0.7 / (w + d * 0.42), all.height() * 0.74 / (h + d * 0.3));
     const QPointF origin(all.width() / 2 - (w + d * 0.42) * pixelsPerCm / 2, floorY);
     WoodStage stage(origin, pixelsPerCm, QLatin1String(k.hout), k.kleur, seed);
     DrawKast(p, stage, k.kast, seed);
@@ -402,8 +412,7 @@ static void PaintStudio(QPainter &p, const QRectF &all, const Kamer &k, int inde
 
 QImage PaintOpening(int index)
 {
-    if (index < 0 || index >= kOpeningPictures)
-        return QImage();
+    if (index < 0 || index >= kOpeningPictures) return QImage();
     QImage image = NewCanvas(QSizeF(3000, 2250), Qt::white);
     QPainter p(&image);
     PreparePainter(p);
@@ -417,8 +426,7 @@ QImage PaintOpening(int index)
 
 QImage PaintTableType(int index)
 {
-    if (index < 0 || index > 1)
-        return QImage();
+    if (index < 0 || index > 1) return QImage();
     QImage image = NewCanvas(QSizeF(3000, 2250), Qt::white);
     QPainter p(&image);
     PreparePainter(p);
@@ -432,7 +440,8 @@ QImage PaintTableType(int index)
     const double H = dining ? 76 : 45;
     // One scale for both, so the coffee table shows lower and smaller than the dining table.
     const double s = all.width() * 0.82 / (200 + 100 * 0.42);
-    WoodStage stage(QPointF((all.width() - (L + B * 0.42) * s) / 2, floorY), s, QStringLiteral("eiken"), 0, dining ? 61 : 62, 0.34);
+    WoodStage stage(QPointF((all.width() - (L + B * 0.42) * s) / 2, floorY), s, QStringLiteral("eiken"), 0,
+                    dining ? 61 : 62, 0.34);
     stage.floorShadow(p, 0, L, 0, B, 0.5);
     const double leg = dining ? 7 : 6;
     const double rail = dining ? 9 : 13;
@@ -459,7 +468,8 @@ QImage PaintTableType(int index)
         // A bowl of fruit on the dining table.
         const QPointF c = stage.P(L * 0.55, H, B * 0.5);
         p.setPen(Qt::NoPen);
-        const QColor fruit[] = {QColor(220, 60, 40), QColor(240, 180, 40), QColor(120, 170, 60), QColor(230, 120, 40)};
+        const QColor fruit[] = {QColor(220, 60, 40), QColor(240, 180, 40), QColor(120, 170, 60),
+                                QColor(230, 120, 40)};
         for (int i = 0; i < 4; ++i) {
             QRadialGradient g(c + QPointF((i - 1.5) * s * 5 - s, -s * 4 - (i % 2) * s * 2), s * 4);
             g.setColorAt(0, Shade(fruit[i], 1.4));

@@ -21,8 +21,8 @@ QPointF WoodStage::P(double x, double y, double z) const
     return m_origin + QPointF((x + z * m_kx) * m_s, (-y - z * m_ky) * m_s);
 }
 
-void WoodStage::face(QPainter &p, const QPolygonF &quad, const QImage &wood, double light, double u0, double v0,
-                     double u1, double v1) const
+void WoodStage::face(QPainter &p, const QPolygonF &quad, const QImage &wood, double light, double u0,
+                     double v0, double u1, double v1) const
 {
     QRectF src = QRectF(QPointF((u0 + kOffset) * kTex, (v0 + kOffset) * kTex),
                         QPointF((u1 + kOffset) * kTex, (v1 + kOffset) * kTex))
@@ -30,15 +30,14 @@ void WoodStage::face(QPainter &p, const QPolygonF &quad, const QImage &wood, dou
     // Large faces (a table top, a wardrobe side) would run off the tile: fold them back inside it,
     // compressing the grain a little only when a face is larger than the whole tile.
     auto fold = [](double start, double length, double tile) {
-        if (length >= tile)
-            return 0.0;
+        if (length >= tile) return 0.0;
         const double room = tile - length;
         return std::fmod(std::fmod(start, room) + room, room);
     };
     const double tw = wood.width();
     const double th = wood.height();
-    src = QRectF(fold(src.left(), src.width(), tw), fold(src.top(), src.height(), th), std::min(src.width(), tw),
-                 std::min(src.height(), th));
+    src = QRectF(fold(src.left(), src.width(), tw), fold(src.top(), src.height(), th),
+                 std::min(src.width(), tw), std::min(src.height(), th));
     DrawWoodQuad(p, quad, wood, light, src);
     // A crisp edge where two faces meet.
     p.save();
@@ -48,16 +47,17 @@ void WoodStage::face(QPainter &p, const QPolygonF &quad, const QImage &wood, dou
     p.restore();
 }
 
-void WoodStage::box(QPainter &p, double x0, double x1, double y0, double y1, double z0, double z1, bool horizontal,
-                    double frontLight) const
+void WoodStage::box(QPainter &p, double x0, double x1, double y0, double y1, double z0, double z1,
+                    bool horizontal, double frontLight) const
 {
     const QImage &front = horizontal ? m_woodH : m_woodV;
     // Top: grain along x; side: along z for boards, along y for carcass sides.
-    face(p, QPolygonF{P(x0, y1, z1), P(x1, y1, z1), P(x1, y1, z0), P(x0, y1, z0)}, m_woodH, 1.15, x0, z0, x1, z1);
-    face(p, QPolygonF{P(x1, y1, z0), P(x1, y1, z1), P(x1, y0, z1), P(x1, y0, z0)}, horizontal ? m_woodH : m_woodV,
-         0.7, z0, 50 - y1, z1, 50 - y0);
-    face(p, QPolygonF{P(x0, y1, z0), P(x1, y1, z0), P(x1, y0, z0), P(x0, y0, z0)}, front, frontLight, x0, 50 - y1,
-         x1, 50 - y0);
+    face(p, QPolygonF{P(x0, y1, z1), P(x1, y1, z1), P(x1, y1, z0), P(x0, y1, z0)}, m_woodH, 1.15, x0, z0, x1,
+         z1);
+    face(p, QPolygonF{P(x1, y1, z0), P(x1, y1, z1), P(x1, y0, z1), P(x1, y0, z0)},
+         horizontal ? m_woodH : m_woodV, 0.7, z0, 50 - y1, z1, 50 - y0);
+    face(p, QPolygonF{P(x0, y1, z0), P(x1, y1, z0), P(x1, y0, z0), P(x0, y0, z0)}, front, frontLight, x0,
+         50 - y1, x1, 50 - y0);
 }
 
 void WoodStage::bunFoot(QPainter &p, double x, double z, double y0, double y1, double r) const
@@ -108,11 +108,13 @@ void WoodStage::steelFoot(QPainter &p, double x, double z, double y0, double y1,
     p.drawRect(body);
     p.drawEllipse(QPointF(bottom.x(), bottom.y()), rx, ry);
     p.setBrush(QColor(120, 124, 130));
-    p.drawEllipse(QRectF(bottom.x() - rx, bottom.y() - ry, 2 * rx, 2 * ry).adjusted(0, ry * 0.6, 0, ry * 0.6));
+    p.drawEllipse(
+        QRectF(bottom.x() - rx, bottom.y() - ry, 2 * rx, 2 * ry).adjusted(0, ry * 0.6, 0, ry * 0.6));
     p.restore();
 }
 
-void WoodStage::taperedLeg(QPainter &p, double x, double z, double y0, double y1, double top, double bottom) const
+void WoodStage::taperedLeg(QPainter &p, double x, double z, double y0, double y1, double top,
+                           double bottom) const
 {
     const double t = top / 2;
     const double b = bottom / 2;

@@ -1,5 +1,6 @@
 #pragma once
-// A small oblique-view stage for the finish illustrations: wooden boxes, turned feet and steel in centimetres.
+// A small oblique-view stage for the finish illustrations: wooden boxes, turned feet and steel in
+// centimetres.
 #include "pictures/finish_painters_kit.h"
 #include <QImage>
 #include <QPointF>
@@ -9,7 +10,7 @@
 // from the right, so fronts, right sides and tops show. Faces are lit front 1.0, side 0.7, top 1.15.
 class WoodStage
 {
-public:
+  public:
     // rise: how far the depth axis climbs on screen per cm (a lower eye shows less of the tops).
     WoodStage(QPointF origin, double pixelsPerCm, const QString &houtsoort, int kleur, quint32 seed,
               double rise = 0.3);
@@ -34,7 +35,7 @@ public:
     const QImage &horizontalWood() const { return m_woodH; }
     const QImage &verticalWood() const { return m_woodV; }
 
-private:
+  private:
     void face(QPainter &p, const QPolygonF &quad, const QImage &wood, double light, double u0, double v0,
               double u1, double v1) const;
     QPointF m_origin;

@@ -7,11 +7,9 @@ Picture PictureStore::get(const QString &set, const QString &array, int variant,
 {
     const QString key = set + QLatin1Char('/') + array + QLatin1Char('#') + QString::number(variant);
     auto found = m_made.constFind(key);
-    if (found != m_made.constEnd())
-        return *found;
+    if (found != m_made.constEnd()) return *found;
     Picture picture = m_overrides.lookup(set, array, variant, sizeTwips);
-    if (picture.isEmpty())
-        picture = Picture(paint(), sizeTwips);
+    if (picture.isEmpty()) picture = Picture(paint(), sizeTwips);
     m_made.insert(key, picture);
     return picture;
 }

@@ -9,7 +9,7 @@
 
 class PictureStore
 {
-public:
+  public:
     explicit PictureStore(PictureOverrides overrides);
 
     // The picture set/array/variant: the override when present, otherwise painted once at the stored size.
@@ -19,7 +19,7 @@ public:
     int madeCount() const { return int(m_made.size()); }
     void clear() { m_made.clear(); }
 
-private:
+  private:
     PictureOverrides m_overrides;
     QHash<QString, Picture> m_made;
 };

@@ -12,8 +12,14 @@ static const QColor kBronze(122, 84, 46);
 static const QColor kSteel(186, 190, 196);
 static const QColor kKnobWood(150, 101, 56);
 
-static bool IsUpright(int code) { return (code >= 14 && code <= 17) || (code >= 19 && code <= 22); }
-static bool IsLying(int code) { return (code >= 5 && code <= 13) || code == 23; }
+static bool IsUpright(int code)
+{
+    return (code >= 14 && code <= 17) || (code >= 19 && code <= 22);
+}
+static bool IsLying(int code)
+{
+    return (code >= 5 && code <= 13) || code == 23;
+}
 
 static void DropShadow(QPainter &p, const QPainterPath &shape)
 {
@@ -229,8 +235,7 @@ static void Grille(QPainter &p, double w, double h)
 void DrawBeslag(QPainter &p, int code, const QRectF &box, const QColor &knobWood)
 {
     const bool upright = IsUpright(code);
-    if (!upright && !IsLying(code))
-        return;
+    if (!upright && !IsLying(code)) return;
     p.save();
     const double w = upright ? 5.5 : 11.0;
     const double h = upright ? 11.0 : 5.5;
@@ -254,8 +259,9 @@ void DrawBeslag(QPainter &p, int code, const QRectF &box, const QColor &knobWood
         break;
     case 9:
     case 19: {
-        QPainterPath plate = upright ? Rhombus({1.25, c.y()}, {c.x(), 2.6}, {w - 1.25, c.y()}, {c.x(), h - 2.6})
-                                     : Rhombus({2.6, c.y()}, {c.x(), 1.25}, {w - 2.6, c.y()}, {c.x(), h - 1.25});
+        QPainterPath plate = upright
+                                 ? Rhombus({1.25, c.y()}, {c.x(), 2.6}, {w - 1.25, c.y()}, {c.x(), h - 2.6})
+                                 : Rhombus({2.6, c.y()}, {c.x(), 1.25}, {w - 2.6, c.y()}, {c.x(), h - 1.25});
         MetalShape(p, plate, kBronze, Qt::Vertical);
         Knob(p, c, 1.5, kBronze);
         break;
@@ -300,8 +306,7 @@ void DrawBeslag(QPainter &p, int code, const QRectF &box, const QColor &knobWood
 QImage PaintBeslag(int code)
 {
     const QSizeF twips = Beslagplaatjes::BeslagSize(code);
-    if (twips.isEmpty())
-        return QImage();
+    if (twips.isEmpty()) return QImage();
     QImage image = NewCanvas(twips);
     QPainter p(&image);
     PreparePainter(p);
@@ -313,10 +318,8 @@ Beslagplaatjes::Beslagplaatjes(PictureOverrides overrides) : m_store(std::move(o
 
 QSizeF Beslagplaatjes::BeslagSize(int code)
 {
-    if (IsLying(code))
-        return QSizeF(330, 165);
-    if (IsUpright(code))
-        return QSizeF(165, 330);
+    if (IsLying(code)) return QSizeF(330, 165);
+    if (IsUpright(code)) return QSizeF(165, 330);
     return QSizeF();
 }
 
@@ -324,32 +327,48 @@ QList<int> Beslagplaatjes::BeslagCodes()
 {
     QList<int> codes;
     for (int code = 0; code <= 30; ++code)
-        if (!BeslagSize(code).isEmpty())
-            codes << code;
+        if (!BeslagSize(code).isEmpty()) codes << code;
     return codes;
 }
 
 Picture Beslagplaatjes::BeslagPicture(int code) const
 {
     const QSizeF size = BeslagSize(code);
-    if (size.isEmpty())
-        return Picture();
+    if (size.isEmpty()) return Picture();
     return m_store.get(QStringLiteral("Form1"), QStringLiteral("Beslag"), code, size,
                        [code] { return PaintBeslag(code); });
 }
 
 NamedPictures Beslagplaatjes::allPictures() const
 {
-    static const char *const names[] = {"",           "",           "",         "",          "",
-                                        "komgreep",   "houten knop", "ring",    "etiketgreep", "bronzen knop",
-                                        "RvS greep",  "RvS strak groot", "RvS strak klein", "rooster",
-                                        "schuifdeur greep", "slot", "houten knop", "ring", "",
-                                        "bronzen knop", "RvS greep", "RvS strak groot", "RvS strak klein",
+    static const char *const names[] = {"",
+                                        "",
+                                        "",
+                                        "",
+                                        "",
+                                        "komgreep",
+                                        "houten knop",
+                                        "ring",
+                                        "etiketgreep",
+                                        "bronzen knop",
+                                        "RvS greep",
+                                        "RvS strak groot",
+                                        "RvS strak klein",
+                                        "rooster",
+                                        "schuifdeur greep",
+                                        "slot",
+                                        "houten knop",
+                                        "ring",
+                                        "",
+                                        "bronzen knop",
+                                        "RvS greep",
+                                        "RvS strak groot",
+                                        "RvS strak klein",
                                         "schuifgreep liggend"};
     NamedPictures all;
     for (int code : BeslagCodes())
         all.append({QStringLiteral("Form1/Beslag"),
-                     QStringLiteral("Beslag(%1) %2").arg(code).arg(QString::fromLatin1(names[code])),
-                     BeslagPicture(code)});
+                    QStringLiteral("Beslag(%1) %2").arg(code).arg(QString::fromLatin1(names[code])),
+                    BeslagPicture(code)});
     return all;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The small hardware pictures of the design window's Beslag array (knobs, pulls, grips, lock) by hardware code.
+// The small hardware pictures of the design window's Beslag array (knobs, pulls, grips, lock) by hardware
+// code.
 #include "pictures/finish_painters_store.h"
 #include "pictures/named_picture.h"
 #include "pictures/picture_overrides.h"
@@ -8,7 +9,7 @@
 
 class Beslagplaatjes
 {
-public:
+  public:
     explicit Beslagplaatjes(PictureOverrides overrides = PictureOverrides());
 
     // The hardware picture of a code (5 ... 23), made on first use and shared afterwards;
@@ -21,12 +22,13 @@ public:
     // Every picture, for the contact sheet.
     NamedPictures allPictures() const;
 
-private:
+  private:
     mutable PictureStore m_store;
 };
 
 // Draws the hardware of a code into a box with its proportions (2:1 lying, 1:2 upright); a wooden knob
 // takes knobWood when it is valid.
 void DrawBeslag(QPainter &p, int code, const QRectF &box, const QColor &knobWood = QColor());
-// Paints the hardware of a code at its stored size, transparent around the shape (a null image for no picture).
+// Paints the hardware of a code at its stored size, transparent around the shape (a null image for no
+// picture).
 QImage PaintBeslag(int code);

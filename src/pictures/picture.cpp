@@ -7,8 +7,7 @@ Picture::Picture(QImage image)
 
 Picture::Picture(QImage image, QSizeF sizeTwips)
 {
-    if (image.isNull())
-        return;
+    if (image.isNull()) return;
     m_data = std::make_shared<const Data>(Data{std::move(image), sizeTwips});
 }
 

@@ -9,7 +9,7 @@ inline constexpr double kTwipsPerPixel = 7.5;
 
 class Picture
 {
-public:
+  public:
     Picture() = default;
     // Size in twips defaults to the image size at kTwipsPerPixel.
     explicit Picture(QImage image);
@@ -25,7 +25,7 @@ public:
     bool sameAs(const Picture &other) const { return m_data == other.m_data; }
     bool operator==(const Picture &other) const { return sameAs(other); }
 
-private:
+  private:
     struct Data {
         QImage image;
         QSizeF sizeTwips;

@@ -8,7 +8,7 @@
 
 class PictureOverrides
 {
-public:
+  public:
     // Searches the program folder and the user's data folder.
     PictureOverrides();
     // Searches only the given root folders (each holding <set>/<array>_<variant>.png).
@@ -22,7 +22,7 @@ public:
 
     const QStringList &roots() const { return m_roots; }
 
-private:
+  private:
     QStringList m_roots;
     mutable QHash<QString, Picture> m_cache;
 };

@@ -6,11 +6,11 @@
 #include "model/kind_names.h"
 #include "model/palette_table.h"
 #include "model/text_match.h"
-#include "shell/foutmelding.h"
-#include "shell/programma.h"
 #include "sheet/interieur.h"
 #include "sheet/maatpaneel.h"
 #include "sheet/onderdeel_opdrachten.h"
+#include "shell/foutmelding.h"
+#include "shell/programma.h"
 #include <QLocale>
 #include <cmath>
 

@@ -6,7 +6,7 @@
 
 class Instellingen
 {
-public:
+  public:
     // Path from HORTELBRINK_CONFIG, else the user's config folder.
     Instellingen();
     explicit Instellingen(QString path);
@@ -23,16 +23,17 @@ public:
 
     static QString StandaardPad();
 
-private:
+  private:
     QString m_path;
 };
 
 // Names of the connection values and their defaults.
-namespace Verbindingen {
-inline const char *const Merkadres = "Merkadres";         // brand web host
-inline const char *const Ontwikkelaar = "Ontwikkelaar";   // maker's web host (version check)
-inline const char *const Relay = "Relay";                 // SMTP relay host
-inline const char *const Maildomein = "Maildomein";       // brand mail domain
-inline const char *const Supportadres = "Supportadres";   // address in the error boxes
+namespace Verbindingen
+{
+inline const char *const Merkadres = "Merkadres";       // brand web host
+inline const char *const Ontwikkelaar = "Ontwikkelaar"; // maker's web host (version check)
+inline const char *const Relay = "Relay";               // SMTP relay host
+inline const char *const Maildomein = "Maildomein";     // brand mail domain
+inline const char *const Supportadres = "Supportadres"; // address in the error boxes
 QString Standaard(const QString &naam);
 } // namespace Verbindingen

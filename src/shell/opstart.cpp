@@ -12,10 +12,8 @@ QString Opdrachtregel(const QStringList &arguments)
 
 QString ZonderAanhalingstekens(QString regel)
 {
-    if (regel.startsWith(QLatin1Char('"')))
-        regel.remove(0, 1);
-    if (regel.endsWith(QLatin1Char('"')))
-        regel.chop(1);
+    if (regel.startsWith(QLatin1Char('"'))) regel.remove(0, 1);
+    if (regel.endsWith(QLatin1Char('"'))) regel.chop(1);
     return regel;
 }
 
@@ -24,14 +22,11 @@ QString OntwerpnaamUitPad(const QString &pad)
     // Paths come from Windows machines as well as from this one: both separators count.
     QStringList delen = pad.split(QRegularExpression(QStringLiteral("[\\\\/]")));
     // A leading separator is the root of an absolute path, not an empty name.
-    if (!delen.isEmpty() && delen.first().isEmpty() && pad.size() > 0)
-        delen.removeFirst();
+    if (!delen.isEmpty() && delen.first().isEmpty() && pad.size() > 0) delen.removeFirst();
     QString vorige;
     for (const QString &deel : delen) {
-        if (deel.isEmpty())
-            return vorige.left(qMax<qsizetype>(0, vorige.size() - 4));
-        if (deel.contains(QLatin1String(".meu")))
-            return deel.left(deel.size() - 4);
+        if (deel.isEmpty()) return vorige.left(qMax<qsizetype>(0, vorige.size() - 4));
+        if (deel.contains(QLatin1String(".meu"))) return deel.left(deel.size() - 4);
         vorige = deel;
     }
     // No part names a design file: the file name, without an extension if it has one.
@@ -42,25 +37,21 @@ QString OntwerpnaamUitPad(const QString &pad)
 QString Systeemeigenaar()
 {
     const passwd *pw = getpwuid(getuid());
-    if (!pw || !pw->pw_gecos)
-        return QString();
+    if (!pw || !pw->pw_gecos) return QString();
     // The full name is the first comma-separated field of the comment.
     return QString::fromLocal8Bit(pw->pw_gecos).section(QLatin1Char(','), 0, 0).trimmed();
 }
 
 void VulNaamIn(Instellingen &instellingen, const QString &eigenaar)
 {
-    if (!instellingen.Lees(QStringLiteral("Naam")).isEmpty())
-        return;
-    if (!eigenaar.isEmpty())
-        instellingen.Schrijf(QStringLiteral("Naam"), eigenaar);
+    if (!instellingen.Lees(QStringLiteral("Naam")).isEmpty()) return;
+    if (!eigenaar.isEmpty()) instellingen.Schrijf(QStringLiteral("Naam"), eigenaar);
 }
 
 QString BepaalOntwerpmap(Instellingen &instellingen, const QString &programmamap)
 {
     QString map = instellingen.Lees(QStringLiteral("Map"));
-    if (!map.isEmpty())
-        return map;
+    if (!map.isEmpty()) return map;
     const QDir meubelen(QDir(programmamap).filePath(QStringLiteral("Meubelen")));
     const bool heeftBestand =
         meubelen.exists() && !meubelen.entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty();

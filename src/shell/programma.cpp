@@ -21,8 +21,7 @@ void Programma::StartWillekeur()
 QString Programma::Titel() const
 {
     QString titel = Merknaam + QStringLiteral(" Hortelbrink");
-    if (!Ontwerpnaam.isEmpty())
-        titel += QStringLiteral(" - ") + Ontwerpnaam;
+    if (!Ontwerpnaam.isEmpty()) titel += QStringLiteral(" - ") + Ontwerpnaam;
     return titel;
 }
 

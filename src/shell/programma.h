@@ -7,11 +7,11 @@
 #include "elements/control_arrays.h"
 #include "elements/control_picture_source.h"
 #include "model/element_table.h"
-#include "pictures/hardware_pictures.h"
 #include "model/onderdelencatalogus.h"
 #include "model/tafelgegevens.h"
-#include "style/design_style.h"
+#include "pictures/hardware_pictures.h"
 #include "shell/instellingen.h"
+#include "style/design_style.h"
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <QString>
@@ -20,7 +20,7 @@
 
 class Programma
 {
-public:
+  public:
     explicit Programma(std::unique_ptr<Instellingen> instellingen = std::make_unique<Instellingen>());
 
     // Brand strings, set at start-up.
@@ -72,7 +72,7 @@ public:
     // defaults, no crown text, the finish code derived and given to every control.
     void BeginMeubelstijl();
 
-private:
+  private:
     std::unique_ptr<Instellingen> m_instellingen;
     clsElementen m_elementen;
     clsAfwerking m_afwerking;

@@ -6,13 +6,15 @@
 #include <QImageWriter>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 int Schrijf(const QImage &image, const QString &pad)
 {
     QImageWriter writer(pad, "png");
     if (image.isNull() || !writer.write(image)) {
-        std::fprintf(stderr, "Kan %s niet schrijven: %s\n", qPrintable(pad), qPrintable(writer.errorString()));
+        std::fprintf(stderr, "Kan %s niet schrijven: %s\n", qPrintable(pad),
+                     qPrintable(writer.errorString()));
         return 1;
     }
     std::printf("%s geschreven (%d x %d)\n", qPrintable(pad), image.width(), image.height());
@@ -26,17 +28,17 @@ std::optional<int> RunReviewCommand(Programma &programma, const QStringList &arg
     const qsizetype plaats = arguments.indexOf(QStringLiteral("--contact-sheet")) >= 0
                                  ? arguments.indexOf(QStringLiteral("--contact-sheet"))
                                  : arguments.indexOf(QStringLiteral("--gallery"));
-    if (plaats < 0)
-        return std::nullopt;
+    if (plaats < 0) return std::nullopt;
     if (plaats + 1 >= arguments.size()) {
         std::fprintf(stderr, "Gebruik: hortelbrink %s bestand.png\n", qPrintable(arguments[plaats]));
         return 2;
     }
     const QString pad = arguments[plaats + 1];
     if (arguments[plaats] == QLatin1String("--gallery"))
-        return Schrijf(RenderGallery(GallerySource(programma.Elementen(), programma.Afwerking(), programma.Beslag()),
-                                     DefaultGallerySections()),
-                       pad);
+        return Schrijf(
+            RenderGallery(GallerySource(programma.Elementen(), programma.Afwerking(), programma.Beslag()),
+                          DefaultGallerySections()),
+            pad);
 
     NamedPictures alles = programma.Elementen().AllPictures();
     alles += programma.Afwerking().allPictures();

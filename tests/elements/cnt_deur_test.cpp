@@ -565,12 +565,11 @@ TEST_F(DoorFixture, InteriorShowsThroughTheOpenLeavesOnly)
     };
     const double w = 3599, h = 1500;
     const Case cases[] = {
-        {2, 1, {0, 0, w, h}},        // two hinged doors
-        {4, 1, {0, 0, 1800, h}},     // two sliding doors, left open
-        {4, 2, {1800, 0, 1799, h}},  // right open
-        {5, 1, {0, 0, 1200, h}},     // three sliding doors, by thirds
-        {5, 2, {1200, 0, 1200, h}},
-        {5, 3, {2400, 0, 1199, h}},
+        {2, 1, {0, 0, w, h}},       // two hinged doors
+        {4, 1, {0, 0, 1800, h}},    // two sliding doors, left open
+        {4, 2, {1800, 0, 1799, h}}, // right open
+        {5, 1, {0, 0, 1200, h}},    // three sliding doors, by thirds
+        {5, 2, {1200, 0, 1200, h}}, {5, 3, {2400, 0, 1199, h}},
     };
     for (const Case &c : cases) {
         const auto d = door(kContra + c.kind, w, h, 0, c.status);

@@ -1,7 +1,8 @@
 #include "elements/element_control.h"
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct CountingControl : ElementControl {
     using ElementControl::ElementControl;

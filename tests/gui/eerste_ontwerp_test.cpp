@@ -1,7 +1,7 @@
 // The first steps of a customer's design through the real program: a new cabinet, a double door
 // dragged from the palette, a new inner width, the door opened and a shelf put in it.
-#include "hoofdvenster_fixture.h"
 #include "elements/element_control.h"
+#include "hoofdvenster_fixture.h"
 #include "model/kind_names.h"
 #include "sheet/ui/design_window.h"
 #include "sheet/ui/sheet_view.h"

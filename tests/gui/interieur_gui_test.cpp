@@ -1,6 +1,6 @@
 // Scenario: filling a door and an open compartment with the buttons of "Voeg aan onderdeel toe".
-#include "hoofdvenster_fixture.h"
 #include "elements/element_control.h"
+#include "hoofdvenster_fixture.h"
 #include "sheet/ui/design_window.h"
 #include "sheet/ui/sheet_view.h"
 #include "shell/programma.h"
@@ -26,7 +26,6 @@ class InterieurGuiTest : public HoofdvensterTest
         if (HasFatalFailure()) return;
         BeginKastZonderStartscherm();
     }
-
 
     // Places kind k (h x b twips) at (x, y) and clicks it.
     ElementControl *plaats(int k, qint16 x, qint16 y, qint16 h, qint16 b)

@@ -1,6 +1,6 @@
 // Scenarios that type in the inner-size boxes of the main window and click components on the sheet.
-#include "hoofdvenster_fixture.h"
 #include "elements/element_control.h"
+#include "hoofdvenster_fixture.h"
 #include "sheet/ui/design_window.h"
 #include "sheet/ui/sheet_view.h"
 #include "shell/programma.h"

@@ -11,11 +11,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 class MainWindowTest : public ::testing::Test
 {
-protected:
+  protected:
     QTemporaryDir dir;
     std::unique_ptr<Programma> programma;
     std::unique_ptr<MDIForm1> venster;
@@ -34,17 +35,17 @@ TEST_F(MainWindowTest, MenuCaptionsKeepTheirBlanksAndAccessKeys)
     QStringList titels;
     for (QAction *a : venster->menuBar()->actions())
         titels << a->text();
-    EXPECT_EQ(titels, (QStringList{"&Bestand  ", "  Be&werken  ", "  &Printen  ", "  Hulp&middelen  ", "  Prij&s  ",
-                                   "  &Uitleg onderdelen  ", "  &Help  "}));
+    EXPECT_EQ(titels, (QStringList{"&Bestand  ", "  Be&werken  ", "  &Printen  ", "  Hulp&middelen  ",
+                                   "  Prij&s  ", "  &Uitleg onderdelen  ", "  &Help  "}));
     struct Item {
         const char *naam;
         const char *tekst;
         bool beschikbaar;
     };
     const Item items[] = {
-        {"mnuNieuw", "Nieuw meubel", true},        {"mnuFile_0", "Open...", false},
-        {"mnuFile_4", "Exporteer foto...", false}, {"mnuKopieren", "Kopieren", false},
-        {"mnuPrint_4", "Print foto...", false},    {"mnuOfferte", "Vraag een online offerte aan...", false},
+        {"mnuNieuw", "Nieuw meubel", true},          {"mnuFile_0", "Open...", false},
+        {"mnuFile_4", "Exporteer foto...", false},   {"mnuKopieren", "Kopieren", false},
+        {"mnuPrint_4", "Print foto...", false},      {"mnuOfferte", "Vraag een online offerte aan...", false},
         {"mnuWebsite", "Bezoek onze website", true}, {"mnuAfsluiten", "Afsluiten", true},
     };
     for (const Item &i : items) {
@@ -82,8 +83,8 @@ TEST_F(MainWindowTest, RecentDesignsShowFileNamesAndHideEmptyEntries)
 TEST_F(MainWindowTest, CancelInSaveFirstPromptKeepsTheDesign)
 {
     maakVenster();
-    programma->Tabel.AddElement(0, "deur3", 15, 1500, 2700, 1500, 300, 300, 19, 0, 0, 0, 0, 0, 0, 84, 84, 0, 0, 0,
-                                0, 0, 3.6, 2, 1);
+    programma->Tabel.AddElement(0, "deur3", 15, 1500, 2700, 1500, 300, 300, 19, 0, 0, 0, 0, 0, 0, 84, 84, 0,
+                                0, 0, 0, 0, 3.6, 2, 1);
     programma->Ontwerpnaam = "kast";
     programma->Gewijzigd = true;
     venster->ZetTitel();

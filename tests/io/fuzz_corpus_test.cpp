@@ -1,7 +1,7 @@
 // Replays the design-file corpus and the inputs that once crashed the fuzzer, whole and damaged, through
 // the reader in both modes: nothing may crash, and a refused file leaves the open design alone.
-#include "proefontwerp.h"
 #include "io/ontwerp_lezer.h"
+#include "proefontwerp.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

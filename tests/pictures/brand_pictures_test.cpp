@@ -7,7 +7,7 @@
 
 class MerkplaatjesTest : public ::testing::Test
 {
-protected:
+  protected:
     Merkplaatjes pictures{PictureOverrides(QStringList())};
 };
 

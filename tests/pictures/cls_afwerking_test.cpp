@@ -6,7 +6,7 @@
 
 class ClsAfwerkingTest : public ::testing::Test
 {
-protected:
+  protected:
     clsAfwerking library{PictureOverrides(QStringList())};
 };
 
@@ -73,8 +73,9 @@ TEST_F(ClsAfwerkingTest, SharedAndSeparatePicturesFollowTheNameTable)
 
 TEST_F(ClsAfwerkingTest, NamesNotInTheTableGiveNoPicture)
 {
-    for (const char *name : {"glas", "", "Pen", "pen ", "imgPen", "contra", "hogeplint", "geenplint", "inkeping",
-                             "kopschuin", "rvsscharnier3", "scharnier1", "interieur", "legplank", "teak"}) {
+    for (const char *name :
+         {"glas", "", "Pen", "pen ", "imgPen", "contra", "hogeplint", "geenplint", "inkeping", "kopschuin",
+          "rvsscharnier3", "scharnier1", "interieur", "legplank", "teak"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(library.getPicture(QStringLiteral("grenen"), QLatin1String(name)).isEmpty());
         EXPECT_TRUE(library.getPicture(QStringLiteral("eiken"), QLatin1String(name)).isEmpty());
@@ -87,13 +88,11 @@ static QSizeF ExpectedSize(const QString &name)
         return QSizeF(150, 2790);
     if (name == QLatin1String("bronzenscharnier2") || name == QLatin1String("rvsscharnier2"))
         return QSizeF(2790, 150);
-    if (name.startsWith(QLatin1String("interieur")))
-        return QSizeF(2310, 1125);
-    static const QStringList finishes{QStringLiteral("beitslak"),   QStringLiteral("creme"),
-                                      QStringLiteral("oudrood"),    QStringLiteral("wasnaturel"),
-                                      QStringLiteral("waswit"),     QStringLiteral("donkereiken")};
-    if (finishes.contains(name))
-        return QSizeF(3015, 2655);
+    if (name.startsWith(QLatin1String("interieur"))) return QSizeF(2310, 1125);
+    static const QStringList finishes{QStringLiteral("beitslak"), QStringLiteral("creme"),
+                                      QStringLiteral("oudrood"),  QStringLiteral("wasnaturel"),
+                                      QStringLiteral("waswit"),   QStringLiteral("donkereiken")};
+    if (finishes.contains(name)) return QSizeF(3015, 2655);
     return QSizeF(3015, 2415);
 }
 
@@ -108,14 +107,13 @@ TEST_F(ClsAfwerkingTest, EveryNameGivesItsPictureAtTheStoredSizeOnceAndShared)
             const Picture picture = library.getPicture(QLatin1String(wood), name);
             ASSERT_FALSE(picture.isEmpty());
             EXPECT_EQ(picture.sizeTwips(), ExpectedSize(name));
-            EXPECT_EQ(picture.image().size(),
-                      QSize(qRound(ExpectedSize(name).width() / 7.5), qRound(ExpectedSize(name).height() / 7.5)));
+            EXPECT_EQ(picture.image().size(), QSize(qRound(ExpectedSize(name).width() / 7.5),
+                                                    qRound(ExpectedSize(name).height() / 7.5)));
             EXPECT_TRUE(picture.sameAs(library.getPicture(QLatin1String(wood), name)));
             bool known = false;
             for (const Picture &d : distinct)
                 known |= d.sameAs(picture);
-            if (!known)
-                distinct << picture;
+            if (!known) distinct << picture;
         }
     }
     // 37 by-wood names (rvslade shares modernrecht) and 16 single pictures.
@@ -127,7 +125,8 @@ TEST(ClsAfwerking, PaintedTheSameOnEveryRun)
 {
     clsAfwerking first{PictureOverrides(QStringList())};
     clsAfwerking second{PictureOverrides(QStringList())};
-    for (const char *name : {"bossing", "tapsepoten", "ring", "keukenscharnier", "oudrood", "interieurdraaiplateau"}) {
+    for (const char *name :
+         {"bossing", "tapsepoten", "ring", "keukenscharnier", "oudrood", "interieurdraaiplateau"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(first.getPicture(QStringLiteral("eiken"), QLatin1String(name)).image(),
                   second.getPicture(QStringLiteral("eiken"), QLatin1String(name)).image());

@@ -7,7 +7,7 @@
 
 class ClsAparatuurTest : public ::testing::Test
 {
-protected:
+  protected:
     clsAparatuur library{PictureOverrides(QStringList())};
 };
 
@@ -21,11 +21,11 @@ struct ModuleCase {
 TEST_F(ClsAparatuurTest, RealSizesOfTheAppliancesAndFirstSpines)
 {
     const std::vector<ModuleCase> cases = {
-        {"audiotv", 0, 2580, 1380},      {"audiotv", 1, 1260, 255},      {"audiotv", 2, 705, 900},
-        {"audiotv", 3, 630, 1020},       {"computer", 0, 1080, 900},     {"computer", 1, 525, 1110},
-        {"computer", 2, 1290, 450},      {"computer", 3, 240, 450},      {"extracomputer", 0, 1200, 585},
-        {"extracomputer", 1, 900, 150},  {"extracomputer", 2, 1380, 150}, {"extracomputer", 3, 240, 150},
-        {"boeken", 0, 90, 2070},         {"ordner", 0, 225, 960},        {"cds", 0, 405, 5505},
+        {"audiotv", 0, 2580, 1380},     {"audiotv", 1, 1260, 255},       {"audiotv", 2, 705, 900},
+        {"audiotv", 3, 630, 1020},      {"computer", 0, 1080, 900},      {"computer", 1, 525, 1110},
+        {"computer", 2, 1290, 450},     {"computer", 3, 240, 450},       {"extracomputer", 0, 1200, 585},
+        {"extracomputer", 1, 900, 150}, {"extracomputer", 2, 1380, 150}, {"extracomputer", 3, 240, 150},
+        {"boeken", 0, 90, 2070},        {"ordner", 0, 225, 960},         {"cds", 0, 405, 5505},
     };
     for (const ModuleCase &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.kind)).arg(c.index).toStdString());
@@ -66,9 +66,11 @@ TEST_F(ClsAparatuurTest, SpinesStayInTheirRangesWithSpineZeroTallestBook)
     for (qint16 i = 0; i < library.getAantal(QStringLiteral("boeken")); ++i) {
         const qint16 w = library.getBreedte(i, QStringLiteral("boeken"));
         const qint16 h = library.getHoogte(i, QStringLiteral("boeken"));
-        minW = std::min(minW, w), maxW = std::max(maxW, w), minH = std::min(minH, h), maxH = std::max(maxH, h);
+        minW = std::min(minW, w), maxW = std::max(maxW, w), minH = std::min(minH, h),
+        maxH = std::max(maxH, h);
         has435x1950 |= w == 435 && h == 1950;
-        EXPECT_EQ(library.getModule(i, QStringLiteral("boeken")).image().size(), QSize(w * 2 / 15, h * 2 / 15));
+        EXPECT_EQ(library.getModule(i, QStringLiteral("boeken")).image().size(),
+                  QSize(w * 2 / 15, h * 2 / 15));
     }
     EXPECT_EQ(minW, 90);
     EXPECT_EQ(maxW, 495);
@@ -80,7 +82,8 @@ TEST_F(ClsAparatuurTest, SpinesStayInTheirRangesWithSpineZeroTallestBook)
     for (qint16 i = 0; i < library.getAantal(QStringLiteral("cds")); ++i) {
         const qint16 w = library.getBreedte(i, QStringLiteral("cds"));
         const qint16 h = library.getHoogte(i, QStringLiteral("cds"));
-        minW = std::min(minW, w), maxW = std::max(maxW, w), minH = std::min(minH, h), maxH = std::max(maxH, h);
+        minW = std::min(minW, w), maxW = std::max(maxW, w), minH = std::min(minH, h),
+        maxH = std::max(maxH, h);
         EXPECT_EQ(library.getModule(i, QStringLiteral("cds")).image().size(), QSize(w * 2 / 15, h * 2 / 15));
     }
     EXPECT_EQ(minW, 315);
@@ -132,7 +135,8 @@ TEST_F(ClsAparatuurTest, PreviewsHaveThePaletteSizeAndAreSharedNotCopied)
             seen << preview;
         }
     // A preview is not the real-size picture.
-    EXPECT_FALSE(library.getPreview(0, QStringLiteral("audiotv")).sameAs(library.getModule(0, QStringLiteral("audiotv"))));
+    EXPECT_FALSE(library.getPreview(0, QStringLiteral("audiotv"))
+                     .sameAs(library.getModule(0, QStringLiteral("audiotv"))));
 }
 
 TEST_F(ClsAparatuurTest, ModulesAreSharedAndTheSameOnEveryRun)
@@ -150,7 +154,8 @@ TEST_F(ClsAparatuurTest, ModulesAreSharedAndTheSameOnEveryRun)
     // Different spines are different pictures.
     EXPECT_NE(library.getModule(1, QStringLiteral("boeken")).image(),
               library.getModule(2, QStringLiteral("boeken")).image());
-    EXPECT_NE(library.getModule(0, QStringLiteral("cds")).image(), library.getModule(5, QStringLiteral("cds")).image());
+    EXPECT_NE(library.getModule(0, QStringLiteral("cds")).image(),
+              library.getModule(5, QStringLiteral("cds")).image());
 }
 
 TEST(ClsAparatuur, PhotographOnDiskReplacesAPaintedSpineAtTheStoredSize)

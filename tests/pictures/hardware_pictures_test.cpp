@@ -4,7 +4,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-static PictureOverrides NoOverrides() { return PictureOverrides(QStringList()); }
+static PictureOverrides NoOverrides()
+{
+    return PictureOverrides(QStringList());
+}
 
 struct BeslagCase {
     int code;

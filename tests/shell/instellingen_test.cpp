@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(InstellingenTest, ValuesRoundTripAndMissingReadsEmpty)
 {
@@ -36,8 +37,7 @@ TEST(InstellingenTest, OnlyTextValuesAreReadAndTextStopsAtNul)
 
 TEST(InstellingenTest, FailedWriteKeepsOtherValues)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root ignores file permissions";
+    if (geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
     QTemporaryDir dir;
     const QString pad = dir.filePath("h.ini");
     Instellingen s(pad);
@@ -45,7 +45,8 @@ TEST(InstellingenTest, FailedWriteKeepsOtherValues)
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     QFile::setPermissions(pad, QFileDevice::ReadOwner);
     EXPECT_FALSE(s.Schrijf("Map", "/elders"));
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(Instellingen(pad).Lees("Naam"), "Anna");
 }
 
@@ -67,10 +68,11 @@ TEST(FoutmeldingTest, ComposesActionErrorCodeAndSupportAddress)
     const QString tekst =
         Foutmelding("Er heeft zich de volgende fout voorgedaan tijdens het laden van een onderdeel: ",
                     Fout{91, "Form1", "Objectvariabele niet ingesteld"}, "hulp@example.nl");
-    EXPECT_EQ(tekst, "Er heeft zich de volgende fout voorgedaan tijdens het laden van een onderdeel: "
-                     "Objectvariabele niet ingesteld\n\nHierbij hoort de volgende code: 91\n\n"
-                     "U wordt vriendleijk verzocht deze fout te melden bij de maker van het programma via het "
-                     "volgende e-mail adres: hulp@example.nl");
+    EXPECT_EQ(tekst,
+              "Er heeft zich de volgende fout voorgedaan tijdens het laden van een onderdeel: "
+              "Objectvariabele niet ingesteld\n\nHierbij hoort de volgende code: 91\n\n"
+              "U wordt vriendleijk verzocht deze fout te melden bij de maker van het programma via het "
+              "volgende e-mail adres: hulp@example.nl");
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(OpstartTest, CommandLineQuotesAndDesignName)
 {
@@ -19,7 +20,8 @@ TEST(OpstartTest, CommandLineQuotesAndDesignName)
         // Only a leading quote: it goes, the rest stays as it was.
         {{"hortelbrink", "\"C:\\Ontwerpen\\kast.meu"}, "C:\\Ontwerpen\\kast.meu", "kast"},
         // A quoted path with blanks arrives as several arguments and is joined again.
-        {{"hortelbrink", "\"/home/an/Mijn", "ontwerpen/hoekkast.meu\""}, "/home/an/Mijn ontwerpen/hoekkast.meu",
+        {{"hortelbrink", "\"/home/an/Mijn", "ontwerpen/hoekkast.meu\""},
+         "/home/an/Mijn ontwerpen/hoekkast.meu",
          "hoekkast"},
         {{"hortelbrink", "/home/an/kast.meu"}, "/home/an/kast.meu", "kast"},
         // The first part holding ".meu" wins, even when a folder has it.
@@ -43,7 +45,7 @@ TEST(OpstartTest, PathWithoutDesignFileGivesTheFileName)
 
 class OntwerpmapTest : public ::testing::Test
 {
-protected:
+  protected:
     QTemporaryDir dir;
     QString programmamap() const { return dir.filePath("programma"); }
     Instellingen instellingen{dir.filePath("instellingen.ini")};

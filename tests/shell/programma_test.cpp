@@ -2,7 +2,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 std::unique_ptr<Programma> maakProgramma(const QTemporaryDir &dir)
 {
@@ -32,7 +33,8 @@ TEST(ProgrammaTest, NewDesignEmptiesTableNamesRemarksAndGroups)
 {
     QTemporaryDir dir;
     auto p = maakProgramma(dir);
-    p->Tabel.AddElement(0, "lade1", 0, 504, 504, 1134, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3.6, 1.7, 3.6, 0, 2);
+    p->Tabel.AddElement(0, "lade1", 0, 504, 504, 1134, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3.6, 1.7,
+                        3.6, 0, 2);
     p->Ontwerpnaam = "kast";
     p->Ontwerppad = "/tmp/kast.meu";
     p->Stijl.Opmerkingen = "graag in het weekend leveren";
@@ -67,7 +69,8 @@ TEST(ProgrammaTest, RandomGeneratorFollowsTheClock)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 TEST(ProgrammaTest, NewCabinetStyleGivesTheFinishToEveryControl)
 {

@@ -1,5 +1,6 @@
 #pragma once
-// Binds the inner-size boxes, their "-"/"+" buttons and the size labels of the main window to the design sheet.
+// Binds the inner-size boxes, their "-"/"+" buttons and the size labels of the main window to the design
+// sheet.
 class Form1;
 class MDIForm1;
 

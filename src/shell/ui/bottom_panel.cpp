@@ -8,7 +8,8 @@
 
 using UiStijl::Px;
 
-namespace {
+namespace
+{
 // Frame positions in twips, left to right; the last frame follows the right edge.
 constexpr int kTop = 30;
 constexpr int kFrameHoogte = 1380;
@@ -71,8 +72,10 @@ PanelButton *BottomPanel::maakKnop(const QString &tekst, const QString &naam, QW
 
 void BottomPanel::bouwBinnenmaat()
 {
-    m_binnenmaat = maakFrame(QStringLiteral("Binnenmaat onderdeel"), QStringLiteral("fraBinnenmaat"), this, 60, 2580);
-    const QString rijen[] = {QStringLiteral("Hoogte:"), QStringLiteral("Breedte:"), QStringLiteral("Diepte:")};
+    m_binnenmaat =
+        maakFrame(QStringLiteral("Binnenmaat onderdeel"), QStringLiteral("fraBinnenmaat"), this, 60, 2580);
+    const QString rijen[] = {QStringLiteral("Hoogte:"), QStringLiteral("Breedte:"),
+                             QStringLiteral("Diepte:")};
     for (int i = 0; i < 3; ++i) {
         const int top = 300 + i * 345;
         maakLabel(rijen[i], m_binnenmaat, 120, top, 900);
@@ -91,7 +94,8 @@ void BottomPanel::bouwBinnenmaat()
 
 void BottomPanel::bouwBuitenmaten()
 {
-    m_buitenmaten = maakFrame(QStringLiteral("Buitenmaten"), QStringLiteral("fraBuitenmaten"), this, 2700, 1560);
+    m_buitenmaten =
+        maakFrame(QStringLiteral("Buitenmaten"), QStringLiteral("fraBuitenmaten"), this, 2700, 1560);
     const QString rijen[] = {QStringLiteral("Hoog:"), QStringLiteral("Breed:"), QStringLiteral("Diep:")};
     const QString namen[] = {QStringLiteral("lblOnderdeelHoogte"), QStringLiteral("lblOnderdeelBreedte"),
                              QStringLiteral("lblOnderdeelDiepte")};
@@ -105,7 +109,8 @@ void BottomPanel::bouwBuitenmaten()
 void BottomPanel::bouwStijlknoppen()
 {
     // Two buttons in one place: only one is shown at a time.
-    m_maakMeubel = maakKnop(QStringLiteral("Zet het meubel in de gekozen stijl"), QStringLiteral("cmdMaakmeubel"), this);
+    m_maakMeubel =
+        maakKnop(QStringLiteral("Zet het meubel in de gekozen stijl"), QStringLiteral("cmdMaakmeubel"), this);
     m_verderOntwerpen =
         maakKnop(QStringLiteral("Ga verder met het ontwerpen"), QStringLiteral("cmdVerderOntwerpen"), this);
     for (PanelButton *b : {m_maakMeubel, m_verderOntwerpen}) {
@@ -135,9 +140,10 @@ void BottomPanel::bouwOnderdeel()
 
 void BottomPanel::bouwPaneel()
 {
-    m_paneelInDeur = maakFrame(QStringLiteral("Paneel in deur"), QStringLiteral("fraPaneel"), this, 8220, 2040);
-    const QString teksten[] = {QStringLiteral("Hout"), QStringLiteral("Glas met roedes"), QStringLiteral("Glas"),
-                               QStringLiteral("Glas en hout")};
+    m_paneelInDeur =
+        maakFrame(QStringLiteral("Paneel in deur"), QStringLiteral("fraPaneel"), this, 8220, 2040);
+    const QString teksten[] = {QStringLiteral("Hout"), QStringLiteral("Glas met roedes"),
+                               QStringLiteral("Glas"), QStringLiteral("Glas en hout")};
     for (int i = 0; i < 4; ++i) {
         PanelButton *b = maakKnop(teksten[i], QStringLiteral("cmdPaneel_%1").arg(i), m_paneelInDeur);
         b->setGeometry(Px(120), Px(255 + i * 270), Px(1800), Px(255));
@@ -147,7 +153,8 @@ void BottomPanel::bouwPaneel()
 
 void BottomPanel::bouwToevoegen()
 {
-    m_voegToe = maakFrame(QStringLiteral("Voeg aan onderdeel toe"), QStringLiteral("fraToevoegen"), this, 10320, 5040);
+    m_voegToe = maakFrame(QStringLiteral("Voeg aan onderdeel toe"), QStringLiteral("fraToevoegen"), this,
+                          10320, 5040);
     const QString teksten[] = {QStringLiteral("Legplank"),    QStringLiteral("Uitschuifbaar werkblad"),
                                QStringLiteral("Schuifplank"), QStringLiteral("Tussenschot"),
                                QStringLiteral("Binnen lade"), QStringLiteral("Legplank van glas")};
@@ -160,10 +167,11 @@ void BottomPanel::bouwToevoegen()
 
 void BottomPanel::bouwBuitenmatenMeubel()
 {
-    m_buitenmatenMeubel =
-        maakFrame(QStringLiteral("Buitenmaten meubel"), QStringLiteral("fraBuitenmatenMeubel"), this, 15420, 2040);
+    m_buitenmatenMeubel = maakFrame(QStringLiteral("Buitenmaten meubel"),
+                                    QStringLiteral("fraBuitenmatenMeubel"), this, 15420, 2040);
     const QString rijen[] = {QStringLiteral("Hoogte"), QStringLiteral("Breedte"), QStringLiteral("Diepte")};
-    const QString namen[] = {QStringLiteral("lblHoogte"), QStringLiteral("lblBreedte"), QStringLiteral("lblDiepte")};
+    const QString namen[] = {QStringLiteral("lblHoogte"), QStringLiteral("lblBreedte"),
+                             QStringLiteral("lblDiepte")};
     for (int i = 0; i < 3; ++i) {
         const int top = 300 + i * 345;
         maakLabel(rijen[i], m_buitenmatenMeubel, 120, top, 900);

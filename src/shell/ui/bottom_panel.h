@@ -12,7 +12,7 @@ class PanelButton;
 class BottomPanel : public QFrame
 {
     Q_OBJECT
-public:
+  public:
     explicit BottomPanel(QWidget *parent = nullptr);
 
     QGroupBox *fraBinnenmaat() const { return m_binnenmaat; }
@@ -39,10 +39,10 @@ public:
     static constexpr int HoogteTwips = 1470;
     static constexpr int MinimumBreedteTwips = 17640;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent *event) override;
 
-private:
+  private:
     PanelButton *maakKnop(const QString &tekst, const QString &naam, QWidget *ouder);
     void bouwBinnenmaat();
     void bouwBuitenmaten();

@@ -1,7 +1,8 @@
 #include "shell/ui/file_dialog.h"
 #include <QFileDialog>
 
-namespace {
+namespace
+{
 struct Seam {
     std::deque<QString> answers;
     QString lastTitle;
@@ -18,8 +19,7 @@ bool FileDialog::takeAnswer(const QString &title, const QString &filter, QString
 {
     seam().lastTitle = title;
     seam().lastFilter = filter;
-    if (seam().answers.empty())
-        return false;
+    if (seam().answers.empty()) return false;
     answer = seam().answers.front();
     seam().answers.pop_front();
     return true;
@@ -29,8 +29,7 @@ QString FileDialog::getOpenFileName(QWidget *parent, const QString &title, const
                                     const QString &filter)
 {
     QString answer;
-    if (takeAnswer(title, filter, answer))
-        return answer;
+    if (takeAnswer(title, filter, answer)) return answer;
     return QFileDialog::getOpenFileName(parent, title, folder, filter);
 }
 
@@ -38,11 +37,19 @@ QString FileDialog::getSaveFileName(QWidget *parent, const QString &title, const
                                     const QString &filter)
 {
     QString answer;
-    if (takeAnswer(title, filter, answer))
-        return answer;
+    if (takeAnswer(title, filter, answer)) return answer;
     return QFileDialog::getSaveFileName(parent, title, folder, filter);
 }
 
-void FileDialog::setNextFileName(const QString &name) { seam().answers.push_back(name); }
-QString FileDialog::lastTitle() { return seam().lastTitle; }
-QString FileDialog::lastFilter() { return seam().lastFilter; }
+void FileDialog::setNextFileName(const QString &name)
+{
+    seam().answers.push_back(name);
+}
+QString FileDialog::lastTitle()
+{
+    return seam().lastTitle;
+}
+QString FileDialog::lastFilter()
+{
+    return seam().lastFilter;
+}

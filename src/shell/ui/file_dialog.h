@@ -7,7 +7,7 @@ class QWidget;
 
 class FileDialog
 {
-public:
+  public:
     // "" when the user cancels.
     static QString getOpenFileName(QWidget *parent, const QString &title, const QString &folder,
                                    const QString &filter);
@@ -20,6 +20,6 @@ public:
     static QString lastTitle();
     static QString lastFilter();
 
-private:
+  private:
     static bool takeAnswer(const QString &title, const QString &filter, QString &answer);
 };

@@ -1,6 +1,6 @@
 #include "shell/ui/main_window.h"
-#include "shell/programma.h"
 #include "sheet/onderdeel_opdrachten.h"
+#include "shell/programma.h"
 #include "shell/ui/bottom_panel.h"
 #include "shell/ui/message_box.h"
 #include "shell/ui/panel_button.h"
@@ -131,7 +131,8 @@ void MDIForm1::bouwMenus()
     helpItem->setShortcut(QKeySequence(Qt::Key_F1));
     connect(helpItem, &QAction::triggered, this, &MDIForm1::OpenHelp);
     help->addSeparator();
-    QAction *website = voegToe(help, QStringLiteral("Bezoek onze website"), QStringLiteral("mnuWebsite"), true);
+    QAction *website =
+        voegToe(help, QStringLiteral("Bezoek onze website"), QStringLiteral("mnuWebsite"), true);
     connect(website, &QAction::triggered, this, &MDIForm1::BezoekWebsite);
     voegToe(help, QStringLiteral("Controleer op nieuwe versie"), QStringLiteral("mnuVersie"));
     help->addSeparator();
@@ -140,9 +141,10 @@ void MDIForm1::bouwMenus()
     // The context menu of a selected component; never in the menu bar.
     m_uitvoering = new QMenu(QStringLiteral("Uitvoering"), this);
     m_uitvoering->setObjectName(QStringLiteral("mnuUitvoering"));
-    const char *const uitvoering[][2] = {{"Verwijder", "mnuUitvoeringVerwijder"}, {"Open", "mnuUitvoeringOpen"},
-                                         {"Sluit", "mnuUitvoeringSluit"},         {"Knippen", "mnuUitvoeringKnippen"},
-                                         {"Kopieren", "mnuUitvoeringKopieren"},   {"Plakken", "mnuUitvoeringPlakken"}};
+    const char *const uitvoering[][2] = {
+        {"Verwijder", "mnuUitvoeringVerwijder"}, {"Open", "mnuUitvoeringOpen"},
+        {"Sluit", "mnuUitvoeringSluit"},         {"Knippen", "mnuUitvoeringKnippen"},
+        {"Kopieren", "mnuUitvoeringKopieren"},   {"Plakken", "mnuUitvoeringPlakken"}};
     for (const auto &[tekst, naam] : uitvoering)
         voegToe(m_uitvoering, QLatin1String(tekst), QLatin1String(naam));
     m_uitvoering->addSeparator()->setObjectName(QStringLiteral("mnuUitvoeringScheiding"));
@@ -175,8 +177,7 @@ void MDIForm1::VulRecenteOntwerpen()
         item->setVisible(!pad.isEmpty());
         // Opening a design needs the file reader; until it is wired the entries are shown only.
         item->setEnabled(static_cast<bool>(m_openOntwerp));
-        if (k == 1)
-            eerste = !pad.isEmpty();
+        if (k == 1) eerste = !pad.isEmpty();
     }
     m_laatstScheiding->setVisible(eerste);
 }
@@ -184,10 +185,8 @@ void MDIForm1::VulRecenteOntwerpen()
 void MDIForm1::KiesRecentOntwerp(int k)
 {
     const QString pad = m_programma.instellingen().Lees(QStringLiteral("Meubel%1").arg(k));
-    if (!VraagEerstOpslaan())
-        return;
-    if (pad.isEmpty() || !m_openOntwerp)
-        return;
+    if (!VraagEerstOpslaan()) return;
+    if (pad.isEmpty() || !m_openOntwerp) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_programma.NieuwOntwerp();
     m_programma.Ontwerppad = pad;
@@ -202,26 +201,22 @@ void MDIForm1::ZetBewerken(bool aan)
 {
     m_panel->fraBinnenmaat()->setEnabled(aan);
     m_panel->cmdVerwijder()->setEnabled(aan);
-    if (QAction *a = actie(QStringLiteral("mnuUitvoeringVerwijder")))
-        a->setEnabled(aan);
+    if (QAction *a = actie(QStringLiteral("mnuUitvoeringVerwijder"))) a->setEnabled(aan);
 }
 
 bool MDIForm1::VraagEerstOpslaan()
 {
-    if (!m_programma.Gewijzigd)
-        return true;
+    if (!m_programma.Gewijzigd) return true;
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const auto antwoord = MessageBox::show(this, m_programma.Titel(),
-                                           QStringLiteral("Het meubel is gewijzigd, wilt u het meubel eerst opslaan?"),
-                                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                           QMessageBox::Critical);
+    const auto antwoord =
+        MessageBox::show(this, m_programma.Titel(),
+                         QStringLiteral("Het meubel is gewijzigd, wilt u het meubel eerst opslaan?"),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Critical);
     QApplication::restoreOverrideCursor();
-    if (antwoord == QMessageBox::Cancel)
-        return false;
+    if (antwoord == QMessageBox::Cancel) return false;
     if (antwoord == QMessageBox::Yes) {
         // Never drop the design when it could not be saved.
-        if (!m_opslaan || !m_opslaan())
-            return false;
+        if (!m_opslaan || !m_opslaan()) return false;
     }
     return true;
 }
@@ -231,11 +226,9 @@ void MDIForm1::NieuwMeubel()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool verder = VraagEerstOpslaan();
     QApplication::restoreOverrideCursor();
-    if (!verder)
-        return;
+    if (!verder) return;
     m_programma.NieuwOntwerp();
-    if (m_nieuwOntwerp)
-        m_nieuwOntwerp();
+    if (m_nieuwOntwerp) m_nieuwOntwerp();
     m_panel->WisMaten();
     ZetTitel();
     m_panel->fraBinnenmaat()->setEnabled(true);
@@ -254,8 +247,7 @@ void MDIForm1::Afsluiten()
 {
     const QWidgetList vensters = QApplication::topLevelWidgets();
     for (QWidget *w : vensters) {
-        if (w != this && w->isVisible())
-            w->close();
+        if (w != this && w->isVisible()) w->close();
     }
     close();
 }
@@ -276,10 +268,12 @@ void MDIForm1::BezoekWebsite()
 
 void MDIForm1::OpenHelp()
 {
-    const QString pad = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Hortelbrink.html"));
+    const QString pad =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Hortelbrink.html"));
     if (!QFileInfo::exists(pad)) {
         MessageBox::show(this, m_programma.Titel(),
-                         QStringLiteral("Het helpbestand is niet gevonden:\n") + QDir::toNativeSeparators(pad),
+                         QStringLiteral("Het helpbestand is niet gevonden:\n") +
+                             QDir::toNativeSeparators(pad),
                          QMessageBox::Ok, QMessageBox::Warning);
         return;
     }

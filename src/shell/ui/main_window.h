@@ -13,7 +13,7 @@ class QMenu;
 class MDIForm1 : public QMainWindow
 {
     Q_OBJECT
-public:
+  public:
     explicit MDIForm1(Programma &programma, QWidget *parent = nullptr);
 
     BottomPanel *Picture2() const { return m_panel; }
@@ -43,10 +43,10 @@ public:
     // Hook for the start screen: shown after "Nieuw meubel" (the main window stays when unset).
     void setToonStartscherm(std::function<void()> toon) { m_toonStartscherm = std::move(toon); }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
 
-private:
+  private:
     void bouwMenus();
     QAction *voegToe(QMenu *menu, const QString &tekst, const QString &naam, bool beschikbaar = false);
     void KiesRecentOntwerp(int k);

@@ -29,16 +29,28 @@ QMessageBox::StandardButton MessageBox::show(QWidget *parent, const QString &tit
     }
     if (recordOnly()) {
         // Unattended: take the first offered button, as Enter would.
-        for (QMessageBox::StandardButton b : {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
-            if (buttons.testFlag(b))
-                return b;
+        for (QMessageBox::StandardButton b :
+             {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+            if (buttons.testFlag(b)) return b;
         return QMessageBox::NoButton;
     }
     QMessageBox box(icon, title, text, buttons, parent);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-void MessageBox::setNextAnswer(QMessageBox::StandardButton answer) { answers().push_back(answer); }
-const std::deque<QString> &MessageBox::shownTexts() { return shown(); }
-void MessageBox::clearShown() { shown().clear(); }
-void MessageBox::setRecordOnly(bool on) { recordOnly() = on; }
+void MessageBox::setNextAnswer(QMessageBox::StandardButton answer)
+{
+    answers().push_back(answer);
+}
+const std::deque<QString> &MessageBox::shownTexts()
+{
+    return shown();
+}
+void MessageBox::clearShown()
+{
+    shown().clear();
+}
+void MessageBox::setRecordOnly(bool on)
+{
+    recordOnly() = on;
+}

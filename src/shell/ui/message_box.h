@@ -6,7 +6,7 @@
 
 class MessageBox
 {
-public:
+  public:
     // Shows a box with the given buttons and icon and returns the button chosen.
     static QMessageBox::StandardButton show(QWidget *parent, const QString &title, const QString &text,
                                             QMessageBox::StandardButtons buttons = QMessageBox::Ok,
@@ -20,7 +20,7 @@ public:
     // True while answers are queued or recording is on; boxes are then never shown on screen.
     static void setRecordOnly(bool on);
 
-private:
+  private:
     static std::deque<QMessageBox::StandardButton> &answers();
     static std::deque<QString> &shown();
     static bool &recordOnly();

@@ -5,16 +5,16 @@
 class PanelButton : public QPushButton
 {
     Q_OBJECT
-public:
+  public:
     explicit PanelButton(const QString &text, QWidget *parent = nullptr);
     bool isHovered() const { return m_hovered; }
 
-protected:
+  protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
-private:
+  private:
     void setHovered(bool on);
     bool m_hovered = false;
 };

@@ -6,17 +6,15 @@
 #include "shell/ui/bottom_panel.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/ui_style.h"
+#include <QAbstractFileIconProvider>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QAbstractFileIconProvider>
 #include <QEvent>
-#include <QStandardItemModel>
-#include <QStyle>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -27,6 +25,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QStandardItemModel>
 #include <QStorageInfo>
 #include <QStyle>
 #include <QTimer>
@@ -203,12 +202,9 @@ class LichtePictogrammen : public QAbstractFileIconProvider
     QIcon icon(IconType type) const override
     {
         return QApplication::style()->standardIcon(type == Folder || type == Drive ? QStyle::SP_DirIcon
-                                                                                    : QStyle::SP_FileIcon);
+                                                                                   : QStyle::SP_FileIcon);
     }
-    QIcon icon(const QFileInfo &info) const override
-    {
-        return icon(info.isDir() ? Folder : File);
-    }
+    QIcon icon(const QFileInfo &info) const override { return icon(info.isDir() ? Folder : File); }
     QString type(const QFileInfo &info) const override
     {
         return info.isDir() ? QStringLiteral("Map") : QStringLiteral("Bestand");
@@ -653,8 +649,8 @@ void Form3::ToonBestanden(const QString &map)
     m_bestandenMap = map;
     m_bestandenModel->clear();
     const QIcon pictogram = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
-    const QStringList namen = QDir(map).entryList({QStringLiteral("*.meu")}, QDir::Files,
-                                                  QDir::Name | QDir::IgnoreCase);
+    const QStringList namen =
+        QDir(map).entryList({QStringLiteral("*.meu")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString &naam : namen) {
         auto *item = new QStandardItem(pictogram, naam);
         item->setEditable(false);
