@@ -2,7 +2,7 @@
 #include "io/ontwerp_lezer.h"
 #include "io/ontwerp_schrijver.h"
 #include "sheet/ontwerpblad.h"
-#include "shell/programma.h"
+#include "state/programma.h"
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // One step of a drag on the design sheet (the element mouse-move handler) in a design of 500 elements.
 #include "sheet/ontwerpblad.h"
-#include "shell/programma.h"
+#include "state/programma.h"
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 #include "elements/element_control.h"
 #include "sheet/ui/design_window.h"
 #include "sheet/ui/sheet_view.h"
-#include "shell/programma.h"
+#include "state/programma.h"
 #include <QApplication>
 #include <QImage>
 #include <QPainter>

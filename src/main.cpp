@@ -1,9 +1,9 @@
+#include "core/ui/ui_style.h"
 #include "pictures/brand_pictures.h"
-#include "shell/programma.h"
 #include "shell/review_commands.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/startup.h"
-#include "shell/ui/ui_style.h"
+#include "state/programma.h"
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>

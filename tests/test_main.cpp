@@ -1,13 +1,19 @@
-// Every test binary gets a QApplication so tests that draw or build windows
-// can run offscreen; pure logic tests simply ignore it.
+// Window scenarios get a QApplication; logic tests a QGuiApplication, enough to draw pictures and
+// lay out text offscreen without linking a single widget.
+#ifdef HORTELBRINK_TEST_WIDGETS
 #include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

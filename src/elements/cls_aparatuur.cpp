@@ -1,5 +1,5 @@
 #include "elements/cls_aparatuur.h"
-#include "model/fout.h"
+#include "core/fout.h"
 #include "pictures/appliance_painters.h"
 #include "pictures/book_painters.h"
 #include <cmath>

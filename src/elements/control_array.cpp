@@ -1,6 +1,6 @@
 #include "elements/control_array.h"
+#include "core/fout.h"
 #include "elements/control_factory.h"
-#include "model/fout.h"
 
 ControlArray::ControlArray(QString name, QString typeName, ElementControl *sheet, const QString &aparaat)
     : m_name(std::move(name)), m_typeName(std::move(typeName)), m_sheet(sheet)

@@ -1,11 +1,11 @@
 #include "io/bestand_opdrachten.h"
+#include "core/fout.h"
+#include "core/foutmelding.h"
+#include "core/instellingen.h"
 #include "io/ontwerp_lezer.h"
 #include "io/ontwerp_schrijver.h"
-#include "model/fout.h"
 #include "sheet/ontwerpblad.h"
-#include "shell/foutmelding.h"
-#include "shell/instellingen.h"
-#include "shell/programma.h"
+#include "state/programma.h"
 
 namespace
 {

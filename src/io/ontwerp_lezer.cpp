@@ -1,12 +1,12 @@
 #include "io/ontwerp_lezer.h"
+#include "core/fout.h"
+#include "core/foutmelding.h"
 #include "io/ontwerpbestand.h"
-#include "model/fout.h"
 #include "model/kind_names.h"
 #include "model/text_match.h"
 #include "sheet/interieur.h"
 #include "sheet/ontwerpblad.h"
-#include "shell/foutmelding.h"
-#include "shell/programma.h"
+#include "state/programma.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>

@@ -1,11 +1,11 @@
 #include "io/ontwerp_schrijver.h"
+#include "core/fout.h"
 #include "io/ontwerpbestand.h"
 #include "io/ontwerpcode.h"
 #include "io/ontwerpwaarde.h"
-#include "model/fout.h"
 #include "model/text_match.h"
 #include "sheet/ontwerpblad.h"
-#include "shell/programma.h"
+#include "state/programma.h"
 #include <QSaveFile>
 
 namespace

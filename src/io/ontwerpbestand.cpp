@@ -1,7 +1,7 @@
 #include "io/ontwerpbestand.h"
+#include "core/fout.h"
 #include "io/ontwerpcode.h"
 #include "io/ontwerpwaarde.h"
-#include "model/fout.h"
 #include "style/design_style.h"
 #include <cmath>
 

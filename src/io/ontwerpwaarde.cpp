@@ -1,5 +1,5 @@
 #include "io/ontwerpwaarde.h"
-#include "model/fout.h"
+#include "core/fout.h"
 #include <QIODevice>
 #include <QtEndian>
 #include <array>

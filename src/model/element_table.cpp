@@ -1,5 +1,5 @@
 #include "model/element_table.h"
-#include "model/fout.h"
+#include "core/fout.h"
 #include "model/text_match.h"
 #include <QStringList>
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "model/onderdelencatalogus.h"
 #include "model/text_match.h"
 #include "sheet/ontwerpblad.h"
-#include "shell/programma.h"
+#include "state/programma.h"
 #include <cmath>
 
 namespace

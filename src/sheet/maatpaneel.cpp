@@ -6,7 +6,7 @@
 #include "model/text_match.h"
 #include "sheet/interieur.h"
 #include "sheet/ontwerpblad.h"
-#include "shell/programma.h"
+#include "state/programma.h"
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>

@@ -1,12 +1,12 @@
 #include "sheet/onderdeel_opdrachten.h"
+#include "core/fout.h"
 #include "elements/control_names.h"
 #include "elements/element_control.h"
-#include "model/fout.h"
 #include "model/kind_names.h"
 #include "model/text_match.h"
 #include "sheet/interieur.h"
 #include "sheet/ontwerpblad.h"
-#include "shell/programma.h"
+#include "state/programma.h"
 #include <array>
 #include <cmath>
 

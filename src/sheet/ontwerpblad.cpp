@@ -1,4 +1,5 @@
 #include "sheet/ontwerpblad.h"
+#include "core/foutmelding.h"
 #include "elements/cnt_aparatuur.h"
 #include "elements/cnt_boek.h"
 #include "elements/control_names.h"
@@ -9,8 +10,7 @@
 #include "sheet/interieur.h"
 #include "sheet/maatpaneel.h"
 #include "sheet/onderdeel_opdrachten.h"
-#include "shell/foutmelding.h"
-#include "shell/programma.h"
+#include "state/programma.h"
 #include <QLocale>
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #include "shell/opstart.h"
-#include "shell/instellingen.h"
+#include "core/instellingen.h"
 #include <QDir>
 #include <QRegularExpression>
 #include <pwd.h>

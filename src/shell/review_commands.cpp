@@ -2,7 +2,7 @@
 #include "elements/gallery.h"
 #include "pictures/brand_pictures.h"
 #include "pictures/contact_sheet.h"
-#include "shell/programma.h"
+#include "state/programma.h"
 #include <QImageWriter>
 #include <cstdio>
 

@@ -1,5 +1,5 @@
+#include "core/fout.h"
 #include "elements/cnt_aparatuur.h"
-#include "model/fout.h"
 #include <gtest/gtest.h>
 
 namespace

@@ -1,5 +1,5 @@
+#include "core/fout.h"
 #include "elements/control_array.h"
-#include "model/fout.h"
 #include <functional>
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // The file menu of the main window: items, dialogs, the save-first prompt, recent designs, error boxes.
+#include "core/ui/file_dialog.h"
+#include "core/ui/message_box.h"
 #include "io/bestand_opdrachten.h"
 #include "io/ontwerp_lezer.h"
 #include "io/ontwerp_schrijver.h"
-#include "io/ui/bestand_menu.h"
 #include "sheet/ui/design_window.h"
-#include "shell/programma.h"
+#include "shell/ui/bestand_menu.h"
 #include "shell/ui/bottom_panel.h"
-#include "shell/ui/file_dialog.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/message_box.h"
 #include "shell/ui/panel_button.h"
+#include "state/programma.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>

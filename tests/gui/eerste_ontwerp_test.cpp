@@ -1,16 +1,16 @@
 // The first steps of a customer's design through the real program: a new cabinet, a double door
 // dragged from the palette, a new inner width, the door opened and a shelf put in it.
+#include "core/ui/message_box.h"
 #include "elements/element_control.h"
 #include "hoofdvenster_fixture.h"
 #include "model/kind_names.h"
 #include "sheet/ui/design_window.h"
 #include "sheet/ui/sheet_view.h"
-#include "shell/programma.h"
 #include "shell/ui/bottom_panel.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/message_box.h"
 #include "shell/ui/panel_button.h"
 #include "shell/ui/startup.h"
+#include "state/programma.h"
 #include <QAction>
 #include <QApplication>
 #include <QLabel>

@@ -1,12 +1,12 @@
 #pragma once
 // The real program started as a user starts it, with its settings in a temporary file and every
 // message box recorded instead of shown; scenario tests drive its windows.
+#include "core/ui/message_box.h"
 #include "sheet/ui/design_window.h"
-#include "shell/programma.h"
 #include "shell/ui/bottom_panel.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/message_box.h"
 #include "shell/ui/startup.h"
+#include "state/programma.h"
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,14 +1,14 @@
 // Scenario: filling a door and an open compartment with the buttons of "Voeg aan onderdeel toe".
+#include "core/ui/message_box.h"
 #include "elements/element_control.h"
 #include "hoofdvenster_fixture.h"
 #include "sheet/ui/design_window.h"
 #include "sheet/ui/sheet_view.h"
-#include "shell/programma.h"
 #include "shell/ui/bottom_panel.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/message_box.h"
 #include "shell/ui/panel_button.h"
 #include "shell/ui/startup.h"
+#include "state/programma.h"
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,13 +1,13 @@
 // Scenarios that type in the inner-size boxes of the main window and click components on the sheet.
+#include "core/ui/message_box.h"
 #include "elements/element_control.h"
 #include "hoofdvenster_fixture.h"
 #include "sheet/ui/design_window.h"
 #include "sheet/ui/sheet_view.h"
-#include "shell/programma.h"
 #include "shell/ui/bottom_panel.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/message_box.h"
 #include "shell/ui/startup.h"
+#include "state/programma.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>

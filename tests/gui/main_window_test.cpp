@@ -1,9 +1,9 @@
-#include "shell/programma.h"
+#include "core/ui/message_box.h"
+#include "core/ui/ui_style.h"
 #include "shell/ui/bottom_panel.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/message_box.h"
 #include "shell/ui/panel_button.h"
-#include "shell/ui/ui_style.h"
+#include "state/programma.h"
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>

@@ -1,17 +1,17 @@
 // Scenarios that act on components through the real windows: the context menu "Uitvoering", the menu
 // "Bewerken" and the buttons of "Onderdeel" and "Paneel in deur".
+#include "core/ui/message_box.h"
 #include "elements/element_control.h"
 #include "model/kind_names.h"
 #include "sheet/ui/design_window.h"
-#include "sheet/ui/interieur_binding.h"
-#include "sheet/ui/maatpaneel_binding.h"
-#include "sheet/ui/onderdeel_opdrachten_binding.h"
 #include "sheet/ui/sheet_view.h"
-#include "shell/programma.h"
 #include "shell/ui/bottom_panel.h"
+#include "shell/ui/interieur_binding.h"
+#include "shell/ui/maatpaneel_binding.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/message_box.h"
+#include "shell/ui/onderdeel_opdrachten_binding.h"
 #include "shell/ui/panel_button.h"
+#include "state/programma.h"
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>

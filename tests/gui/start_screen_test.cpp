@@ -1,14 +1,14 @@
 // The start screen as start-up shows it: layout, picture column, choices, browser and closing.
+#include "core/ui/message_box.h"
+#include "core/ui/ui_style.h"
 #include "io/bestand_opdrachten.h"
 #include "io/ontwerp_schrijver.h"
 #include "sheet/ui/design_window.h"
 #include "sheet/ui/sheet_view.h"
-#include "shell/programma.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/message_box.h"
 #include "shell/ui/start_screen.h"
 #include "shell/ui/startup.h"
-#include "shell/ui/ui_style.h"
+#include "state/programma.h"
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>

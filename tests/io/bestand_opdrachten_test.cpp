@@ -2,7 +2,7 @@
 #include "io/bestand_opdrachten.h"
 #include "io/ontwerp_schrijver.h"
 #include "sheet/ontwerpblad.h"
-#include "shell/programma.h"
+#include "state/programma.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // Writing and reading design files: round trip, the layout, old versions, and files that are no design.
 #include "bestand_bouwer.h"
-#include "model/fout.h"
+#include "core/fout.h"
 #include "ontwerp_omgeving.h"
 #include <QDir>
 #include <QFile>

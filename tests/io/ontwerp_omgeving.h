@@ -6,7 +6,7 @@
 #include "io/ontwerp_schrijver.h"
 #include "sheet/interieur.h"
 #include "sheet/ontwerpblad.h"
-#include "shell/programma.h"
+#include "state/programma.h"
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <memory>

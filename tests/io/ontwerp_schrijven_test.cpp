@@ -1,5 +1,5 @@
 // Saving a design: a write that fails anywhere leaves the old file as it was and no temporary file.
-#include "model/fout.h"
+#include "core/fout.h"
 #include "ontwerp_omgeving.h"
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The tagged values of design files: reading never passes the end, numbers whatever the tag.
 #include "bestand_bouwer.h"
+#include "core/fout.h"
 #include "io/ontwerpwaarde.h"
-#include "model/fout.h"
 #include <QBuffer>
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // by the fuzz target and the corpus replay, so both read into the same design.
 #include "elements/control_arrays.h"
 #include "sheet/ontwerpblad.h"
-#include "shell/programma.h"
+#include "state/programma.h"
 #include <QSet>
 #include <QStringList>
 #include <memory>

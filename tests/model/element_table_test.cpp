@@ -1,5 +1,5 @@
+#include "core/fout.h"
 #include "model/element_table.h"
-#include "model/fout.h"
 #include <QRandomGenerator>
 #include <QStringList>
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The appliance library: kinds, counts, real sizes, previews, sharing, the errors of a missing element.
+#include "core/fout.h"
 #include "elements/cls_aparatuur.h"
-#include "model/fout.h"
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // A fresh program with a filled catalogue and a design sheet whose message boxes a test answers.
 #include "elements/control_names.h"
 #include "sheet/ontwerpblad.h"
-#include "shell/programma.h"
+#include "state/programma.h"
 #include <QTemporaryDir>
 #include <deque>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "shell/foutmelding.h"
-#include "shell/instellingen.h"
+#include "core/foutmelding.h"
+#include "core/instellingen.h"
 #include <QFile>
 #include <QFileDevice>
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "shell/instellingen.h"
+#include "core/instellingen.h"
 #include "shell/opstart.h"
 #include <QDir>
 #include <QFile>

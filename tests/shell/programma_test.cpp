@@ -1,4 +1,4 @@
-#include "shell/programma.h"
+#include "state/programma.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 

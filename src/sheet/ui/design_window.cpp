@@ -1,13 +1,13 @@
 #include "sheet/ui/design_window.h"
+#include "core/ui/message_box.h"
+#include "core/ui/ui_style.h"
 #include "elements/control_arrays.h"
 #include "model/palette_table.h"
 #include "sheet/ui/group_ok_dialog.h"
 #include "sheet/ui/palette_preview_source.h"
 #include "sheet/ui/sheet_view.h"
 #include "sheet/ui/start_grid_dialog.h"
-#include "shell/programma.h"
-#include "shell/ui/message_box.h"
-#include "shell/ui/ui_style.h"
+#include "state/programma.h"
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFrame>

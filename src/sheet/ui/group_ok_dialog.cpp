@@ -1,5 +1,5 @@
 #include "sheet/ui/group_ok_dialog.h"
-#include "shell/ui/ui_style.h"
+#include "core/ui/ui_style.h"
 #include <QPushButton>
 
 using UiStijl::Px;

@@ -5,7 +5,7 @@
 #include "elements/gallery.h"
 #include "model/onderdelencatalogus.h"
 #include "model/palette_table.h"
-#include "shell/programma.h"
+#include "state/programma.h"
 #include <QHash>
 #include <QPainter>
 #include <algorithm>

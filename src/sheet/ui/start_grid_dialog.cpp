@@ -1,5 +1,5 @@
 #include "sheet/ui/start_grid_dialog.h"
-#include "shell/ui/ui_style.h"
+#include "core/ui/ui_style.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "shell/ui/bottom_panel.h"
+#include "core/ui/ui_style.h"
 #include "shell/ui/panel_button.h"
-#include "shell/ui/ui_style.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>

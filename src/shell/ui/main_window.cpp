@@ -1,10 +1,10 @@
 #include "shell/ui/main_window.h"
+#include "core/ui/message_box.h"
+#include "core/ui/ui_style.h"
 #include "sheet/onderdeel_opdrachten.h"
-#include "shell/programma.h"
 #include "shell/ui/bottom_panel.h"
-#include "shell/ui/message_box.h"
 #include "shell/ui/panel_button.h"
-#include "shell/ui/ui_style.h"
+#include "state/programma.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>

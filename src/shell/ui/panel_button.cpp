@@ -1,5 +1,5 @@
 #include "shell/ui/panel_button.h"
-#include "shell/ui/ui_style.h"
+#include "core/ui/ui_style.h"
 #include <QMouseEvent>
 
 PanelButton::PanelButton(const QString &text, QWidget *parent) : QPushButton(text, parent)

@@ -1,11 +1,11 @@
 #include "shell/ui/start_screen.h"
+#include "core/ui/ui_style.h"
 #include "io/bestand_opdrachten.h"
 #include "sheet/ui/design_window.h"
 #include "sheet/ui/sheet_view.h"
-#include "shell/programma.h"
 #include "shell/ui/bottom_panel.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/ui_style.h"
+#include "state/programma.h"
 #include <QAbstractFileIconProvider>
 #include <QAction>
 #include <QApplication>

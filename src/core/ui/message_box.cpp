@@ -1,4 +1,4 @@
-#include "shell/ui/message_box.h"
+#include "core/ui/message_box.h"
 
 std::deque<QMessageBox::StandardButton> &MessageBox::answers()
 {

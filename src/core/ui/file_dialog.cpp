@@ -1,4 +1,4 @@
-#include "shell/ui/file_dialog.h"
+#include "core/ui/file_dialog.h"
 #include <QFileDialog>
 
 namespace

@@ -1,4 +1,4 @@
-#include "shell/ui/ui_style.h"
+#include "core/ui/ui_style.h"
 
 QFont UiStijl::Verdana(double punten, bool vet)
 {

@@ -1,4 +1,4 @@
-#include "shell/foutmelding.h"
+#include "core/foutmelding.h"
 
 QString Foutmelding(const QString &actie, const Fout &fout, const QString &supportadres)
 {

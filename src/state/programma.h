@@ -1,6 +1,7 @@
 #pragma once
 // The program-wide state: brand strings, the open design's name and path, the design itself,
 // the settings store, the clock and the random generator. One object, made in main().
+#include "core/instellingen.h"
 #include "elements/cls_afwerking.h"
 #include "elements/cls_aparatuur.h"
 #include "elements/cls_elementen.h"
@@ -10,7 +11,6 @@
 #include "model/onderdelencatalogus.h"
 #include "model/tafelgegevens.h"
 #include "pictures/hardware_pictures.h"
-#include "shell/instellingen.h"
 #include "style/design_style.h"
 #include <QDateTime>
 #include <QRandomGenerator>

@@ -1,4 +1,4 @@
-#include "shell/programma.h"
+#include "state/programma.h"
 
 Programma::Programma(std::unique_ptr<Instellingen> instellingen) : m_instellingen(std::move(instellingen))
 {

@@ -1,4 +1,4 @@
-#include "shell/instellingen.h"
+#include "core/instellingen.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>

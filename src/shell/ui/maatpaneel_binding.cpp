@@ -1,4 +1,4 @@
-#include "sheet/ui/maatpaneel_binding.h"
+#include "shell/ui/maatpaneel_binding.h"
 #include "elements/element_control.h"
 #include "sheet/maatpaneel.h"
 #include "sheet/ui/design_window.h"

@@ -1,10 +1,10 @@
-#include "io/ui/bestand_menu.h"
+#include "shell/ui/bestand_menu.h"
+#include "core/ui/file_dialog.h"
 #include "sheet/ui/design_window.h"
-#include "shell/programma.h"
 #include "shell/ui/bottom_panel.h"
-#include "shell/ui/file_dialog.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/panel_button.h"
+#include "state/programma.h"
 #include <QAction>
 #include <QApplication>
 

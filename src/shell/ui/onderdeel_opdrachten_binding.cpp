@@ -1,4 +1,4 @@
-#include "sheet/ui/onderdeel_opdrachten_binding.h"
+#include "shell/ui/onderdeel_opdrachten_binding.h"
 #include "sheet/onderdeel_opdrachten.h"
 #include "sheet/ui/design_window.h"
 #include "shell/ui/bottom_panel.h"

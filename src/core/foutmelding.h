@@ -1,6 +1,6 @@
 #pragma once
 // Composes the Dutch error boxes: action sentence, error, code and the request to report it.
-#include "model/fout.h"
+#include "core/fout.h"
 #include <QString>
 
 // actie is the sentence naming what failed, e.g.

@@ -1,4 +1,4 @@
-#include "sheet/ui/interieur_binding.h"
+#include "shell/ui/interieur_binding.h"
 #include "sheet/interieur.h"
 #include "sheet/ui/design_window.h"
 #include "shell/ui/bottom_panel.h"
