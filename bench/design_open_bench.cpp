@@ -39,15 +39,50 @@ QByteArray Ontwerpbestand()
         const qint16 x = qint16(300 + (i % 10) * 2800);
         const qint16 y = qint16(300 + (i / 10) * 1600);
         const QString host = QStringLiteral("_deur3_") + QString::number(i);
-        t.AddElement(qint16(i), QStringLiteral("deur3"), 15, 1500, 2700, 1500, x, y, 19, 0, 0, 0, 0, 0, 0, 84,
-                     84, 0, 0, 0, 0, 0, 3.6, 0, groep);
+        t.AddElement(Element{.Index = qint16(i),
+                             .Naam = QStringLiteral("deur3"),
+                             .Onderdeel = 15,
+                             .Hoogte = 1500,
+                             .Breedte = 2700,
+                             .Diepte = 1500,
+                             .Left = qint16(x),
+                             .Top = qint16(y),
+                             .Beslag = 19,
+                             .Groep = qint16(groep),
+                             .MargeLinks = 84,
+                             .MargeRechts = 84,
+                             .DiepteCorrectie = 3.6});
         for (int j = 0; j < 2; ++j)
-            t.AddElement(qint16(2 * i + j), QStringLiteral("legplank") + host, 50, 54, 2532, 1380, 84,
-                         qint16(400 + 400 * j), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, groep);
-        t.AddElement(qint16(i), QStringLiteral("tussenschot") + host, 54, 1500, 54, 1380, 1323, 0, 0, 0, 1.8,
-                     0, 1.8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, groep);
-        t.AddElement(qint16(i), QStringLiteral("interieurlade") + host, 55, 450, 450, 1380, 2166, 1050, 9, 0,
-                     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, groep);
+            t.AddElement(Element{.Index = qint16(2 * i + j),
+                                 .Naam = QStringLiteral("legplank") + host,
+                                 .Onderdeel = 50,
+                                 .Hoogte = 54,
+                                 .Breedte = 2532,
+                                 .Diepte = 1380,
+                                 .Left = 84,
+                                 .Top = qint16(400 + 400 * j),
+                                 .Groep = qint16(groep)});
+        t.AddElement(Element{.Index = qint16(i),
+                             .Naam = QStringLiteral("tussenschot") + host,
+                             .Onderdeel = 54,
+                             .Soort = 3,
+                             .Hoogte = 1500,
+                             .Breedte = 54,
+                             .Diepte = 1380,
+                             .Left = 1323,
+                             .Groep = qint16(groep),
+                             .MaxBreedte = 1.8,
+                             .MinBreedte = 1.8});
+        t.AddElement(Element{.Index = qint16(i),
+                             .Naam = QStringLiteral("interieurlade") + host,
+                             .Onderdeel = 55,
+                             .Hoogte = 450,
+                             .Breedte = 450,
+                             .Diepte = 1380,
+                             .Left = 2166,
+                             .Top = 1050,
+                             .Beslag = 9,
+                             .Groep = qint16(groep)});
     }
     QByteArray uit;
     QBuffer buffer(&uit);

@@ -36,8 +36,17 @@ struct Ontwerp {
             blad.VoegLegplankToe();
             const QString schot = QStringLiteral("tussenschot_deur3_") + QString::number(d->index());
             if (i > 0) blad.LoadBesturing(schot, i, 54, 3, 0);
-            p.Tabel.AddElement(qint16(i), schot, 54, 1500, 54, 1380, 1300, 0, 0, 0, 1.8, 0, 1.8, 0, 0, 0, 0,
-                               0, 0, 0, 0, 0, 0, 3, p.Stijl.HuidigeGroep);
+            p.Tabel.AddElement(Element{.Index = qint16(i),
+                                       .Naam = schot,
+                                       .Onderdeel = 54,
+                                       .Soort = 3,
+                                       .Hoogte = 1500,
+                                       .Breedte = 54,
+                                       .Diepte = 1380,
+                                       .Left = 1300,
+                                       .Groep = qint16(p.Stijl.HuidigeGroep),
+                                       .MaxBreedte = 1.8,
+                                       .MinBreedte = 1.8});
             qint16 b = 54, h = 1500, beslag = 0, scharnieren = 0;
             blad.SetBesturing(schot, qint16(i), b, h, 1300, 0, beslag, scharnieren, 54, 3, 0);
             laat(*blad.PlaatsNieuwOnderdeel(30, 3, qint16(x + 300), qint16(y + 300), 0, 0, 0));

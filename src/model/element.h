@@ -6,10 +6,10 @@
 struct Element {
     qint16 Index = 0;     // control index in the array that shows this kind
     qint16 Nummer = 0;    // sequence number of a front component, else 0
-    QString Naam;         // kind name; "" marks a free slot
-    QString Besturing;    // catalogue only: control array name
+    QString Naam{};       // kind name; "" marks a free slot
+    QString Besturing{};  // catalogue only: control array name
     qint16 Onderdeel = 0; // kind number
-    QString Ouder;        // attributes: kind name of the host
+    QString Ouder{};      // attributes: kind name of the host
     qint16 OuderIndex = 0;
     qint16 Soort = 0;
     qint16 Hoogte = 0; // sheet twips

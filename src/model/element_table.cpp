@@ -1,5 +1,6 @@
 #include "model/element_table.h"
 #include "core/fout.h"
+#include "model/kind_ranges.h"
 #include "model/text_match.h"
 #include <QStringList>
 #include <algorithm>
@@ -25,17 +26,19 @@ bool NaamPast(const QString &stored, const QString &naam, bool exactOpenvak)
     return BeginsWith(stored, naam);
 }
 
-int PrimaryKey(const Element &e, const QString &key)
+int Sleutelwaarde(const Element &e, ElementTable::Sleutel sleutel)
 {
-    if (key == QLatin1String("top")) return e.Top;
-    if (key == QLatin1String("left")) return e.Left;
-    if (key == QLatin1String("top+hoogte")) return e.Top + e.Hoogte;
+    switch (sleutel) {
+    case ElementTable::Sleutel::Top:
+        return e.Top;
+    case ElementTable::Sleutel::Left:
+        return e.Left;
+    case ElementTable::Sleutel::TopPlusHoogte:
+        return e.Top + e.Hoogte;
+    case ElementTable::Sleutel::Geen:
+        break;
+    }
     return 0;
-}
-
-int SecondaryKeyValue(const Element &e, const QString &key)
-{
-    return key == QLatin1String("left") ? e.Left : 0;
 }
 
 } // namespace
@@ -88,13 +91,7 @@ void ElementTable::GrowTables(int n)
     resizeBezet(std::max(n + 2, hoogsteIndex + 1));
 }
 
-int ElementTable::AddElement(qint16 Index, const QString &Naam, qint16 Onderdeel, qint16 Hoogte,
-                             qint16 Breedte, qint16 Diepte, qint16 Left, qint16 Top, qint16 Beslag,
-                             qint16 Scharnieren, double MaxBreedte, double MaxHoogte, double MinBreedte,
-                             double MinHoogte, double MinDiepte, qint16 MargeLinks, qint16 MargeRechts,
-                             qint16 MargeBoven, qint16 MargeOnder, qint16 Apparaatnummer,
-                             double BreedteCorrectie, double HoogteCorrectie, double DiepteCorrectie,
-                             qint16 Soort, qint16 Groep)
+int ElementTable::AddElement(const Element &nieuw)
 {
     int slot = -1;
     for (int i = 0; i < m_slots.size(); ++i) {
@@ -108,45 +105,18 @@ int ElementTable::AddElement(qint16 Index, const QString &Naam, qint16 Onderdeel
         slot = UpperBound();
     }
 
-    // Besturing and the two work flags are left as the slot holds them.
+    // Besturing, the two work flags and the number are the slot's own; only a front draws a number.
     Element &e = m_slots[slot];
-    e.Index = Index;
-    e.Naam = Naam;
-    e.Onderdeel = Onderdeel;
+    const Element vorig = e;
+    e = nieuw;
+    e.Besturing = vorig.Besturing;
+    e.ZijVrij = vorig.ZijVrij;
+    e.BovenVrij = vorig.BovenVrij;
+    e.Nummer = vorig.Nummer;
     e.Ouder.clear();
     e.OuderIndex = 0;
-    e.Soort = Soort;
-    e.Hoogte = Hoogte;
-    e.Breedte = Breedte;
-    e.Diepte = Diepte;
-    e.Left = Left;
-    e.Top = Top;
-    e.Beslag = Beslag;
-    e.Scharnieren = Scharnieren;
-    e.Groep = Groep;
-    e.MaxBreedte = MaxBreedte;
-    e.MaxHoogte = MaxHoogte;
-    e.MinBreedte = MinBreedte;
-    e.MinHoogte = MinHoogte;
-    e.MinDiepte = MinDiepte;
-    e.MargeLinks = MargeLinks;
-    e.MargeRechts = MargeRechts;
-    e.MargeBoven = MargeBoven;
-    e.MargeOnder = MargeOnder;
-    e.Apparaatnummer = Apparaatnummer;
-    e.BreedteCorrectie = BreedteCorrectie;
-    e.HoogteCorrectie = HoogteCorrectie;
-    e.DiepteCorrectie = DiepteCorrectie;
-    if (Onderdeel < 30) e.Nummer = qint16(NextNummer());
+    if (IsVoorkant(e.Onderdeel)) e.Nummer = qint16(NextNummer());
     return slot;
-}
-
-int ElementTable::AddElement(const Element &e)
-{
-    return AddElement(e.Index, e.Naam, e.Onderdeel, e.Hoogte, e.Breedte, e.Diepte, e.Left, e.Top, e.Beslag,
-                      e.Scharnieren, e.MaxBreedte, e.MaxHoogte, e.MinBreedte, e.MinHoogte, e.MinDiepte,
-                      e.MargeLinks, e.MargeRechts, e.MargeBoven, e.MargeOnder, e.Apparaatnummer,
-                      e.BreedteCorrectie, e.HoogteCorrectie, e.DiepteCorrectie, e.Soort, e.Groep);
 }
 
 bool ElementTable::RemoveElement(const Element &e)
@@ -158,7 +128,7 @@ bool ElementTable::RemoveElement(const Element &e)
         leeg.ZijVrij = slot.ZijVrij;
         leeg.BovenVrij = slot.BovenVrij;
         slot = leeg;
-        SortElements(QStringLiteral("top"), QStringLiteral("desc"));
+        SortElements(Sleutel::Top, Richting::Aflopend);
         return true;
     }
     return false;
@@ -216,53 +186,60 @@ int ElementTable::CountElements(const QString &c1, const QString &t1, const QStr
 bool ElementTable::ExtentIncludes(const Element &e, bool all, bool pick, bool backs)
 {
     const int k = e.Onderdeel;
-    if (all && pick) return k >= 0 && k <= 49 && e.Ouder.isEmpty();
-    if (all) return k >= 0 && k <= 29;
-    if (pick) return !(k >= 50 && k <= 59) && e.Ouder.isEmpty();
-    if (backs) return k == 60;
-    return (k >= 0 && k <= 29) || k >= 60;
+    const bool vrijstaand = e.Ouder.isEmpty();
+    if (all && pick) return (IsVoorkant(k) || IsAttribuut(k)) && vrijstaand;
+    if (all) return IsVoorkant(k);
+    if (pick) return !IsInterieur(k) && vrijstaand;
+    if (backs) return k == Soortnummer::Achterkant;
+    return IsVoorkant(k) || IsConstructie(k);
 }
 
-int ElementTable::ExtentElements(const QString &measure, int group, bool all, bool pick, bool backs) const
+int ElementTable::ExtentElements(Omvang maat, int group, bool all, bool pick, bool backs) const
 {
-    const bool minimum = measure == QLatin1String("minx") || measure == QLatin1String("miny");
+    const bool minimum = maat == Omvang::MinX || maat == Omvang::MinY;
     int value = minimum ? 100000 : 0;
     for (const Element &e : m_slots) {
         if (e.Naam.isEmpty() || (group != 0 && e.Groep != group) || !ExtentIncludes(e, all, pick, backs))
             continue;
-        if (measure == QLatin1String("minx"))
+        switch (maat) {
+        case Omvang::MinX:
             value = std::min(value, int(e.Left));
-        else if (measure == QLatin1String("miny"))
+            break;
+        case Omvang::MinY:
             value = std::min(value, int(e.Top));
-        else if (measure == QLatin1String("maxx"))
+            break;
+        case Omvang::MaxX:
             value = std::max(value, e.Left + e.Breedte);
-        else if (measure == QLatin1String("maxy"))
+            break;
+        case Omvang::MaxY:
             value = std::max(value, e.Top + e.Hoogte);
-        else if (measure == QLatin1String("maxz"))
+            break;
+        case Omvang::MaxZ:
             value = std::max(value, int(e.Diepte));
+            break;
+        }
     }
     if (minimum && value == 100000) return 0;
     return value;
 }
 
-void ElementTable::SortElements(const QString &key, const QString &direction)
+void ElementTable::SortElements(Sleutel primair, Sleutel secundair, Richting richting)
 {
-    QString primary = key;
-    const int comma = key.indexOf(QLatin1Char(','));
-    if (comma >= 0) {
-        primary = key.left(comma);
-        m_secondaryKey = key.mid(comma + 1);
-    }
-    const bool desc = direction == QLatin1String("desc");
-    const bool secondary = !m_secondaryKey.isEmpty();
+    m_secondaryKey = secundair;
+    SortElements(primair, richting);
+}
+
+void ElementTable::SortElements(Sleutel primair, Richting richting)
+{
+    const bool desc = richting == Richting::Aflopend;
+    const bool secondary = m_secondaryKey == Sleutel::Left;
 
     // True when slot b (later) must come before slot a (earlier).
     auto voor = [&](const Element &a, const Element &b) {
-        const int pa = PrimaryKey(a, primary), pb = PrimaryKey(b, primary);
+        const int pa = Sleutelwaarde(a, primair), pb = Sleutelwaarde(b, primair);
         if (pa != pb) return desc ? pb > pa : pb < pa;
         if (!secondary) return false;
-        const int sa = SecondaryKeyValue(a, m_secondaryKey), sb = SecondaryKeyValue(b, m_secondaryKey);
-        return desc ? sb > sa : sb < sa;
+        return desc ? b.Left > a.Left : b.Left < a.Left;
     };
 
     // Adjacent exchanges only, so equal keys never pass each other. Each pass restarts just before

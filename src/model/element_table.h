@@ -29,16 +29,9 @@ class ElementTable
     // the flag tables never drop an entry that an element still in the table uses.
     void GrowTables(int n);
 
-    // Stores a new element in the first free slot, growing the table by one slot when none is free.
-    // Front components (kind below 30) draw a Nummer from the pool. Returns the slot used.
-    int AddElement(qint16 Index, const QString &Naam, qint16 Onderdeel, qint16 Hoogte, qint16 Breedte,
-                   qint16 Diepte, qint16 Left, qint16 Top, qint16 Beslag, qint16 Scharnieren,
-                   double MaxBreedte, double MaxHoogte, double MinBreedte, double MinHoogte, double MinDiepte,
-                   qint16 MargeLinks, qint16 MargeRechts, qint16 MargeBoven, qint16 MargeOnder,
-                   qint16 Apparaatnummer, double BreedteCorrectie, double HoogteCorrectie,
-                   double DiepteCorrectie, qint16 Soort, qint16 Groep);
-    // The same, with the argument values taken from a record (its Ouder, OuderIndex, Nummer,
-    // Besturing and work flags are not used).
+    // Stores a copy of e in the first free slot, growing the table by one slot when none is free.
+    // The copy has no host (Ouder, OuderIndex cleared) and keeps the slot's Besturing and work flags;
+    // a front component draws a Nummer from the pool. Returns the slot used.
     int AddElement(const Element &e);
 
     // Clears the first slot with the same Index and exactly the same Naam, then sorts "top" "desc".
@@ -65,18 +58,22 @@ class ElementTable
                       const QString &c2 = QString(), const QString &t2 = QString(),
                       const QString &c3 = QString(), const QString &t3 = QString(), int group = 0) const;
 
-    // Extent in sheet twips of a set of used slots: measure "minx", "miny", "maxx", "maxy" or "maxz";
-    // the flags choose the kinds (see ExtentIncludes). A minimum over an empty set is 0.
-    int ExtentElements(const QString &measure, int group, bool all, bool pick, bool backs) const;
+    // Extent in sheet twips of a set of used slots; the flags choose the kinds (see ExtentIncludes).
+    // A minimum over an empty set is 0.
+    enum class Omvang { MinX, MinY, MaxX, MaxY, MaxZ };
+    int ExtentElements(Omvang maat, int group, bool all, bool pick, bool backs) const;
     // Whether an element takes part in ExtentElements with these flags (group not considered).
     static bool ExtentIncludes(const Element &e, bool all, bool pick, bool backs);
 
-    // Stable exchange sort of slots 0..LastElement(). key: "top", "left" or "top+hoogte", optionally
-    // followed by "," and a secondary key ("left"); without a comma the previous secondary key stays
-    // in force. direction "desc" sorts descending, anything else ascending.
-    void SortElements(const QString &key, const QString &direction);
-    // The secondary key in force ("" for none).
-    const QString &SecondaryKey() const { return m_secondaryKey; }
+    // Stable exchange sort of slots 0..LastElement(). Ties on the primary key are broken by the
+    // secondary key in force, which stays in force for later sorts until another is given; only
+    // Left has values as a secondary key, any other ends the tie-breaking.
+    enum class Sleutel { Geen, Top, Left, TopPlusHoogte };
+    enum class Richting { Oplopend, Aflopend };
+    void SortElements(Sleutel primair, Richting richting);
+    void SortElements(Sleutel primair, Sleutel secundair, Richting richting);
+    // The secondary key in force.
+    Sleutel SecondaryKey() const { return m_secondaryKey; }
 
     // Lowest free number 1..UpperBound()+1, marked taken; 0 when the pool is exhausted.
     int NextNummer();
@@ -115,5 +112,5 @@ class ElementTable
     int m_bezetBreedte = 0;
     QVector<bool> m_nummers;
     QVector<bool> m_geopend[kGeopendLijsten];
-    QString m_secondaryKey;
+    Sleutel m_secondaryKey = Sleutel::Geen;
 };

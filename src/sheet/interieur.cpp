@@ -29,6 +29,26 @@ const Fittingarray kFittingarrays[] = {{"imgLegplank", kLegplank},       {"imgDr
                                        {"imgTussenschot", kTussenschot}, {"imgInterieurlade", kInterieurlade},
                                        {"imgGlasplank", kGlasplank}};
 
+// The record of a new fitting: in its host's group, a little behind the host's front, with the
+// catalogue's hardware and no limits of its own.
+Element Interieurrecord(const QString &naam, int index, int kind, qint16 hoogte, qint16 breedte, qint16 left,
+                        qint16 top, const Element &cat, const Element &host)
+{
+    Element e;
+    e.Index = qint16(index);
+    e.Naam = naam;
+    e.Onderdeel = qint16(kind);
+    e.Hoogte = hoogte;
+    e.Breedte = breedte;
+    e.Diepte = qint16(host.Diepte - kDiepteTerug);
+    e.Left = left;
+    e.Top = top;
+    e.Beslag = cat.Beslag;
+    e.Scharnieren = cat.Scharnieren;
+    e.Groep = host.Groep;
+    return e;
+}
+
 bool Begint(const QString &tekst, const char *begin)
 {
     return BeginsWith(tekst, QLatin1String(begin));
@@ -117,7 +137,7 @@ int Interieur::stapelpositie(const ElementControl &host, int kind, const QString
 {
     ElementTable &tabel = m_blad.m_p.Tabel;
     // Lowest shelves first.
-    tabel.SortElements(QStringLiteral("top"), QStringLiteral("desc"));
+    tabel.SortElements(ElementTable::Sleutel::Top, ElementTable::Richting::Aflopend);
     int kandidaat = Twips(host.Height()) - stap;
     for (const Element &e : tabel.Slots()) {
         if (e.isFree() || e.Onderdeel != kind || e.Naam != naam || !tabel.Bezet(kind, e.Index)) continue;
@@ -249,9 +269,12 @@ void Interieur::VoegToe(int knop)
         maxHoogte = binnenHoogte / 30.0;
     }
     const qint16 recordHoogte = kind == kUittrekla ? cat.Hoogte : hoogte;
-    tabel.AddElement(qint16(i), naam, qint16(kind), recordHoogte, breedte,
-                     qint16(hostEl.Diepte - kDiepteTerug), left, top, cat.Beslag, cat.Scharnieren, maxBreedte,
-                     maxHoogte, minBreedte, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, recordSoort, hostEl.Groep);
+    Element fitting = Interieurrecord(naam, i, kind, recordHoogte, breedte, left, top, cat, hostEl);
+    fitting.MaxBreedte = maxBreedte;
+    fitting.MaxHoogte = maxHoogte;
+    fitting.MinBreedte = minBreedte;
+    fitting.Soort = recordSoort;
+    tabel.AddElement(fitting);
     m_blad.meld();
 }
 
@@ -285,9 +308,7 @@ ElementControl *Interieur::VoegLegplankToe()
     c->ZOrderFront();
 
     const Element &cat = p.Catalogus.Rij(kLegplank);
-    tabel.AddElement(qint16(i), naam, qint16(kLegplank), hoogte, breedte,
-                     qint16(hostEl.Diepte - kDiepteTerug), links, qint16(top), cat.Beslag, cat.Scharnieren, 0,
-                     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, hostEl.Groep);
+    tabel.AddElement(Interieurrecord(naam, i, kLegplank, hoogte, breedte, links, qint16(top), cat, hostEl));
     p.Gewijzigd = true;
     m_blad.meld();
     return c;

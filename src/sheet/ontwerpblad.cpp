@@ -606,10 +606,20 @@ ElementControl *Ontwerpblad::PlaatsNieuwOnderdeel(int k, qint16 s, qint16 x, qin
             }
         }
     }
-    tabel.AddElement(qint16(i), cat.Naam, qint16(k), h, b, d, 0, 0, beslag, scharnieren, cat.MaxBreedte,
-                     cat.MaxHoogte, cat.MinBreedte, cat.MinHoogte, cat.MinDiepte, cat.MargeLinks,
-                     cat.MargeRechts, cat.MargeBoven, cat.MargeOnder, cat.Apparaatnummer,
-                     cat.BreedteCorrectie, cat.HoogteCorrectie, cat.DiepteCorrectie, s, groep);
+    // The record starts as the catalogue row: its limits, margins and corrections come along.
+    Element nieuw = cat;
+    nieuw.Index = qint16(i);
+    nieuw.Onderdeel = qint16(k);
+    nieuw.Hoogte = h;
+    nieuw.Breedte = b;
+    nieuw.Diepte = d;
+    nieuw.Left = 0;
+    nieuw.Top = 0;
+    nieuw.Beslag = beslag;
+    nieuw.Scharnieren = scharnieren;
+    nieuw.Soort = s;
+    nieuw.Groep = groep;
+    tabel.AddElement(nieuw);
     meld();
     return c;
 }
@@ -742,12 +752,11 @@ void Ontwerpblad::VerbergHandles()
 void Ontwerpblad::ToonBuitenmaten()
 {
     const ElementTable &t = m_p.Tabel;
-    const auto maat = [&](const char *m) {
-        return t.ExtentElements(QLatin1String(m), 0, false, false, false);
-    };
-    m_paneel.MeubelHoogte = Cm((maat("maxy") - maat("miny")) / 30.0);
-    m_paneel.MeubelBreedte = Cm((maat("maxx") - maat("minx")) / 30.0);
-    m_paneel.MeubelDiepte = Cm(maat("maxz") / 30.0);
+    using O = ElementTable::Omvang;
+    const auto maat = [&](O m) { return t.ExtentElements(m, 0, false, false, false); };
+    m_paneel.MeubelHoogte = Cm((maat(O::MaxY) - maat(O::MinY)) / 30.0);
+    m_paneel.MeubelBreedte = Cm((maat(O::MaxX) - maat(O::MinX)) / 30.0);
+    m_paneel.MeubelDiepte = Cm(maat(O::MaxZ) / 30.0);
 }
 
 void Ontwerpblad::vulPaneel(const Element &e, const ElementControl &control)
@@ -1303,7 +1312,8 @@ bool Ontwerpblad::VerwijderGroep()
 
     ToonBuitenmaten();
     VerbergHandles();
-    tabel.SortElements(QStringLiteral("top+hoogte,left"), QStringLiteral("desc"));
+    tabel.SortElements(ElementTable::Sleutel::TopPlusHoogte, ElementTable::Sleutel::Left,
+                       ElementTable::Richting::Aflopend);
     const int gebruikt = tabel.CountElements();
     // The sort put the free slots last, so cutting drops only free slots.
     if (gebruikt >= 1) tabel.GrowTables(gebruikt - 1);

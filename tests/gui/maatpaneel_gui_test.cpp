@@ -58,8 +58,15 @@ class MaatpaneelGuiTest : public HoofdvensterTest
     ElementControl *fitting(const QString &naam, int k, int i, qint16 left, qint16 top, qint16 b, qint16 h)
     {
         Programma &p = *programma;
-        p.Tabel.AddElement(qint16(i), naam, qint16(k), h, b, 1000, left, top, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                           0, 0, 0, 0, 0, p.Stijl.HuidigeGroep);
+        p.Tabel.AddElement(Element{.Index = qint16(i),
+                                   .Naam = naam,
+                                   .Onderdeel = qint16(k),
+                                   .Hoogte = qint16(h),
+                                   .Breedte = qint16(b),
+                                   .Diepte = 1000,
+                                   .Left = qint16(left),
+                                   .Top = qint16(top),
+                                   .Groep = qint16(p.Stijl.HuidigeGroep)});
         qint16 beslag = 0, scharnieren = 0;
         blad().SetBesturing(naam, qint16(i), b, h, left, top, beslag, scharnieren, qint16(k), 0, 0);
         return blad().Getbesturing(naam, i, 0);

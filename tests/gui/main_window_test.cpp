@@ -83,8 +83,19 @@ TEST_F(MainWindowTest, RecentDesignsShowFileNamesAndHideEmptyEntries)
 TEST_F(MainWindowTest, CancelInSaveFirstPromptKeepsTheDesign)
 {
     maakVenster();
-    programma->Tabel.AddElement(0, "deur3", 15, 1500, 2700, 1500, 300, 300, 19, 0, 0, 0, 0, 0, 0, 84, 84, 0,
-                                0, 0, 0, 0, 3.6, 2, 1);
+    programma->Tabel.AddElement(Element{.Naam = QStringLiteral("deur3"),
+                                        .Onderdeel = 15,
+                                        .Soort = 2,
+                                        .Hoogte = 1500,
+                                        .Breedte = 2700,
+                                        .Diepte = 1500,
+                                        .Left = 300,
+                                        .Top = 300,
+                                        .Beslag = 19,
+                                        .Groep = 1,
+                                        .MargeLinks = 84,
+                                        .MargeRechts = 84,
+                                        .DiepteCorrectie = 3.6});
     programma->Ontwerpnaam = "kast";
     programma->Gewijzigd = true;
     venster->ZetTitel();

@@ -543,7 +543,8 @@ TEST(OntwerpBestand, ImportKeepsEveryElementOnItsOwnControlAndHost)
         SCOPED_TRACE(g.naam);
         Omgeving bron;
         Bouw(bron, g.bestand);
-        if (g.fittingsVoorHost) bron.p.Tabel.SortElements(QStringLiteral("top"), QStringLiteral("desc"));
+        if (g.fittingsVoorHost)
+            bron.p.Tabel.SortElements(ElementTable::Sleutel::Top, ElementTable::Richting::Aflopend);
         const QByteArray bytes = bron.bytes();
         if (g.fittingsVoorHost) {
             ASSERT_EQ(bron.p.Tabel.Slots()[0].Onderdeel, 50);

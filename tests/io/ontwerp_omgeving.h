@@ -34,10 +34,28 @@ struct Omgeving {
         const qint16 groep = p.Stijl.HuidigeGroep;
         if (i > 0) blad.LoadBesturing(naam, i, k, soort, groep);
         const Element &cat = p.Catalogus.Rij(k);
-        p.Tabel.AddElement(qint16(i), naam, qint16(k), h, b, diepte, left, top, beslag, 0, cat.MaxBreedte,
-                           cat.MaxHoogte, cat.MinBreedte, cat.MinHoogte, 0, cat.MargeLinks, cat.MargeRechts,
-                           cat.MargeBoven, cat.MargeOnder, 0, cat.BreedteCorrectie, cat.HoogteCorrectie,
-                           cat.DiepteCorrectie, soort, groep);
+        p.Tabel.AddElement(Element{.Index = qint16(i),
+                                   .Naam = naam,
+                                   .Onderdeel = qint16(k),
+                                   .Soort = qint16(soort),
+                                   .Hoogte = qint16(h),
+                                   .Breedte = qint16(b),
+                                   .Diepte = qint16(diepte),
+                                   .Left = qint16(left),
+                                   .Top = qint16(top),
+                                   .Beslag = qint16(beslag),
+                                   .Groep = qint16(groep),
+                                   .MaxBreedte = double(cat.MaxBreedte),
+                                   .MaxHoogte = double(cat.MaxHoogte),
+                                   .MinBreedte = double(cat.MinBreedte),
+                                   .MinHoogte = double(cat.MinHoogte),
+                                   .MargeLinks = qint16(cat.MargeLinks),
+                                   .MargeRechts = qint16(cat.MargeRechts),
+                                   .MargeBoven = qint16(cat.MargeBoven),
+                                   .MargeOnder = qint16(cat.MargeOnder),
+                                   .BreedteCorrectie = double(cat.BreedteCorrectie),
+                                   .HoogteCorrectie = double(cat.HoogteCorrectie),
+                                   .DiepteCorrectie = double(cat.DiepteCorrectie)});
         qint16 sch = 0;
         blad.SetBesturing(naam, qint16(i), b, h, left, top, beslag, sch, qint16(k), soort, groep);
         return blad.Getbesturing(naam, i, groep);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace
 {
@@ -72,43 +73,47 @@ TEST(ElementTableTest, RemovedFirstSlotIsReusedBeforeGrowing)
     EXPECT_EQ(t.UpperBound(), 2);
 }
 
-TEST(ElementTableTest, AddWritesEveryArgumentAndClearsTheHost)
+TEST(ElementTableTest, AddCopiesTheRecordButNumberHostAndControlName)
 {
     ElementTable t;
     t.Slots()[0].Ouder = QStringLiteral("deur1");
     t.Slots()[0].OuderIndex = 4;
-    const int slot = t.AddElement(3, QStringLiteral("lade1"), 0, 504, 1008, 1134, 120, 240, 9, 2, 80.5, 60.25,
-                                  10.5, 12.5, 30.5, 54, 84, 114, 192, 7, 3.6, 1.7, 5.4, 4, 2);
+    Element nieuw;
+    nieuw.Index = 3;
+    nieuw.Nummer = 9;         // drawn from the pool instead
+    nieuw.Ouder = "deur2";    // a new element has no host
+    nieuw.Besturing = "imgX"; // the slot's own
+    nieuw.Naam = QStringLiteral("lade1");
+    nieuw.Onderdeel = 0;
+    nieuw.Hoogte = 504;
+    nieuw.Breedte = 1008;
+    nieuw.Diepte = 1134;
+    nieuw.Left = 120;
+    nieuw.Top = 240;
+    nieuw.Beslag = 9;
+    nieuw.Scharnieren = 2;
+    nieuw.MaxBreedte = 80.5;
+    nieuw.MaxHoogte = 60.25;
+    nieuw.MinBreedte = 10.5;
+    nieuw.MinHoogte = 12.5;
+    nieuw.MinDiepte = 30.5;
+    nieuw.MargeLinks = 54;
+    nieuw.MargeRechts = 84;
+    nieuw.MargeBoven = 114;
+    nieuw.MargeOnder = 192;
+    nieuw.Apparaatnummer = 7;
+    nieuw.BreedteCorrectie = 3.6;
+    nieuw.HoogteCorrectie = 1.7;
+    nieuw.DiepteCorrectie = 5.4;
+    nieuw.Soort = 4;
+    nieuw.Groep = 2;
+    const int slot = t.AddElement(nieuw);
     ASSERT_EQ(slot, 0);
-    const Element &e = t.Slots()[0];
-    Element expected;
-    expected.Index = 3;
+    Element expected = nieuw;
     expected.Nummer = 1;
-    expected.Naam = QStringLiteral("lade1");
-    expected.Onderdeel = 0;
-    expected.Hoogte = 504;
-    expected.Breedte = 1008;
-    expected.Diepte = 1134;
-    expected.Left = 120;
-    expected.Top = 240;
-    expected.Beslag = 9;
-    expected.Scharnieren = 2;
-    expected.MaxBreedte = 80.5;
-    expected.MaxHoogte = 60.25;
-    expected.MinBreedte = 10.5;
-    expected.MinHoogte = 12.5;
-    expected.MinDiepte = 30.5;
-    expected.MargeLinks = 54;
-    expected.MargeRechts = 84;
-    expected.MargeBoven = 114;
-    expected.MargeOnder = 192;
-    expected.Apparaatnummer = 7;
-    expected.BreedteCorrectie = 3.6;
-    expected.HoogteCorrectie = 1.7;
-    expected.DiepteCorrectie = 5.4;
-    expected.Soort = 4;
-    expected.Groep = 2;
-    EXPECT_EQ(e, expected);
+    expected.Ouder.clear();
+    expected.Besturing.clear();
+    EXPECT_EQ(t.Slots()[0], expected);
 }
 
 TEST(ElementTableTest, NumbersGoToFrontComponentsOnlyAndAreNeverHandedOutTwice)
@@ -335,30 +340,29 @@ TEST(ElementTableTest, ExtentMeasuresOverTheChosenElements)
         t.AddElement(e);
 
     struct Case {
-        const char *measure;
+        ElementTable::Omvang measure;
         int group;
         bool all, pick, backs;
         int expected;
     };
     const Case cases[] = {
-        {"minx", 0, false, false, false, 90},
-        {"minx", 1, true, false, false, 150},
-        {"miny", 0, true, false, false, 30},
-        {"miny", 1, true, false, false, 300},
-        {"maxx", 0, true, false, false, 2600},
-        {"maxx", 1, false, false, false, 750},
-        {"maxy", 1, false, false, false, 1905},
-        {"maxy", 1, true, false, false, 1800},
-        {"maxz", 0, false, false, false, 1500},
-        {"minx", 0, false, false, true, 0}, // no back panel: 0, not 100000
-        {"miny", 3, true, true, false, 0},
-        {"maxx", 3, true, true, false, 0},
-        {"breedte", 0, true, true, false, 0},
+        {ElementTable::Omvang::MinX, 0, false, false, false, 90},
+        {ElementTable::Omvang::MinX, 1, true, false, false, 150},
+        {ElementTable::Omvang::MinY, 0, true, false, false, 30},
+        {ElementTable::Omvang::MinY, 1, true, false, false, 300},
+        {ElementTable::Omvang::MaxX, 0, true, false, false, 2600},
+        {ElementTable::Omvang::MaxX, 1, false, false, false, 750},
+        {ElementTable::Omvang::MaxY, 1, false, false, false, 1905},
+        {ElementTable::Omvang::MaxY, 1, true, false, false, 1800},
+        {ElementTable::Omvang::MaxZ, 0, false, false, false, 1500},
+        {ElementTable::Omvang::MinX, 0, false, false, true, 0}, // no back panel: 0, not 100000
+        {ElementTable::Omvang::MinY, 3, true, true, false, 0},
+        {ElementTable::Omvang::MaxX, 3, true, true, false, 0},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.measure << " g" << c.group << " " << c.all << c.pick << c.backs);
-        EXPECT_EQ(t.ExtentElements(QString::fromLatin1(c.measure), c.group, c.all, c.pick, c.backs),
-                  c.expected);
+        SCOPED_TRACE(testing::Message()
+                     << int(c.measure) << " g" << c.group << " " << c.all << c.pick << c.backs);
+        EXPECT_EQ(t.ExtentElements(c.measure, c.group, c.all, c.pick, c.backs), c.expected);
     }
 }
 
@@ -378,9 +382,9 @@ TEST_F(SortTest, EqualKeysKeepTheirOrderWithoutSecondaryKey)
     Voeg("b", 200, 30);
     Voeg("c", 100, 50);
     Voeg("d", 200, 20);
-    t.SortElements(QStringLiteral("top"), QStringLiteral("desc"));
+    t.SortElements(ElementTable::Sleutel::Top, ElementTable::Richting::Aflopend);
     EXPECT_EQ(Namen(t), QStringList({"b", "d", "a", "c"}));
-    t.SortElements(QStringLiteral("top"), QString());
+    t.SortElements(ElementTable::Sleutel::Top, ElementTable::Richting::Oplopend);
     EXPECT_EQ(Namen(t), QStringList({"a", "c", "b", "d"}));
 }
 
@@ -390,19 +394,20 @@ TEST_F(SortTest, SecondaryKeyStaysInForceForLaterSorts)
     Voeg("b", 200, 30, 100);
     Voeg("c", 100, 50, 200);
     Voeg("d", 0, 20, 50);
-    t.SortElements(QStringLiteral("top+hoogte,left"), QStringLiteral("desc"));
+    t.SortElements(ElementTable::Sleutel::TopPlusHoogte, ElementTable::Sleutel::Left,
+                   ElementTable::Richting::Aflopend);
     // Keys 300 (a, b, c) and 50 (d); ties broken on Left descending.
     EXPECT_EQ(Namen(t), QStringList({"c", "b", "a", "d"}));
-    EXPECT_EQ(t.SecondaryKey(), QStringLiteral("left"));
+    EXPECT_EQ(t.SecondaryKey(), ElementTable::Sleutel::Left);
 
-    t.SortElements(QStringLiteral("top"), QStringLiteral("desc"));
+    t.SortElements(ElementTable::Sleutel::Top, ElementTable::Richting::Aflopend);
     EXPECT_EQ(Namen(t), QStringList({"b", "c", "a", "d"}));
-    t.SortElements(QStringLiteral("top"), QStringLiteral("asc"));
+    t.SortElements(ElementTable::Sleutel::Top, ElementTable::Richting::Oplopend);
     EXPECT_EQ(Namen(t), QStringList({"d", "a", "c", "b"}));
 
     // A secondary key without values ends the tie-breaking.
-    t.SortElements(QStringLiteral("left,top"), QString());
-    t.SortElements(QStringLiteral("top"), QStringLiteral("desc"));
+    t.SortElements(ElementTable::Sleutel::Left, ElementTable::Sleutel::Top, ElementTable::Richting::Oplopend);
+    t.SortElements(ElementTable::Sleutel::Top, ElementTable::Richting::Aflopend);
     EXPECT_EQ(Namen(t), QStringList({"b", "a", "c", "d"}));
 }
 
@@ -413,19 +418,19 @@ TEST_F(SortTest, FreeSlotsInsideTheUsedRangeSortWithZeroKeys)
     Voeg("c", 300, 0);
     t.GrowTables(5); // free slots after the last used one stay out of the sort
     t.Slots()[1] = Element();
-    t.SortElements(QStringLiteral("top"), QStringLiteral("desc"));
+    t.SortElements(ElementTable::Sleutel::Top, ElementTable::Richting::Aflopend);
     EXPECT_EQ(Namen(t), QStringList({"c", "a", "-", "-", "-", "-"}));
     t.Slots()[3].Naam = QStringLiteral("z");
-    t.SortElements(QStringLiteral("top"), QString());
+    t.SortElements(ElementTable::Sleutel::Top, ElementTable::Richting::Oplopend);
     EXPECT_EQ(Namen(t), QStringList({"-", "z", "a", "c", "-", "-"}));
 }
 
-TEST_F(SortTest, UnknownKeyLeavesTheOrder)
+TEST_F(SortTest, NoKeyLeavesTheOrder)
 {
     Voeg("a", 100, 10);
     Voeg("b", 300, 30);
     Voeg("c", 200, 50);
-    t.SortElements(QStringLiteral("hoogte"), QStringLiteral("desc"));
+    t.SortElements(ElementTable::Sleutel::Geen, ElementTable::Richting::Aflopend);
     EXPECT_EQ(Namen(t), QStringList({"a", "b", "c"}));
 }
 
@@ -435,25 +440,35 @@ TEST_F(SortTest, MatchesAStableSortOnManyTies)
     for (int i = 0; i < 60; ++i)
         t.AddElement(
             Maak(QString::number(i), 0, 50, rng.bounded(5) * 100, rng.bounded(4) * 10, rng.bounded(3) * 100));
-    for (const auto &[key, dir] : std::vector<std::pair<QString, QString>>{{"top", "desc"},
-                                                                           {"top+hoogte,left", "desc"},
-                                                                           {"top", ""},
-                                                                           {"left,", "desc"},
-                                                                           {"top+hoogte", "x"}}) {
-        SCOPED_TRACE((key + " " + dir).toStdString());
+    using S = ElementTable::Sleutel;
+    using R = ElementTable::Richting;
+    struct Case {
+        S primair;
+        std::optional<S> secundair; // none: the one in force stays
+        R richting;
+    };
+    const Case cases[] = {{S::Top, std::nullopt, R::Aflopend},
+                          {S::TopPlusHoogte, S::Left, R::Aflopend},
+                          {S::Top, std::nullopt, R::Oplopend},
+                          {S::Left, S::Geen, R::Aflopend},
+                          {S::TopPlusHoogte, std::nullopt, R::Oplopend}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.primair) << " " << (c.secundair ? int(*c.secundair) : -1)
+                                        << " " << int(c.richting));
         QList<Element> expected = t.Slots();
-        const QString primary = key.section(QLatin1Char(','), 0, 0);
-        const bool secondary = key.contains(QLatin1Char(',')) ? key.section(QLatin1Char(','), 1) == "left"
-                                                              : t.SecondaryKey() == "left";
+        const bool secondary = (c.secundair ? *c.secundair : t.SecondaryKey()) == S::Left;
         auto k = [&](const Element &e) {
-            return primary == "top" ? e.Top : primary == "left" ? e.Left : e.Top + e.Hoogte;
+            return c.primair == S::Top ? e.Top : c.primair == S::Left ? e.Left : e.Top + e.Hoogte;
         };
-        const bool desc = dir == "desc";
+        const bool desc = c.richting == R::Aflopend;
         std::stable_sort(expected.begin(), expected.end(), [&](const Element &a, const Element &b) {
             if (k(a) != k(b)) return desc ? k(a) > k(b) : k(a) < k(b);
             return secondary && (desc ? a.Left > b.Left : a.Left < b.Left);
         });
-        t.SortElements(key, dir);
+        if (c.secundair)
+            t.SortElements(c.primair, *c.secundair, c.richting);
+        else
+            t.SortElements(c.primair, c.richting);
         EXPECT_EQ(Namen(t), [&] {
             ElementTable copy;
             copy.Slots() = expected;

@@ -16,8 +16,13 @@ class SetBesturingTest : public BladFixture
                    bool inTabel = true)
     {
         if (inTabel)
-            p.Tabel.AddElement(qint16(index), naam, qint16(k), hoogte, breedte, 1500, 0, 0, 0, 0, 0, 0, 0, 0,
-                               0, 0, 0, 0, 0, 0, 0, 0, 0, 0, groep);
+            p.Tabel.AddElement(Element{.Index = qint16(index),
+                                       .Naam = naam,
+                                       .Onderdeel = qint16(k),
+                                       .Hoogte = qint16(hoogte),
+                                       .Breedte = qint16(breedte),
+                                       .Diepte = 1500,
+                                       .Groep = qint16(groep)});
         Uitkomst u{false, breedte, hoogte, beslag, scharnieren};
         u.gelukt = blad.SetBesturing(naam, qint16(index), u.breedte, u.hoogte, 300, 600, u.beslag,
                                      u.scharnieren, qint16(k), soort, groep);
@@ -159,8 +164,13 @@ TEST_F(SetBesturingTest, AFittingReadBeforeItsHostMakesTheHostControl)
 
 TEST_F(SetBesturingTest, PullOutShelvesDrawANumberAndTakeSoortEleven)
 {
-    p.Tabel.AddElement(0, QStringLiteral("deur3"), 15, 1500, 2700, 1500, 0, 0, 19, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                       0, 0, 0, 0, 0, 0, 1); // takes number 1
+    p.Tabel.AddElement(Element{.Naam = QStringLiteral("deur3"),
+                               .Onderdeel = 15,
+                               .Hoogte = 1500,
+                               .Breedte = 2700,
+                               .Diepte = 1500,
+                               .Beslag = 19,
+                               .Groep = 1}); // takes number 1
     const Uitkomst u = zetOp(QStringLiteral("schuifplank_deur3_0"), 0, 53, 0, 0, 0, 2500, 54);
     ASSERT_TRUE(u.gelukt);
     EXPECT_EQ(member("imgSchuifplank", 0)->Soort(), 11);
@@ -232,8 +242,14 @@ TEST_F(SetBesturingTest, AnElementNotYetInTheTableIsNotWritten)
 TEST_F(SetBesturingTest, LoadBesturingMakesAMemberThatDrawsAndKeepsTheNumberOnlyForTheStyleDialog)
 {
     p.Stijl.Houtsoort = QStringLiteral("eiken");
-    p.Tabel.AddElement(2, QStringLiteral("deur1"), 13, 1500, 1350, 1500, 0, 0, 19, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                       0, 0, 0, 0, 0, 0, 1);
+    p.Tabel.AddElement(Element{.Index = 2,
+                               .Naam = QStringLiteral("deur1"),
+                               .Onderdeel = 13,
+                               .Hoogte = 1500,
+                               .Breedte = 1350,
+                               .Diepte = 1500,
+                               .Beslag = 19,
+                               .Groep = 1});
     ASSERT_EQ(slot(QStringLiteral("deur1"), 2)->Nummer, 1);
     ElementControl *c = blad.LoadBesturing(QStringLiteral("deur1"), 2, 13, 6, 1);
     ASSERT_NE(c, nullptr);
@@ -249,8 +265,14 @@ TEST_F(SetBesturingTest, LoadBesturingMakesAMemberThatDrawsAndKeepsTheNumberOnly
     EXPECT_TRUE(meldingen.empty());
 
     blad.StijlInstellen = true;
-    p.Tabel.AddElement(3, QStringLiteral("deur2"), 14, 1500, 1350, 1500, 0, 0, 19, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                       0, 0, 0, 0, 0, 0, 1);
+    p.Tabel.AddElement(Element{.Index = 3,
+                               .Naam = QStringLiteral("deur2"),
+                               .Onderdeel = 14,
+                               .Hoogte = 1500,
+                               .Breedte = 1350,
+                               .Diepte = 1500,
+                               .Beslag = 19,
+                               .Groep = 1});
     const qint16 nummer = slot(QStringLiteral("deur2"), 3)->Nummer;
     blad.LoadBesturing(QStringLiteral("deur2"), 3, 14, 0, 1);
     EXPECT_EQ(slot(QStringLiteral("deur2"), 3)->Nummer, nummer);
@@ -290,8 +312,14 @@ TEST_F(SetBesturingTest, AnAttributeRecordsTheCatalogueKindOfTheFrontUnderItsCen
 {
     zetOp(QStringLiteral("lade1"), 0, 0, 9, 0, 0, 3000, 3000); // drawers never host
     qint16 b = 1350, h = 1500, beslag = 9, scharnieren = 0;
-    p.Tabel.AddElement(1, QStringLiteral("deur1g"), 13, h, b, 1500, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                       0, 0, 0, 0, 1);
+    p.Tabel.AddElement(Element{.Index = 1,
+                               .Naam = QStringLiteral("deur1g"),
+                               .Onderdeel = 13,
+                               .Hoogte = qint16(h),
+                               .Breedte = qint16(b),
+                               .Diepte = 1500,
+                               .Beslag = 9,
+                               .Groep = 1});
     blad.LoadBesturing(QStringLiteral("deur1g"), 1, 13, 0, 1);
     blad.SetBesturing(QStringLiteral("deur1g"), 1, b, h, 3000, 600, beslag, scharnieren, 13, 0, 1);
 

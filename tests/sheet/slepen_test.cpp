@@ -167,8 +167,14 @@ TEST_F(SlepenTest, ShiftDragMovesTheCurrentGroupExceptTheTopLeftCorner)
 TEST_F(SlepenTest, FeetMoveOnlySideways)
 {
     p.Stijl.Groep(1).Onderstel = QStringLiteral("blokpoten");
-    p.Tabel.AddElement(0, QStringLiteral("pootje"), 63, 150, 150, 900, 3000, 2500, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                       0, 0, 0, 0, 0, 0, 0, 1);
+    p.Tabel.AddElement(Element{.Naam = QStringLiteral("pootje"),
+                               .Onderdeel = 63,
+                               .Hoogte = 150,
+                               .Breedte = 150,
+                               .Diepte = 900,
+                               .Left = 3000,
+                               .Top = 2500,
+                               .Groep = 1});
     qint16 b = 150, h = 150, beslag = 0, scharnieren = 0;
     ASSERT_TRUE(
         blad.SetBesturing(QStringLiteral("pootje"), 0, b, h, 3000, 2500, beslag, scharnieren, 63, 0, 1));

@@ -33,8 +33,15 @@ TEST(ProgrammaTest, NewDesignEmptiesTableNamesRemarksAndGroups)
 {
     QTemporaryDir dir;
     auto p = maakProgramma(dir);
-    p->Tabel.AddElement(0, "lade1", 0, 504, 504, 1134, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3.6, 1.7,
-                        3.6, 0, 2);
+    p->Tabel.AddElement(Element{.Naam = QStringLiteral("lade1"),
+                                .Hoogte = 504,
+                                .Breedte = 504,
+                                .Diepte = 1134,
+                                .Beslag = 9,
+                                .Groep = 2,
+                                .BreedteCorrectie = 3.6,
+                                .HoogteCorrectie = 1.7,
+                                .DiepteCorrectie = 3.6});
     p->Ontwerpnaam = "kast";
     p->Ontwerppad = "/tmp/kast.meu";
     p->Stijl.Opmerkingen = "graag in het weekend leveren";
