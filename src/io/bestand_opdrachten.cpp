@@ -143,6 +143,15 @@ QString Bestandsopdrachten::kies(const Bestandsdialoog &dialoog)
 
 bool Bestandsopdrachten::LaadOntwerp(const QString &pad, const QString &naam)
 {
+    // The file is read whole before anything of the open design changes. A file that is refused leaves
+    // the design, its name, its caption and its unsaved changes as they were, so "Opslaan" cannot write
+    // an emptied design over the damaged file, and nothing the user made is lost.
+    wacht(true);
+    const std::optional<Ontwerpbestand> bestand = LeesOntwerpbestand(m_blad, pad, Leesmodus::Openen);
+    if (!bestand) {
+        wacht(false);
+        return false;
+    }
     m_p.Gewijzigd = false;
     if (ontwerpLegen)
         ontwerpLegen();
@@ -150,8 +159,7 @@ bool Bestandsopdrachten::LaadOntwerp(const QString &pad, const QString &naam)
         m_p.NieuwOntwerp();
     m_p.Ontwerppad = pad;
     m_p.Ontwerpnaam = naam;
-    wacht(true);
-    const bool gelukt = LeesOntwerp(m_blad, pad, Leesmodus::Openen);
+    const bool gelukt = NeemOntwerpOver(m_blad, *bestand, Leesmodus::Openen);
     wacht(false);
     if (gelezen) gelezen();
     if (titelBijwerken) titelBijwerken();
@@ -163,10 +171,11 @@ bool Bestandsopdrachten::Open()
     if (m_p.Gewijzigd && vraagEerstOpslaan && !vraagEerstOpslaan()) return false;
     const QString pad = kies(OpenDialoog(m_p.Ontwerpmap));
     if (pad.isEmpty()) return false;
+    // Only a design that was opened joins the recent list.
+    if (!LaadOntwerp(pad, OntwerpnaamVanTitel(BestandstitelVanPad(pad)))) return false;
     WerkRecenteLijstBij(m_p.instellingen(), pad);
-    const bool gelukt = LaadOntwerp(pad, OntwerpnaamVanTitel(BestandstitelVanPad(pad)));
     if (recenteMenuBijwerken) recenteMenuBijwerken();
-    return gelukt;
+    return true;
 }
 
 bool Bestandsopdrachten::Importeer()

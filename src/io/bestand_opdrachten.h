@@ -71,8 +71,9 @@ class Bestandsopdrachten
     bool Opslaan();
     bool OpslaanAls();
 
-    // Opens the design at pad under the design name naam: clears the design and reads the file in
-    // open mode. Shared by the open command, the recent designs and the start screen. True when read.
+    // Opens the design at pad under the design name naam: reads the file, and only when it is taken
+    // clears the design, takes the name and reads it in. A refused file changes nothing but shows why.
+    // Shared by the open command, the recent designs, the start screen and the command line. True when read.
     bool LaadOntwerp(const QString &pad, const QString &naam);
 
     static QString Opslaanfout()

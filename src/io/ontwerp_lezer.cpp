@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <utility>
 
 namespace
 {
@@ -198,6 +199,38 @@ void ZoekImportOuder(const Ontwerpblad &blad, const Programma &p, int eersteSlot
     attribuut.OuderIndex = qint16(besteIndex);
 }
 
+// Setting an element's control up writes its record back by name and index into the first slot whose
+// name begins with that name, so an "openvak" would land on an "openvak1" with the same index that was
+// read before it: one of the two records would be lost and the other written twice. While an entry is
+// set up, the earlier slots such a write could take are held aside, which leaves the entry's own slot
+// as the one written; they go back unchanged afterwards.
+class EerdereNaamgenotenOpzij
+{
+  public:
+    EerdereNaamgenotenOpzij(ElementTable &tabel, int slot) : m_tabel(tabel)
+    {
+        const Element &e = tabel.Slots()[slot];
+        for (int i = 0; i < slot; ++i) {
+            Element &eerder = tabel.Slots()[i];
+            if (eerder.Index == e.Index && eerder.Naam != e.Naam && BeginsWith(eerder.Naam, e.Naam)) {
+                m_bewaard.append({i, eerder});
+                eerder = Element();
+            }
+        }
+    }
+    ~EerdereNaamgenotenOpzij()
+    {
+        for (const auto &[i, e] : m_bewaard)
+            m_tabel.Slots()[i] = e;
+    }
+    EerdereNaamgenotenOpzij(const EerdereNaamgenotenOpzij &) = delete;
+    EerdereNaamgenotenOpzij &operator=(const EerdereNaamgenotenOpzij &) = delete;
+
+  private:
+    ElementTable &m_tabel;
+    QList<std::pair<int, Element>> m_bewaard;
+};
+
 void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
 {
     Programma &p = blad.programma();
@@ -304,10 +337,15 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
         if (tabel.Bezet(e.Onderdeel, e.Index)) continue;
 
         tabel.Slots()[slot] = e;
-        blad.LoadBesturing(e.Naam, e.Index, e.Onderdeel, e.Soort, e.Groep);
-        qint16 breedte = e.Breedte, hoogte = e.Hoogte, beslag = e.Beslag, scharnieren = e.Scharnieren;
-        if (!blad.SetBesturing(e.Naam, e.Index, breedte, hoogte, e.Left, e.Top, beslag, scharnieren,
-                               e.Onderdeel, e.Soort, e.Groep)) {
+        bool opgezet = false;
+        {
+            const EerdereNaamgenotenOpzij opzij(tabel, slot);
+            blad.LoadBesturing(e.Naam, e.Index, e.Onderdeel, e.Soort, e.Groep);
+            qint16 breedte = e.Breedte, hoogte = e.Hoogte, beslag = e.Beslag, scharnieren = e.Scharnieren;
+            opgezet = blad.SetBesturing(e.Naam, e.Index, breedte, hoogte, e.Left, e.Top, beslag, scharnieren,
+                                        e.Onderdeel, e.Soort, e.Groep);
+        }
+        if (!opgezet) {
             // The error box was shown; the element goes without leaving its control or slot taken.
             tabel.Slots()[slot] = Element();
             tabel.SetBezet(e.Onderdeel, e.Index, false);
@@ -365,23 +403,32 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
 }
 } // namespace
 
-bool LeesOntwerpGegevens(Ontwerpblad &blad, const QByteArray &inhoud, Leesmodus modus)
+std::optional<Ontwerpbestand> DecodeerVoorLezen(Ontwerpblad &blad, const QByteArray &inhoud, Leesmodus modus)
 {
     try {
-        const Decodeeruitkomst uit = DecodeerOntwerp(inhoud, modus == Leesmodus::Openen);
+        Decodeeruitkomst uit = DecodeerOntwerp(inhoud, modus == Leesmodus::Openen);
         if (!uit.Geldig) {
             Meld(blad, QStringLiteral("Dit is geen geldig Hortelbrink bestand."));
-            return false;
+            return std::nullopt;
         }
-        if (uit.Bestand.Tafel) {
-            if (modus == Leesmodus::Importeren) {
-                Meld(blad, QStringLiteral("Tafels kunnen niet geimporteerd worden."));
-                return false;
-            }
-            LeesTafel(blad, uit.Bestand);
-            return true;
+        if (uit.Bestand.Tafel && modus == Leesmodus::Importeren) {
+            Meld(blad, QStringLiteral("Tafels kunnen niet geimporteerd worden."));
+            return std::nullopt;
         }
-        LeesMeubel(blad, uit.Bestand, modus);
+        return std::move(uit.Bestand);
+    } catch (const Fout &fout) {
+        MeldFout(blad, fout);
+        return std::nullopt;
+    }
+}
+
+bool NeemOntwerpOver(Ontwerpblad &blad, const Ontwerpbestand &bestand, Leesmodus modus)
+{
+    try {
+        if (bestand.Tafel)
+            LeesTafel(blad, bestand);
+        else
+            LeesMeubel(blad, bestand, modus);
         return true;
     } catch (const Fout &fout) {
         MeldFout(blad, fout);
@@ -389,28 +436,40 @@ bool LeesOntwerpGegevens(Ontwerpblad &blad, const QByteArray &inhoud, Leesmodus 
     }
 }
 
-bool LeesOntwerp(Ontwerpblad &blad, const QString &pad, Leesmodus modus)
+bool LeesOntwerpGegevens(Ontwerpblad &blad, const QByteArray &inhoud, Leesmodus modus)
+{
+    const std::optional<Ontwerpbestand> bestand = DecodeerVoorLezen(blad, inhoud, modus);
+    return bestand && NeemOntwerpOver(blad, *bestand, modus);
+}
+
+std::optional<Ontwerpbestand> LeesOntwerpbestand(Ontwerpblad &blad, const QString &pad, Leesmodus modus)
 {
     if (pad.isEmpty()) {
         Meld(blad, QStringLiteral("Dit bestand bestaat niet"));
-        return false;
+        return std::nullopt;
     }
     QFile bestand(pad);
     if (!QFileInfo(pad).isFile()) {
         Meld(blad, QStringLiteral("Het bestand is niet gevonden"));
-        return false;
+        return std::nullopt;
     }
     if (!bestand.open(QIODevice::ReadOnly)) {
         MeldFout(blad, Fout{75, QStringLiteral("LeesOntwerp"),
                             QStringLiteral("Fout bij toegang tot pad/bestand: ") + bestand.errorString()});
-        return false;
+        return std::nullopt;
     }
     if (bestand.size() > kMaxBestand) {
         MeldFout(blad, Fout{7, QStringLiteral("LeesOntwerp"),
                             QStringLiteral("Het bestand is te groot voor een ontwerp")});
-        return false;
+        return std::nullopt;
     }
     const QByteArray inhoud = bestand.readAll();
     bestand.close();
-    return LeesOntwerpGegevens(blad, inhoud, modus);
+    return DecodeerVoorLezen(blad, inhoud, modus);
+}
+
+bool LeesOntwerp(Ontwerpblad &blad, const QString &pad, Leesmodus modus)
+{
+    const std::optional<Ontwerpbestand> bestand = LeesOntwerpbestand(blad, pad, modus);
+    return bestand && NeemOntwerpOver(blad, *bestand, modus);
 }

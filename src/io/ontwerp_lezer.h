@@ -1,7 +1,9 @@
 #pragma once
 // Reads a design file into the open design: opening replaces the design, importing adds to it.
+#include "io/ontwerpbestand.h"
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 class Ontwerpblad;
 
@@ -12,3 +14,10 @@ enum class Leesmodus { Openen, Importeren };
 bool LeesOntwerp(Ontwerpblad &blad, const QString &pad, Leesmodus modus);
 // The same from the file's bytes (used by the fuzzer and tests).
 bool LeesOntwerpGegevens(Ontwerpblad &blad, const QByteArray &inhoud, Leesmodus modus);
+
+// The two halves of a read, for callers that change more than the design when a file is taken (its
+// name, the caption): the file read and decoded without touching the open design, std::nullopt after
+// the message that tells why it is refused; then the decoded file taken into the design.
+std::optional<Ontwerpbestand> LeesOntwerpbestand(Ontwerpblad &blad, const QString &pad, Leesmodus modus);
+std::optional<Ontwerpbestand> DecodeerVoorLezen(Ontwerpblad &blad, const QByteArray &inhoud, Leesmodus modus);
+bool NeemOntwerpOver(Ontwerpblad &blad, const Ontwerpbestand &bestand, Leesmodus modus);

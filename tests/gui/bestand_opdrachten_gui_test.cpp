@@ -1,9 +1,11 @@
 // The file menu of the main window: items, dialogs, the save-first prompt, recent designs, error boxes.
 #include "core/ui/file_dialog.h"
 #include "core/ui/message_box.h"
+#include "elements/control_arrays.h"
 #include "io/bestand_opdrachten.h"
 #include "io/ontwerp_lezer.h"
 #include "io/ontwerp_schrijver.h"
+#include "io/ontwerpbestand.h"
 #include "sheet/ui/design_window.h"
 #include "shell/ui/bestand_menu.h"
 #include "shell/ui/bottom_panel.h"
@@ -13,9 +15,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 namespace
 {
@@ -27,6 +32,24 @@ void ZonderPlaatjes(Programma &p)
     p.Stijl = Ontwerpstijl::NieuwOntwerp();
     p.Plaatjesbron().bindNoPictures();
 }
+
+// What a refused file must leave as it was: the element table and every loaded control with its place.
+struct Ontwerpstand {
+    explicit Ontwerpstand(Programma &p)
+    {
+        elementen = p.Tabel.Slots();
+        ControlArrays &arrays = p.Besturingen();
+        for (const QString &naam : arrays.names())
+            for (int i : arrays.array(naam)->indexes()) {
+                const ElementControl *c = arrays.array(naam)->member(i);
+                besturingen.emplace_back(naam, i, c->rect(), c->Visible());
+            }
+    }
+    bool operator==(const Ontwerpstand &) const = default;
+
+    QList<Element> elementen;
+    std::vector<std::tuple<QString, int, QRectF, bool>> besturingen;
+};
 
 class BestandsmenuTest : public ::testing::Test
 {
@@ -190,6 +213,157 @@ TEST_F(BestandsmenuTest, SaveAsRefreshesTheRecentMenuAndRecentItemsOpenTheirDesi
     // A design comes back in its styled state.
     EXPECT_TRUE(hoofd->Picture2()->cmdVerderOntwerpen()->isVisible());
     EXPECT_FALSE(hoofd->Picture2()->cmdMaakmeubel()->isVisible());
+}
+
+TEST_F(BestandsmenuTest, ARefusedFileLeavesTheOpenDesignItsNameAndTheRecentListAndSaveKeepsToItsFile)
+{
+    // kast.meu holds two doors; it is opened, then a third door is added and not saved yet.
+    {
+        Programma ander(std::make_unique<Instellingen>(dir.filePath("ander.ini")));
+        ZonderPlaatjes(ander);
+        Ontwerpblad blad(ander);
+        for (qint16 x : {200, 2500})
+            blad.PlaatsNieuwOnderdeel(14, 0, x, 200, 0, 0, 1200);
+        SchrijfOntwerp(blad, pad("kast.meu"));
+    }
+    FileDialog::setNextFileName(pad("kast.meu"));
+    kies("mnuFile_0");
+    ASSERT_EQ(p->Tabel.CountElements(), 2);
+    plaatsDeur(4800);
+    p->Gewijzigd = true;
+
+    // Damaged copies of kast.meu, and a file that is gone.
+    const QByteArray goed = inhoud(pad("kast.meu"));
+    QByteArray verkeerdMerk = goed;
+    verkeerdMerk[5] = char(verkeerdMerk[5] ^ 0x10);
+    const QString laden = "Er heeft zich de volgende fout voorgedaan tijdens het laden van het meubel: ";
+    struct Geval {
+        const char *wat;
+        QByteArray bytes; // empty: no file at all
+        QString melding;  // the message begins so
+        bool viaRecent;   // through the recent-designs menu instead of "Open..."
+    };
+    const Geval gevallen[] = {
+        {"cut off inside its last element", goed.left(goed.size() - 3), laden, false},
+        {"a wrong mark", verkeerdMerk, "Dit is geen geldig Hortelbrink bestand.", false},
+        {"gone", QByteArray(), "Het bestand is niet gevonden", false},
+        {"cut off, from the recent designs", goed.left(goed.size() / 2), laden, true},
+    };
+    const QString kapot = pad("kapot.meu");
+    const RecenteOntwerpen recent{pad("kast.meu"), kapot, "/weg/oud.meu", ""};
+    SchrijfRecenteLijst(p->instellingen(), recent);
+    hoofd->VulRecenteOntwerpen();
+    const Ontwerpstand voor(*p);
+    ASSERT_EQ(p->Tabel.CountElements(), 3);
+
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        QFile::remove(kapot);
+        if (!g.bytes.isEmpty()) {
+            QFile f(kapot);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(g.bytes);
+        }
+        MessageBox::clearShown();
+        MessageBox::setNextAnswer(QMessageBox::No); // do not save first
+        if (g.viaRecent) {
+            kies("mnuLaatst_2");
+        } else {
+            FileDialog::setNextFileName(kapot);
+            kies("mnuFile_0");
+        }
+
+        ASSERT_EQ(MessageBox::shownTexts().size(), 2u);
+        EXPECT_TRUE(MessageBox::shownTexts()[1].startsWith(g.melding))
+            << MessageBox::shownTexts()[1].toStdString();
+        EXPECT_TRUE(Ontwerpstand(*p) == voor);
+        EXPECT_EQ(p->Ontwerppad, pad("kast.meu"));
+        EXPECT_EQ(p->Ontwerpnaam, "kast");
+        EXPECT_EQ(hoofd->windowTitle(), "Tornavelde Hortelbrink - kast");
+        EXPECT_TRUE(p->Gewijzigd);
+        EXPECT_EQ(LeesRecenteLijst(p->instellingen()), recent);
+        EXPECT_EQ(hoofd->actie("mnuLaatst_1")->text(), "kast.meu");
+        EXPECT_EQ(hoofd->actie("mnuLaatst_2")->text(), "kapot.meu");
+    }
+
+    // "Opslaan" writes the three doors to the design's own file; the damaged one stays as it is.
+    const QByteArray kapotVoor = inhoud(kapot);
+    merkDialoog();
+    MessageBox::clearShown();
+    kies("mnuFile_2");
+    EXPECT_EQ(FileDialog::lastTitle(), "(geen)");
+    EXPECT_TRUE(MessageBox::shownTexts().empty());
+    EXPECT_FALSE(p->Gewijzigd);
+    EXPECT_EQ(inhoud(kapot), kapotVoor);
+    const Decodeeruitkomst opgeslagen = DecodeerOntwerp(inhoud(pad("kast.meu")));
+    ASSERT_TRUE(opgeslagen.Geldig);
+    EXPECT_EQ(opgeslagen.Bestand.Elementen.size(), 3);
+}
+
+// A compartment without back and an open compartment with the same control index are two elements:
+// each keeps its own record and control when the design is opened, saved and imported into itself.
+TEST_F(BestandsmenuTest, CompartmentsWithAndWithoutBackOnOneIndexStayTwoElements)
+{
+    const QString vakken = pad("vakken.meu");
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(HORTELBRINK_TEST_DATA "/ontwerpen/fuzz_seed_v32_openvakken.meu"), vakken));
+    QFile::setPermissions(vakken, QFile::ReadOwner | QFile::WriteOwner);
+    FileDialog::setNextFileName(vakken);
+    kies("mnuFile_0");
+    ASSERT_EQ(p->Ontwerpnaam, "vakken");
+
+    const auto slotVan = [this](const QString &naam) -> const Element * {
+        for (const Element &e : p->Tabel.Slots())
+            if (e.Naam == naam) return &e;
+        return nullptr;
+    };
+    struct Vak {
+        const char *naam;
+        qint16 onderdeel;
+        qint16 top;
+        const char *array;
+    };
+    for (const Vak &v : {Vak{"openvak1", 3, 300, "imgOpenvak1"}, Vak{"openvak", 5, 1600, "imgOpenvak"}}) {
+        SCOPED_TRACE(v.naam);
+        const Element *e = slotVan(v.naam);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->Onderdeel, v.onderdeel);
+        EXPECT_EQ(e->Index, 0);
+        EXPECT_EQ(e->Top, v.top);
+        const ElementControl *c = ontwerp->Blad().Getbesturing(v.naam, 0, 1);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->arrayName(), v.array);
+        EXPECT_EQ(c->Top(), v.top);
+        EXPECT_TRUE(c->Visible());
+    }
+    EXPECT_EQ(p->Tabel.CountElements(), 5);
+
+    // "Opslaan" writes each compartment once.
+    p->Gewijzigd = true;
+    kies("mnuFile_2");
+    ASSERT_FALSE(p->Gewijzigd);
+    const Decodeeruitkomst opgeslagen = DecodeerOntwerp(inhoud(vakken));
+    ASSERT_TRUE(opgeslagen.Geldig);
+    QStringList namen;
+    for (const Bestandselement &b : opgeslagen.Bestand.Elementen)
+        namen << b.Naam;
+    EXPECT_EQ(namen.count("openvak1"), 1) << namen.join(' ').toStdString();
+    EXPECT_EQ(namen.count("openvak"), 1) << namen.join(' ').toStdString();
+
+    // Importing the file into itself: ten elements, none sharing a control.
+    FileDialog::setNextFileName(vakken);
+    kies("mnuFile_1");
+    EXPECT_EQ(p->Tabel.CountElements(), 10);
+    QSet<QString> besturingen;
+    for (const Element &e : p->Tabel.Slots()) {
+        if (e.isFree()) continue;
+        const ElementControl *c = ontwerp->Blad().Getbesturing(e.Naam, e.Index, e.Groep);
+        ASSERT_NE(c, nullptr) << e.Naam.toStdString();
+        const QString sleutel = c->arrayName() + '#' + QString::number(c->index());
+        EXPECT_FALSE(besturingen.contains(sleutel)) << sleutel.toStdString();
+        besturingen.insert(sleutel);
+    }
+    EXPECT_TRUE(MessageBox::shownTexts().empty());
 }
 
 TEST_F(BestandsmenuTest, FailedSaveShowsADutchErrorBoxAndKeepsTheDesign)

@@ -1,4 +1,5 @@
 // The start screen as start-up shows it: layout, picture column, choices, browser and closing.
+#include "core/ui/file_dialog.h"
 #include "core/ui/message_box.h"
 #include "core/ui/ui_style.h"
 #include "io/bestand_opdrachten.h"
@@ -428,6 +429,89 @@ TEST_F(StartschermTest, DesignOnTheCommandLineOpensWithoutTheStartScreen)
     EXPECT_EQ(p->Tabel.CountElements(), 2);
     EXPECT_EQ(hoofd->windowTitle(), "Tornavelde Hortelbrink - kast");
     EXPECT_TRUE(hoofd->actie("mnuFile_1")->isEnabled());
+}
+
+TEST_F(StartschermTest, ARefusedDesignKeepsTheStartScreenUpAndChangesNothing)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("ontwerpen"));
+    const QString map = pad("ontwerpen");
+    const QString kapot = map + "/kapot.meu";
+    {
+        QFile f(kapot);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("geen meubel");
+    }
+    const RecenteOntwerpen recent{"/a.meu", kapot, "", ""};
+
+    struct Geval {
+        const char *wat;
+        std::function<void(Form3 &)> kies;
+    };
+    const Geval gevallen[] = {
+        {"a recent design",
+         [](Form3 &f) { QTest::mouseClick(f.findChild<QLabel *>("lblLaatst_1"), Qt::LeftButton); }},
+        {"the browser",
+         [](Form3 &f) {
+             QTest::mouseClick(f.findChild<QPushButton *>("cmdOpen"), Qt::LeftButton);
+             ASSERT_TRUE(WachtTot([&] { return f.Bestanden().size() == 1; }));
+             ASSERT_TRUE(f.KiesBestand("kapot.meu"));
+             QTest::mouseClick(f.findChild<QPushButton *>("cmdOpenen"), Qt::LeftButton);
+         }},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        zetRecent(recent);
+        p->instellingen().Schrijf("Map", map);
+        start();
+        QPointer<Form3> f = startscherm();
+        ASSERT_NE(f, nullptr);
+        MessageBox::clearShown();
+        g.kies(*f);
+
+        EXPECT_EQ(MessageBox::shownTexts(), std::deque<QString>{"Dit is geen geldig Hortelbrink bestand."});
+        ASSERT_TRUE(f);
+        EXPECT_EQ(startscherm(), f.data());
+        EXPECT_FALSE(f->KeuzeGemaakt());
+        EXPECT_FALSE(hoofd->isVisible());
+        EXPECT_EQ(p->Ontwerppad, "");
+        EXPECT_EQ(p->Ontwerpnaam, "");
+        EXPECT_EQ(hoofd->windowTitle(), "Tornavelde Hortelbrink");
+        EXPECT_EQ(p->Tabel.CountElements(), 0);
+        EXPECT_EQ(LeesRecenteLijst(p->instellingen()), recent);
+        hoofd.reset();
+        ruimOp();
+    }
+}
+
+TEST_F(StartschermTest, ARefusedDesignOnTheCommandLineLeavesAnUnnamedEmptyDesign)
+{
+    schrijfOntwerp(pad("kast.meu"), 2);
+    QFile f(pad("kast.meu"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(f.size() - 3));
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray kapot = f.readAll();
+    f.close();
+
+    MessageBox::clearShown();
+    start({"hortelbrink", pad("kast.meu")});
+    EXPECT_EQ(startscherm(), nullptr);
+    EXPECT_TRUE(hoofd->isVisible());
+    ASSERT_EQ(MessageBox::shownTexts().size(), 1u);
+    EXPECT_TRUE(MessageBox::shownTexts().front().startsWith(
+        "Er heeft zich de volgende fout voorgedaan tijdens het laden van het meubel: "));
+    EXPECT_EQ(p->Ontwerppad, "");
+    EXPECT_EQ(p->Ontwerpnaam, "");
+    EXPECT_EQ(hoofd->windowTitle(), "Tornavelde Hortelbrink");
+    EXPECT_EQ(p->Tabel.CountElements(), 0);
+
+    // "Opslaan" asks for a name rather than writing over the damaged file.
+    FileDialog::setNextFileName(QString());
+    hoofd->actie("mnuFile_2")->trigger();
+    EXPECT_EQ(FileDialog::lastTitle(), "Sla meubel op als...");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), kapot);
 }
 
 } // namespace

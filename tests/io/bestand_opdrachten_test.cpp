@@ -208,14 +208,43 @@ TEST_F(BestandsopdrachtenTest, SaveOnAnOpenedDesignWritesInPlaceWithoutDialogAnd
     EXPECT_EQ(p.Tabel.CountElements(), 2);
 }
 
-TEST_F(BestandsopdrachtenTest, OpenClearsFirstThenReadsAndUpdatesRecentListFolderAndMenu)
+TEST_F(BestandsopdrachtenTest, OpenReadsTheFileBeforeItClearsTheDesignAndListsOnlyWhatItOpened)
 {
     const QString kast = ontwerpbestand("kast.meu", 2);
+    const QString kapot = pad("kapot.meu");
+    {
+        QFile f(kapot);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhoud(kast).chopped(3));
+    }
     plaatsDeur(200);
+    p.Ontwerppad = pad("eigen.meu");
+    p.Ontwerpnaam = "eigen";
+    p.Gewijzigd = true;
     zetRecent({"a", "b", "c", "d"});
     p.Ontwerpmap = "/elders";
-    antwoorden = {kast + QChar(u'\0') + QStringLiteral("restje buffer")};
 
+    // A damaged file: the error box and nothing else, the design is not even cleared.
+    antwoorden = {kapot};
+    EXPECT_FALSE(opdrachten.Open());
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0].icoon, Bladmelding::Icoon::Fout);
+    EXPECT_EQ(geleegd, 0);
+    EXPECT_EQ(p.Tabel.CountElements(), 1);
+    EXPECT_EQ(p.Ontwerppad, pad("eigen.meu"));
+    EXPECT_EQ(p.Ontwerpnaam, "eigen");
+    EXPECT_TRUE(p.Gewijzigd);
+    EXPECT_EQ(recent(), (RecenteOntwerpen{"a", "b", "c", "d"}));
+    EXPECT_EQ(menuVernieuwd, 0);
+    EXPECT_TRUE(titels.empty());
+    EXPECT_EQ(bezig, 0);
+    // The dialog's folder is remembered all the same: the next dialog starts where the user was.
+    EXPECT_EQ(p.Ontwerpmap, dir.path());
+
+    // A good one is read, then replaces the design once, and joins the recent list.
+    p.Gewijzigd = false;
+    p.Ontwerpmap = "/elders";
+    antwoorden = {kast + QChar(u'\0') + QStringLiteral("restje buffer")};
     ASSERT_TRUE(opdrachten.Open());
     EXPECT_EQ(geleegd, 1);
     EXPECT_EQ(p.Tabel.CountElements(), 2);

@@ -173,6 +173,9 @@ TEST(FuzzCorpusMappen, HandBuiltSeedsOpenAsDesigns)
          {"deur3", "legplank_deur3_1", "audiotv", "lade1", "openvak1", "tussenschot_openvak1_1",
           "kop_wasnaturel", "pootje", "achterkant"}},
         {"fuzz_seed_v32_tafel.meu", true, {}},
+        {"fuzz_seed_v32_openvakken.meu",
+         false,
+         {"openvak1", "openvak", "legplank_openvak1_0", "tussenschot_openvak_0", "boek"}},
     };
     QTemporaryDir dir;
     for (const Zaad &z : zaden) {

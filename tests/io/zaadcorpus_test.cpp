@@ -75,6 +75,40 @@ std::map<QString, QByteArray> OudeBestanden()
     return uit;
 }
 
+// Seeds for the fuzzer beyond those of every version: designs whose shape once lost an element.
+std::map<QString, QByteArray> Fuzzzaden()
+{
+    std::map<QString, QByteArray> uit;
+    {
+        // A compartment without back and an open compartment, both with control index 0, the one without
+        // back first (its name begins with the other's), each holding a fitting, and a book in the open one.
+        Bestandbouwer b;
+        b.Merk(32).Code("hogeplint").Code("wasnaturel").Code("eiken").Geheel(1);
+        b.Code("profiel").Geheel(330).Geheel(84).Geheel(0).Geheel(0).Tekst("0").Code("hogeplint");
+        b.Getal(3.0).Getal(2.0).Geheel(1).Getal(2.5).Getal(2.5).Geheel(1).Geheel(0);
+        b.Getal(5.4).Getal(5.0).Getal(6.0).Getal(4.0).Getal(6.7).Getal(6.7).Leeg().Leeg().Code("pen");
+        b.Getal(6.0).Getal(4.0).Getal(3.0).Getal(0.0).Geheel(1).Geheel(1);
+        b.Code("rustiek").Tekst("").Leeg().Leeg().Leeg().Leeg().Leeg();
+        const auto maten = [&b](qint16 left, qint16 top, qint16 hoogte, qint16 breedte) {
+            b.Geheel(left).Geheel(top).Geheel(hoogte).Geheel(breedte).Geheel(1200).Geheel(1).Code("0").Geheel(
+                0);
+            b.Leeg().Leeg().Leeg().Leeg().Leeg();
+        };
+        b.Geheel(0).Geheel(2).Code("openvak1");
+        maten(300, 300, 1200, 2178);
+        b.Geheel(0).Geheel(1).Code("openvak");
+        maten(300, 1600, 1200, 2178);
+        b.Geheel(0).Geheel(0).Code("legplank").Code("openvak1").Tekst("0");
+        maten(0, 500, 54, 2178);
+        b.Geheel(0).Geheel(3).Code("tussenschot").Code("openvak").Tekst("0");
+        maten(1000, 0, 1200, 54);
+        b.Geheel(0).Geheel(2).Code("boek");
+        maten(400, 1700, 750, 960);
+        uit[QStringLiteral("fuzz_seed_v32_openvakken.meu")] = b.bytes;
+    }
+    return uit;
+}
+
 std::map<QString, QByteArray> NieuweBestanden()
 {
     std::map<QString, QByteArray> uit;
@@ -115,6 +149,7 @@ TEST(Zaadcorpus, DISABLED_SchrijfZaadcorpus)
     ASSERT_TRUE(QDir().mkpath(Map()));
     std::map<QString, QByteArray> alle = OudeBestanden();
     alle.merge(NieuweBestanden());
+    alle.merge(Fuzzzaden());
     for (const auto &[naam, bytes] : alle) {
         QFile f(Map() + QLatin1Char('/') + naam);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -47,10 +47,8 @@ Bestandsmenu::Bestandsmenu(Programma &programma, MDIForm1 &hoofd, Form1 &ontwerp
     m_ontwerp.setToolbarCommando(1, [this] { m_opdrachten.Open(); });
     m_ontwerp.setToolbarCommando(2, [this] { m_opdrachten.Opslaan(); });
     m_hoofd.setOpslaanCommando([this] { return m_opdrachten.Opslaan(); });
-    // The main window has already cleared the program state and set the path and name.
     m_hoofd.setOpenOntwerpCommando([this](const QString &pad) {
-        const QString naam = m_p.Ontwerpnaam;
-        m_opdrachten.LaadOntwerp(pad, naam);
+        m_opdrachten.LaadOntwerp(pad, OntwerpnaamVanTitel(BestandstitelVanPad(pad)));
     });
 }
 

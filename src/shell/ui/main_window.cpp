@@ -187,11 +187,9 @@ void MDIForm1::KiesRecentOntwerp(int k)
     const QString pad = m_programma.instellingen().Lees(QStringLiteral("Meubel%1").arg(k));
     if (!VraagEerstOpslaan()) return;
     if (pad.isEmpty() || !m_openOntwerp) return;
+    // The open command takes the path and the name only once the file is read: a damaged design in
+    // the list must not empty the one that is open.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_programma.NieuwOntwerp();
-    m_programma.Ontwerppad = pad;
-    const QString caption = m_laatst[k - 1]->text();
-    m_programma.Ontwerpnaam = caption.left(qMax<qsizetype>(0, caption.size() - 4));
     m_openOntwerp(pad);
     ZetTitel();
     QApplication::restoreOverrideCursor();

@@ -36,7 +36,8 @@ class MDIForm1 : public QMainWindow
 
     // The file commands hook in here; until then Yes in the save-first prompt cannot save.
     void setOpslaanCommando(std::function<bool()> opslaan) { m_opslaan = std::move(opslaan); }
-    // Called with the full path when a recent design is chosen and may be loaded.
+    // Called with the full path when a recent design is chosen and may be loaded; it opens the design
+    // as "Open..." does, the name included.
     void setOpenOntwerpCommando(std::function<void(const QString &)> open);
     // Called when "Nieuw meubel" has emptied the design, so the design window can clear itself.
     void setNieuwOntwerpHook(std::function<void()> hook) { m_nieuwOntwerp = std::move(hook); }

@@ -700,15 +700,17 @@ void Form3::Openen()
     const QString p = map.endsWith(QLatin1Char('/')) ? map + naam : map + QLatin1Char('/') + naam;
 
     Wachtcursor wacht;
+    m_p.Ontwerpmap = m_map;
+    m_p.instellingen().Schrijf(QStringLiteral("Map"), m_map);
+    // A file that is refused leaves the start screen up, with the recent list as it was, so the user
+    // can choose another.
+    if (!m_bestanden.LaadOntwerp(p, OntwerpnaamVanTitel(naam))) return;
     RecenteOntwerpen oud;
     for (int k = 0; k < 4; ++k)
         oud[k] = m_lblLaatst[k]->text();
     SchrijfRecenteLijst(m_p.instellingen(), NieuweRecenteLijst(oud, p));
-    m_p.Ontwerpmap = m_map;
-    m_p.instellingen().Schrijf(QStringLiteral("Map"), m_map);
 
     KlaarVoorOntwerp();
-    m_bestanden.LaadOntwerp(p, OntwerpnaamVanTitel(naam));
     SluitNaKeuze();
     if (!m_ontwerp.Blad().Tafelweergave) {
         m_ontwerp.KiesPalet(0);
@@ -722,8 +724,8 @@ void Form3::KiesLaatst(int k)
     const QString p = m_lblLaatst.value(k) ? m_lblLaatst[k]->text() : QString();
     if (p.isEmpty()) return;
     Wachtcursor wacht;
+    if (!m_bestanden.LaadOntwerp(p, OntwerpnaamVanTitel(BestandstitelVanPad(p)))) return;
     KlaarVoorOntwerp();
-    m_bestanden.LaadOntwerp(p, OntwerpnaamVanTitel(BestandstitelVanPad(p)));
     SluitNaKeuze();
     m_ontwerp.KiesPalet(0);
     m_ontwerp.KiesAttribuutpalet(0);
