@@ -110,6 +110,7 @@ int ElementTable::AddElement(qint16 Index, const QString &Naam, qint16 Onderdeel
 
     // Besturing and the two work flags are left as the slot holds them.
     Element &e = m_slots[slot];
+    e.Stempel = {};
     e.Index = Index;
     e.Naam = Naam;
     e.Onderdeel = Onderdeel;
@@ -184,10 +185,29 @@ int ElementTable::StoreElement(const Element &e, const QString &naam, int index,
     for (int i = 0; i < m_slots.size(); ++i) {
         const Element &stored = m_slots[i];
         if (NaamPast(stored.Naam, naam, false) && (anyIndex || stored.Index == index)) {
+            // The record stays the one it was, whatever copy its new values came from.
+            const Recordstempel stempel = stored.Stempel;
             m_slots[i] = e;
+            m_slots[i].Stempel = stempel;
             return i;
         }
     }
+    return -1;
+}
+
+quint64 ElementTable::Stempel(int slot)
+{
+    if (slot < 0 || slot >= m_slots.size()) return 0;
+    Recordstempel &s = m_slots[slot].Stempel;
+    if (s.waarde == 0) s.waarde = ++m_laatsteStempel;
+    return s.waarde;
+}
+
+int ElementTable::SlotMetStempel(quint64 stempel) const
+{
+    if (stempel == 0) return -1;
+    for (int i = 0; i < m_slots.size(); ++i)
+        if (!m_slots[i].Naam.isEmpty() && m_slots[i].Stempel.waarde == stempel) return i;
     return -1;
 }
 
