@@ -80,6 +80,15 @@ int Catalogussoort(const Onderdelencatalogus &catalogus, const QString &naam)
     return -1;
 }
 
+// A front component by the control that shows it: a door that got glass after its fittings were
+// named ("deur3g" holding "legplank_deur3_0") is still the control they hang in. "" for a name no
+// control array shows.
+QString Voorkantsleutel(const QString &naam, int index)
+{
+    const QString array = ArrayVoorNaam(naam, QString(), QString());
+    return array.isEmpty() ? QString() : array + QLatin1Char('_') + QString::number(index);
+}
+
 // A fitting hangs in the front component its name gives (kind, host kind, host index), and that front
 // must be in the file: a name that gives another fitting, or no element at all, would hang it in a
 // ring of fittings or in a control no element shows.
@@ -92,8 +101,8 @@ bool HangtInVoorkant(const Onderdelencatalogus &catalogus, const QString &naam,
     const int index = delen[2].toInt(&getal);
     if (!getal || index < 0 || index > kMaxIndex) return false;
     const int host = Catalogussoort(catalogus, delen[1]);
-    return host >= 0 && host <= 29 &&
-           voorkanten.contains(delen[1] + QLatin1Char('_') + QString::number(index));
+    const QString sleutel = Voorkantsleutel(delen[1], index);
+    return host >= 0 && host <= 29 && !sleutel.isEmpty() && voorkanten.contains(sleutel);
 }
 
 // Kind and control index in one key.
@@ -286,7 +295,8 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
     int hoogsteGebruikt = 0;
     QSet<QString> voorkanten;
     for (const Bestandselement &b : f.Elementen)
-        voorkanten.insert(b.Naam + QLatin1Char('_') + QString::number(b.Index));
+        if (const QString sleutel = Voorkantsleutel(b.Naam, b.Index); !sleutel.isEmpty())
+            voorkanten.insert(sleutel);
     for (const Bestandselement &b : f.Elementen) {
         Element e;
         e.Naam = Bestandsnaam(b, s);
@@ -394,6 +404,9 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
             blad.interieur().Ruimtecontrole(0);
         }
     }
+
+    // Fittings saved under a former name of their host take its present one.
+    blad.interieur().VolgHostnamen();
 
     // The design comes back in its styled state.
     blad.VerderOntwerpenZichtbaar = true;

@@ -3,6 +3,14 @@
 #include <QString>
 #include <QtGlobal>
 
+// Tells a record in the element table apart from any other record that held or will hold its name
+// and control index (see ElementTable::Stempel). It is no part of the record's value: records with the
+// same fields are equal whatever their stamps.
+struct Recordstempel {
+    quint64 waarde = 0; // 0: none given yet
+    bool operator==(const Recordstempel &) const { return true; }
+};
+
 struct Element {
     qint16 Index = 0;     // control index in the array that shows this kind
     qint16 Nummer = 0;    // sequence number of a front component, else 0
@@ -35,6 +43,7 @@ struct Element {
     double BreedteCorrectie = 0; // centimetres
     double HoogteCorrectie = 0;
     double DiepteCorrectie = 0;
+    Recordstempel Stempel{}; // never saved
 
     bool isFree() const { return Naam.isEmpty(); }
     bool operator==(const Element &) const = default;

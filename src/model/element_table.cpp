@@ -109,6 +109,7 @@ int ElementTable::AddElement(const Element &nieuw)
     Element &e = m_slots[slot];
     const Element vorig = e;
     e = nieuw;
+    e.Stempel = {};
     e.Besturing = vorig.Besturing;
     e.ZijVrij = vorig.ZijVrij;
     e.BovenVrij = vorig.BovenVrij;
@@ -154,10 +155,29 @@ int ElementTable::StoreElement(const Element &e, const QString &naam, int index,
     for (int i = 0; i < m_slots.size(); ++i) {
         const Element &stored = m_slots[i];
         if (NaamPast(stored.Naam, naam, false) && (anyIndex || stored.Index == index)) {
+            // The record stays the one it was, whatever copy its new values came from.
+            const Recordstempel stempel = stored.Stempel;
             m_slots[i] = e;
+            m_slots[i].Stempel = stempel;
             return i;
         }
     }
+    return -1;
+}
+
+quint64 ElementTable::Stempel(int slot)
+{
+    if (slot < 0 || slot >= m_slots.size()) return 0;
+    Recordstempel &s = m_slots[slot].Stempel;
+    if (s.waarde == 0) s.waarde = ++m_laatsteStempel;
+    return s.waarde;
+}
+
+int ElementTable::SlotMetStempel(quint64 stempel) const
+{
+    if (stempel == 0) return -1;
+    for (int i = 0; i < m_slots.size(); ++i)
+        if (!m_slots[i].Naam.isEmpty() && m_slots[i].Stempel.waarde == stempel) return i;
     return -1;
 }
 

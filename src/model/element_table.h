@@ -48,6 +48,13 @@ class ElementTable
     // and, unless anyIndex, whose Index equals index. Returns the slot written, -1 when none.
     int StoreElement(const Element &e, const QString &naam, int index, bool anyIndex);
 
+    // The stamp of the record in slot: given on first request and kept while the record stays (stores
+    // and sorts move it along), gone with it when it is removed. A later record in the same place, with
+    // the same name and control index, never gets the same stamp.
+    quint64 Stempel(int slot);
+    // The slot of the record with this stamp, -1 once that record is gone.
+    int SlotMetStempel(quint64 stempel) const;
+
     // Highest used slot, 0 when the table is empty.
     int LastElement() const;
 
@@ -113,4 +120,5 @@ class ElementTable
     QVector<bool> m_nummers;
     QVector<bool> m_geopend[kGeopendLijsten];
     Sleutel m_secondaryKey = Sleutel::Geen;
+    quint64 m_laatsteStempel = 0;
 };

@@ -375,6 +375,33 @@ void Interieur::Ruimtecontrole(int d)
     m_blad.meld();
 }
 
+void Interieur::VolgHostnaam(const ElementControl &host)
+{
+    volgHostnamen(&host);
+}
+
+void Interieur::VolgHostnamen()
+{
+    volgHostnamen(nullptr);
+}
+
+void Interieur::volgHostnamen(const ElementControl *alleen)
+{
+    Programma &p = m_blad.m_p;
+    for (Element &e : p.Tabel.Slots()) {
+        if (e.isFree() || !IsFitting(e.Onderdeel)) continue;
+        const QString &soortNaam = p.Catalogus.Rij(e.Onderdeel).Naam;
+        // A fitting named by its kind alone belongs to whatever holds it.
+        if (soortNaam.isEmpty() || e.Naam.size() <= soortNaam.size()) continue;
+        const ElementControl *c = m_blad.Getbesturing(e.Naam, e.Index, 0);
+        const ElementControl *host = c ? c->container() : nullptr;
+        if (!host || (alleen && host != alleen)) continue;
+        const QString hostNaam = m_blad.kindNaam(*host);
+        if (hostNaam.isEmpty()) continue; // the sheet
+        e.Naam = soortNaam + QLatin1Char('_') + hostNaam + QLatin1Char('_') + QString::number(host->index());
+    }
+}
+
 void Interieur::ToonFittings(int modus)
 {
     if (!m_blad.heeftSelectie()) return;

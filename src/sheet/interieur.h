@@ -23,6 +23,13 @@ class Interieur
     // ("Boeken ruimte"). Returns its control, nullptr when none could be added.
     ElementControl *VoegLegplankToe();
 
+    // The fittings standing in host take its present name ("legplank_deur3_0" in a door that got
+    // glass becomes "legplank_deur3g_0"), so whatever finds fittings by their host's name finds them.
+    void VolgHostnaam(const ElementControl &host);
+    // The same for the fittings of every host (a design saved while fittings could keep a name their
+    // host no longer had).
+    void VolgHostnamen();
+
     // The fitting kind button k adds (50 ... 56), -1 for a button that adds nothing.
     static int SoortVanKnop(int knop);
 
@@ -34,6 +41,8 @@ class Interieur
     int vrijeIndex(int kind) const;
     // The fitting control (index i of kind's array) for naam, created when i > 0; nullptr on failure.
     ElementControl *maakControl(const QString &naam, int i, int kind, qint16 soort);
+    // Renames the fittings that stand in a host (only those in `alleen`, when it is given).
+    void volgHostnamen(const ElementControl *alleen);
     // The fitting kind of a control's array (50 ... 56), -1 for any other control.
     static int fittingSoort(const ElementControl &c);
 

@@ -3,6 +3,7 @@
 #include "elements/control_names.h"
 #include "elements/element_control.h"
 #include "model/kind_names.h"
+#include "model/onderdelencatalogus.h"
 #include "model/text_match.h"
 #include "sheet/interieur.h"
 #include "sheet/ontwerpblad.h"
@@ -230,11 +231,12 @@ void Onderdeelopdrachten::neemOp(const QString &modus)
     if (!begin()) return;
     ElementControl *c = selectie();
     if (!c) return;
-    const Element e = m_blad.elementVan(*c);
-    if (e.isFree()) return;
-    m_klembord = e;
+    ElementTable &tabel = m_blad.programma().Tabel;
+    const int slot = tabel.FindSlot(m_blad.kindNaam(*c), c->index(), false);
+    if (slot < 0) return;
+    m_klembord = tabel.Slots()[slot];
+    m_klembordStempel = tabel.Stempel(slot);
     m_klembordModus = modus;
-    m_geknipteVerwijderd = false;
     m_glas = c->Glas();
     m_beslag = c->Beslag();
     m_scharnieren = c->Scharnieren();
@@ -247,17 +249,21 @@ void Onderdeelopdrachten::Plakken()
     const Element k = m_klembord;
     ElementTable &tabel = m_blad.programma().Tabel;
 
-    // The copied element's control, while it still shows that element. A component that was cut
-    // goes once its copy stands.
+    // The copied element's control, while the element is still the very record that was taken. A
+    // component that was cut goes once its copy stands; after that its stamp is gone with it.
     ElementControl *bron = nullptr;
-    if (!tabel.FindElement(k.Naam, k.Index, false).isFree()) bron = m_blad.Getbesturing(k.Naam, k.Index, 0);
+    QString naam = k.Naam;
+    if (const int slot = tabel.SlotMetStempel(m_klembordStempel); slot >= 0) {
+        const Element &b = tabel.Slots()[slot];
+        naam = b.Naam;
+        bron = m_blad.Getbesturing(b.Naam, b.Index, 0);
+    }
     if (bron) {
         m_glas = bron->Glas();
         m_beslag = bron->Beslag();
         m_scharnieren = bron->Scharnieren();
     }
-    ElementControl *geknipt =
-        m_klembordModus == QLatin1String("knippen") && !m_geknipteVerwijderd ? bron : nullptr;
+    ElementControl *geknipt = m_klembordModus == QLatin1String("knippen") ? bron : nullptr;
 
     qint16 x = 0, y = 0;
     if (ElementControl *s = selectie()) {
@@ -286,8 +292,8 @@ void Onderdeelopdrachten::Plakken()
             Element e = tabel.FindElement(catalogusnaam, nieuw->index(), false);
             if (!e.isFree()) {
                 const QString oud = e.Naam;
-                if (k.Naam.size() == catalogusnaam.size() + 1 && BeginsWith(k.Naam, catalogusnaam))
-                    e.Naam = k.Naam;
+                // The copy's name carries the glass it was given.
+                if (naam.size() == catalogusnaam.size() + 1 && BeginsWith(naam, catalogusnaam)) e.Naam = naam;
                 e.Left = x;
                 e.Top = y;
                 e.Beslag = nieuw->Beslag();
@@ -302,9 +308,17 @@ void Onderdeelopdrachten::Plakken()
         m_blad.m_geselecteerd = geknipt;
         m_blad.ToonHandles();
         Verwijder();
-        m_geknipteVerwijderd = true;
     }
     m_blad.meld();
+}
+
+bool Onderdeelopdrachten::PlakkenMogelijk(bool leegBlad) const
+{
+    if (!leegBlad) return m_blad.Opdrachtstatus().Plakken;
+    if (!m_blad.VerderOntwerpenZichtbaar || m_klembord.isFree()) return true;
+    // What the built cabinet still lets the user handle: sets, fittings and feet.
+    const Element &k = m_klembord;
+    return IsAttribute(k.Onderdeel) || IsFitting(k.Onderdeel) || k.Naam == QLatin1String("pootje");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -388,6 +402,11 @@ void Onderdeelopdrachten::PaneelInDeur(int knop)
         e.Naam = nieuw;
         p.Tabel.StoreElement(e, naam, c->index(), false);
     }
+    // What stands in the component and what lies on it is found by its name: they take the new one.
+    m_blad.interieur().VolgHostnaam(*c);
+    const QString hostNaam = m_blad.kindNaam(*c);
+    for (Element &a : p.Tabel.Slots())
+        if (IsAttribute(a.Onderdeel) && a.OuderIndex == c->index() && a.Ouder == naam) a.Ouder = hostNaam;
     m_blad.m_onderdeellabel = QStringLiteral("Onderdeel: ") + Getomschrijving(nieuw);
     m_blad.meld();
 }

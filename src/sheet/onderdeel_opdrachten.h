@@ -40,6 +40,10 @@ class Onderdeelopdrachten
     void Plakken();
     const Element &Klembord() const { return m_klembord; }
     const QString &KlembordModus() const { return m_klembordModus; }
+    // Whether "Plakken" of the context menu may be chosen: on a component as the other editing items
+    // of its click allow; on the empty sheet unless the cabinet is built and the clipboard holds a
+    // component the built cabinet locks.
+    bool PlakkenMogelijk(bool leegBlad) const;
 
     // "Verplaats naar groep " n.
     void VerplaatsNaarGroep(int groep);
@@ -64,8 +68,10 @@ class Onderdeelopdrachten
     Ontwerpblad &m_blad;
     Element m_klembord;
     QString m_klembordModus;
-    // The cut component is deleted at the first paste only; later pastes just copy.
-    bool m_geknipteVerwijderd = false;
+    // The stamp of the record that was taken: a paste deletes a cut component, and reads the glass and
+    // hardware of the copied one, only while that very record is still in the table. Another element
+    // that took its control since has another stamp.
+    quint64 m_klembordStempel = 0;
     // The copied control's Glas, Beslag and Scharnieren, for a paste after that element is gone
     // and its control shows another one.
     qint16 m_glas = 0, m_beslag = 0, m_scharnieren = 0;

@@ -1,7 +1,10 @@
 // Scenarios that act on components through the real windows: the context menu "Uitvoering", the menu
 // "Bewerken" and the buttons of "Onderdeel" and "Paneel in deur".
+#include "core/ui/file_dialog.h"
 #include "core/ui/message_box.h"
 #include "elements/element_control.h"
+#include "hoofdvenster_fixture.h"
+#include "io/ontwerp_schrijver.h"
 #include "model/kind_names.h"
 #include "sheet/ui/design_window.h"
 #include "sheet/ui/sheet_view.h"
@@ -13,6 +16,7 @@
 #include "shell/ui/panel_button.h"
 #include "state/programma.h"
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -297,6 +301,221 @@ TEST_F(OpdrachtenGuiTest, DoorPanelButtonsAreForDoorsAndUpwardFlaps)
     EXPECT_EQ(deur->Glas(), 1);
     EXPECT_EQ(label(), "Onderdeel: " + Getomschrijving("deur3g"));
     EXPECT_EQ(aantal("deur3g") + aantal("deur3h") + aantal("deur3"), 1);
+}
+
+// The whole program as the user starts it, on an empty cabinet.
+class OnderdeelProgrammaTest : public HoofdvensterTest
+{
+  protected:
+    void SetUp() override
+    {
+        HoofdvensterTest::SetUp();
+        if (HasFatalFailure()) return;
+        BeginKastZonderStartscherm();
+        programma->Ontwerpmap = dir.path();
+    }
+    void TearDown() override
+    {
+        if (venster) menu()->hide();
+        HoofdvensterTest::TearDown();
+    }
+
+    QMenu *menu() { return venster->mnuUitvoering(); }
+    QAction *item(const char *naam) { return venster->actie(QLatin1String(naam)); }
+    QPoint punt(const ElementControl &c, QPointF lokaal = {150, 150})
+    {
+        return SheetView::NaarPixels(form->Picture1()->OpBlad(c) + lokaal).toPoint();
+    }
+    // Places kind k (h x b twips) at (x, y) and clicks it with the mouse.
+    ElementControl *plaats(int k, qint16 x, qint16 y, qint16 h, qint16 b)
+    {
+        ElementControl *c = blad().PlaatsNieuwOnderdeel(k, 0, x, y, h, b, 0);
+        if (c) klik(*c);
+        return c;
+    }
+    void klik(const ElementControl &c) { QTest::mouseClick(form->Picture1(), Qt::LeftButton, {}, punt(c)); }
+    void rechtsKlik(QPoint waar)
+    {
+        QTest::mouseClick(form->Picture1(), Qt::RightButton, {}, waar);
+        ASSERT_TRUE(menu()->isVisible());
+    }
+    // Chooses an item of the open context menu with the mouse.
+    void kies(const char *naam)
+    {
+        QAction *a = item(naam);
+        ASSERT_TRUE(menu()->isVisible());
+        ASSERT_TRUE(a->isVisible() && a->isEnabled()) << naam;
+        QTest::mouseClick(menu(), Qt::LeftButton, {}, menu()->actionGeometry(a).center());
+    }
+    void druk(QAbstractButton *knop)
+    {
+        ASSERT_TRUE(knop->isEnabled()) << knop->objectName().toStdString();
+        QTest::mouseClick(knop, Qt::LeftButton);
+    }
+    const Element *record(const QString &naam, int index = 0)
+    {
+        const int s = programma->Tabel.FindSlot(naam, index, false);
+        return s < 0 ? nullptr : &programma->Tabel.Slots()[s];
+    }
+    // Records in or on a door's control index: fittings and sets.
+    int binnenIn(int index)
+    {
+        int n = 0;
+        for (const Element &e : programma->Tabel.Slots())
+            if (e.Onderdeel >= 30 && e.Onderdeel <= 59 && e.Index == index) ++n;
+        return n;
+    }
+    QString pad(const char *naam) const { return QDir(dir.path()).filePath(QLatin1String(naam)); }
+};
+
+TEST_F(OnderdeelProgrammaTest, PastingAfterTheCutDoorWasDeletedLeavesTheDoorNowInItsPlace)
+{
+    ElementControl *deur = plaats(15, 3000, 1000, 1500, 2700);
+    ASSERT_NE(deur, nullptr);
+    rechtsKlik(punt(*deur));
+    kies("mnuBeslag_6"); // large steel handle
+    rechtsKlik(punt(*deur));
+    kies("mnuUitvoeringKnippen");
+    druk(panel->cmdVerwijder());
+    ASSERT_FALSE(deur->Visible());
+
+    // A new door takes the freed control index and, with it, the cut door's control.
+    ElementControl *nieuw = plaats(15, 7000, 1000, 1500, 2700);
+    ASSERT_EQ(nieuw, deur);
+    const qint16 beslag = nieuw->Beslag();
+    ASSERT_NE(beslag, 21);
+
+    rechtsKlik(QPoint(300, 900));
+    kies("mnuUitvoeringPlakken");
+    EXPECT_TRUE(nieuw->Visible()) << "the door that was never cut stays";
+    EXPECT_EQ(nieuw->Beslag(), beslag);
+    ASSERT_NE(record(QStringLiteral("deur3"), 0), nullptr);
+    EXPECT_EQ(record(QStringLiteral("deur3"), 0)->Left, 7000);
+    ElementControl *kopie = programma->Besturingen().array("imgDeur3")->member(1);
+    ASSERT_NE(kopie, nullptr);
+    EXPECT_TRUE(kopie->Visible());
+    EXPECT_EQ(kopie->Beslag(), 21) << "the copy is the door that was cut";
+    EXPECT_EQ(programma->Tabel.CountElements(QStringLiteral("type"), QStringLiteral("deur3")), 2);
+}
+
+TEST_F(OnderdeelProgrammaTest, AGlassDoorKeepsItsShelvesThroughDepthDeleteSaveAndOpen)
+{
+    // Two doors, each opened and given a shelf, then glass.
+    ElementControl *deuren[2] = {plaats(15, 3000, 1000, 1500, 2700), plaats(15, 7000, 1000, 1500, 2700)};
+    for (ElementControl *deur : deuren) {
+        ASSERT_NE(deur, nullptr);
+        klik(*deur);
+        druk(panel->cmdOpenen());
+        druk(venster->findChild<PanelButton *>(QStringLiteral("cmdToevoegen_0"))); // "Legplank"
+        klik(*deur);
+        druk(panel->cmdPaneel()[2]); // "Glas"
+    }
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_NE(record(QStringLiteral("deur3g"), i), nullptr) << i;
+        EXPECT_NE(record(QStringLiteral("legplank_deur3g_%1").arg(i), i), nullptr)
+            << "the shelf follows its door's new name";
+    }
+
+    // A new inner depth reaches the shelf.
+    klik(*deuren[0]);
+    QLineEdit *diepte = panel->txtMaten(2);
+    diepte->setFocus();
+    diepte->selectAll();
+    QTest::keyClicks(diepte, QStringLiteral("40"));
+    const qint16 deurDiepte = record(QStringLiteral("deur3g"))->Diepte;
+    ASSERT_NE(record(QStringLiteral("legplank_deur3g_0")), nullptr);
+    EXPECT_EQ(record(QStringLiteral("legplank_deur3g_0"))->Diepte, deurDiepte);
+
+    // "Verwijder" takes the second door's shelf along: nothing of it is left to be saved.
+    klik(*deuren[1]);
+    druk(panel->cmdVerwijder());
+    EXPECT_EQ(binnenIn(1), 0);
+    EXPECT_EQ(programma->Tabel.CountElements(), 2);
+
+    // Saved and opened again, the shelf stands in its door under the same name.
+    FileDialog::setNextFileName(pad("glas.meu"));
+    item("mnuFile_3")->trigger();
+    ASSERT_FALSE(programma->Gewijzigd);
+    FileDialog::setNextFileName(pad("glas.meu"));
+    item("mnuFile_0")->trigger();
+    ElementControl *open = blad().Getbesturing(QStringLiteral("deur3g"), 0, 1);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(programma->Tabel.CountElements(), 2);
+    ASSERT_NE(record(QStringLiteral("legplank_deur3g_0")), nullptr);
+    EXPECT_EQ(blad().Getbesturing(QStringLiteral("legplank_deur3g_0"), 0, 0)->container(), open);
+}
+
+TEST_F(OnderdeelProgrammaTest, AShelfSavedUnderItsDoorsFormerNameOpensInsideThatDoor)
+{
+    {
+        // A design written while a shelf could still keep the name its door had before it got glass.
+        Programma ander(std::make_unique<Instellingen>(dir.filePath("ander.ini")));
+        ander.Catalogus.FillCatalogue();
+        ander.Stijl = Ontwerpstijl::NieuwOntwerp();
+        ander.Plaatjesbron().bindNoPictures();
+        Ontwerpblad schrijver(ander);
+        ElementControl *deur = schrijver.PlaatsNieuwOnderdeel(15, 0, 3000, 1000, 1500, 2700, 0);
+        ASSERT_NE(deur, nullptr);
+        Element e = ander.Tabel.FindElement(QStringLiteral("deur3"), 0, false);
+        e.Naam = QStringLiteral("deur3g");
+        ander.Tabel.StoreElement(e, QStringLiteral("deur3"), 0, false);
+        ander.Tabel.AddElement(0, QStringLiteral("legplank_deur3_0"), 50, 54, 2532, 1000, 84, 700, 0, 0, 0, 0,
+                               0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+        SchrijfOntwerp(schrijver, pad("wees.meu"));
+        ASSERT_TRUE(QFile::exists(pad("wees.meu")));
+    }
+    FileDialog::setNextFileName(pad("wees.meu"));
+    item("mnuFile_0")->trigger();
+    ElementControl *deur = blad().Getbesturing(QStringLiteral("deur3g"), 0, 1);
+    ASSERT_NE(deur, nullptr);
+    EXPECT_EQ(deur->Glas(), 1);
+    // The shelf hangs in its door and now carries the door's present name.
+    const Element *plank = record(QStringLiteral("legplank_deur3g_0"));
+    ASSERT_NE(plank, nullptr);
+    EXPECT_EQ(plank->Naam, QStringLiteral("legplank_deur3g_0"));
+    EXPECT_EQ(blad().Getbesturing(plank->Naam, 0, 0)->container(), deur);
+    EXPECT_EQ(programma->Tabel.CountElements(), 2);
+}
+
+TEST_F(OnderdeelProgrammaTest, OnceTheFrameIsBuiltPasteIsOffForComponentsAsTheOtherEditingItems)
+{
+    ElementControl *deur = plaats(15, 3000, 1000, 1500, 2700);
+    ASSERT_NE(deur, nullptr);
+    rechtsKlik(punt(*deur));
+    kies("mnuUitvoeringKopieren");
+    // A saved design opens again with its frame built.
+    FileDialog::setNextFileName(pad("kast.meu"));
+    item("mnuFile_3")->trigger();
+    FileDialog::setNextFileName(pad("kast.meu"));
+    item("mnuFile_0")->trigger();
+    ASSERT_TRUE(panel->cmdVerderOntwerpen()->isVisible());
+    deur = blad().Getbesturing(QStringLiteral("deur3"), 0, 1);
+    ASSERT_NE(deur, nullptr);
+
+    klik(*deur);
+    rechtsKlik(punt(*deur));
+    for (const char *n :
+         {"mnuUitvoeringVerwijder", "mnuUitvoeringKnippen", "mnuUitvoeringKopieren", "mnuUitvoeringPlakken"})
+        EXPECT_FALSE(item(n)->isEnabled()) << n;
+    EXPECT_TRUE(item("mnuUitvoeringOpen")->isEnabled());
+    menu()->hide();
+
+    // The empty sheet offers no paste of a door into the built cabinet either.
+    rechtsKlik(QPoint(300, 900));
+    EXPECT_FALSE(item("mnuUitvoeringPlakken")->isEnabled());
+    menu()->hide();
+
+    // A set is still free to be copied and pasted.
+    ElementControl *tv = blad().PlaatsNieuwOnderdeel(30, 3, 9000, 1000, 0, 0, 0);
+    ASSERT_NE(tv, nullptr);
+    klik(*tv);
+    rechtsKlik(punt(*tv, {50, 50}));
+    EXPECT_TRUE(item("mnuUitvoeringPlakken")->isEnabled());
+    kies("mnuUitvoeringKopieren");
+    rechtsKlik(QPoint(300, 900));
+    EXPECT_TRUE(item("mnuUitvoeringPlakken")->isEnabled());
+    kies("mnuUitvoeringPlakken");
+    EXPECT_EQ(programma->Tabel.CountElements(QStringLiteral("type"), QStringLiteral("audiotv")), 2);
 }
 
 } // namespace

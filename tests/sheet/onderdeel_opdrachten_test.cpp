@@ -1,7 +1,13 @@
 #include "blad_fixture.h"
 #include "elements/element_control.h"
+#include "io/ontwerp_lezer.h"
+#include "io/ontwerp_schrijver.h"
 #include "model/kind_names.h"
+#include "sheet/interieur.h"
+#include "sheet/maatpaneel.h"
 #include "sheet/onderdeel_opdrachten.h"
+#include <QBuffer>
+#include <functional>
 
 namespace
 {
@@ -268,6 +274,80 @@ TEST_F(OpdrachtenTest, CutAndTwoPastesMakeTwoCopiesAndDeleteTheCutDoorOnce)
     }
 }
 
+TEST_F(OpdrachtenTest, PasteDeletesOnlyTheVeryComponentThatWasCut)
+{
+    struct Geval {
+        const char *wat;
+        int paneel; // "Paneel in deur" button pressed before cutting (-1: none)
+        // What happens between "Knippen" and "Plakken"; gives the door that then stands on the
+        // cut door's control (nullptr: the cut door itself).
+        std::function<ElementControl *(ElementControl &geknipt)> tussendoor;
+    };
+    const Geval gevallen[] = {
+        {"deleted, and a new door took its control", -1,
+         [this](ElementControl &geknipt) {
+             klik(geknipt);
+             opdrachten().Verwijder();
+             ElementControl *nieuw = plaats(15, 6000, 1000, 1500, 2700);
+             EXPECT_EQ(nieuw, &geknipt) << "the new door takes the freed control";
+             return nieuw;
+         }},
+        {"moved after cutting", -1,
+         [this](ElementControl &geknipt) {
+             sleep(geknipt, 600, 300);
+             return nullptr;
+         }},
+        {"made wood again after cutting", 2,
+         [this](ElementControl &geknipt) {
+             klik(geknipt);
+             opdrachten().PaneelInDeur(0);
+             return nullptr;
+         }},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        blad.WisBesturingen();
+        blad.Leegmaken();
+        p.Tabel.Reset();
+        ElementControl *deur = plaats(15, 3000, 1000, 1500, 2700);
+        ASSERT_EQ(deur, member("imgDeur3", 0));
+        klik(*deur);
+        if (g.paneel >= 0) opdrachten().PaneelInDeur(g.paneel);
+        opdrachten().Beslag(6); // large steel handle, code 21
+        opdrachten().Knippen();
+        const qint16 glasBijKnippen = deur->Glas();
+
+        ElementControl *ander = g.tussendoor(*deur);
+        // The door that was cut gives its glass as it is now; once it is gone, as it was when cut.
+        const qint16 glas = ander ? glasBijKnippen : deur->Glas();
+        blad.SheetMouseDown(Qt::LeftButton, 9000, 2000);
+        opdrachten().Plakken();
+
+        ElementControl *kopie = member("imgDeur3", 1);
+        ASSERT_NE(kopie, nullptr);
+        EXPECT_TRUE(kopie->Visible());
+        EXPECT_EQ(kopie->rect().topLeft(), QPointF(9000, 2000));
+        // The copy is the door that was cut, not the one that stands in its place now.
+        EXPECT_EQ(kopie->Glas(), glas);
+        EXPECT_EQ(kopie->Beslag(), 21);
+        const Element *kopierecord = slot(Getnaam(*kopie), 1);
+        ASSERT_NE(kopierecord, nullptr);
+        EXPECT_EQ(kopierecord->Naam, Getnaam(*kopie)) << "the record's name follows the glass";
+        const int deuren = p.Tabel.CountElements(QStringLiteral("type"), QStringLiteral("deur3"));
+        if (ander) {
+            EXPECT_TRUE(ander->Visible()) << "a door that was never cut stays";
+            EXPECT_EQ(ander->rect().topLeft(), QPointF(6000, 1000));
+            EXPECT_NE(slot(QStringLiteral("deur3"), 0), nullptr);
+            EXPECT_NE(ander->Beslag(), 21);
+            EXPECT_EQ(deuren, 2);
+        } else {
+            EXPECT_FALSE(deur->Visible()) << "the cut door goes at the paste";
+            EXPECT_EQ(slot(QStringLiteral("deur3"), 0), nullptr);
+            EXPECT_EQ(deuren, 1);
+        }
+    }
+}
+
 TEST_F(OpdrachtenTest, PasteGoesBesideTheSelectionOrWhereTheSheetWasClicked)
 {
     ElementControl *lade = plaats(4, 3000, 1000);
@@ -433,6 +513,111 @@ TEST_F(OpdrachtenTest, DoorPanelButtonsRenameAndGlaze)
         c->setLeft(0); // out of the way of the next case
         blad.VerbergHandles();
     }
+}
+
+// A double door, open, with a shelf, a partition and a television on it, beside a second door with
+// a shelf of its own.
+class PaneelTest : public OpdrachtenTest
+{
+  protected:
+    void SetUp() override
+    {
+        deur = plaats(15, 3000, 1000, 1500, 2700);
+        klik(*deur);
+        opdrachten().Open();
+        blad.interieur().VoegToe(0); // "Legplank"
+        klik(*deur);
+        blad.interieur().VoegToe(4); // "Tussenschot"
+        plaats(30, 3200, 1100, 0, 0, 3);
+        andere = plaats(15, 7000, 1000, 1500, 2700);
+        voegInterieurToe(QStringLiteral("legplank_deur3_1"), 50, 1, 84, 700, 2532, 54);
+        ASSERT_NE(slot(QStringLiteral("legplank_deur3_0"), 0), nullptr);
+        ASSERT_NE(slot(QStringLiteral("tussenschot_deur3_0"), 0), nullptr);
+    }
+    // The records that stand in or on the door: its fittings and the television.
+    int inDeur() const
+    {
+        int n = 0;
+        for (const Element &e : p.Tabel.Slots())
+            if (e.Onderdeel >= 30 && e.Onderdeel <= 59 && e.Index == 0) ++n;
+        return n;
+    }
+    ElementControl *deur = nullptr, *andere = nullptr;
+};
+
+TEST_F(PaneelTest, APanelChangeTakesTheDoorsFittingsAlong)
+{
+    struct Geval {
+        int knop;
+        const char *naam;
+    };
+    const Geval gevallen[] = {{2, "deur3g"}, {1, "deur3d"}, {3, "deur3h"}, {0, "deur3"}, {2, "deur3g"}};
+    for (const Geval &g : gevallen) {
+        const QString naam = QString::fromLatin1(g.naam);
+        SCOPED_TRACE(g.naam);
+        klik(*deur);
+        opdrachten().PaneelInDeur(g.knop);
+        ASSERT_NE(slot(naam, 0), nullptr);
+        for (const char *soort : {"legplank", "tussenschot"}) {
+            const QString fitting = QLatin1String(soort) + QLatin1Char('_') + naam + QStringLiteral("_0");
+            const Element *f = slot(fitting, 0);
+            ASSERT_NE(f, nullptr) << fitting.toStdString();
+            EXPECT_EQ(f->Naam, fitting);
+            EXPECT_EQ(blad.Getbesturing(fitting, 0, 0)->container(), deur);
+        }
+        EXPECT_EQ(inDeur(), 3);
+        // The other door's shelf keeps its own host.
+        EXPECT_NE(slot(QStringLiteral("legplank_deur3_1"), 1), nullptr);
+
+        // Every rule that finds the fittings by their host's name still does: a new shelf stacks
+        // above the first, a depth change reaches them.
+        const qint16 diepte = qint16(1200 + 30 * (&g - gevallen));
+        klik(*deur);
+        blad.maatpaneel().ZetTekst(2, Maatpaneel::Formaat(diepte / 30.0 - slot(naam, 0)->DiepteCorrectie));
+        EXPECT_EQ(slot(naam, 0)->Diepte, diepte);
+        EXPECT_EQ(slot(QStringLiteral("legplank_") + naam + QStringLiteral("_0"), 0)->Diepte, diepte);
+        EXPECT_EQ(slot(QStringLiteral("tussenschot_") + naam + QStringLiteral("_0"), 0)->Diepte, diepte);
+    }
+
+    klik(*deur);
+    blad.interieur().VoegToe(0);
+    const Element *tweede = slot(QStringLiteral("legplank_deur3g_0"), 2);
+    ASSERT_NE(tweede, nullptr) << "the second shelf goes to control 2";
+    EXPECT_EQ(tweede->Top, slot(QStringLiteral("legplank_deur3g_0"), 0)->Top - 400);
+
+    // Deleting the glass door leaves nothing of it behind in the table.
+    klik(*deur);
+    opdrachten().Verwijder();
+    EXPECT_EQ(inDeur(), 0);
+    EXPECT_EQ(slot(QStringLiteral("deur3"), 0), nullptr);
+    EXPECT_NE(slot(QStringLiteral("legplank_deur3_1"), 1), nullptr);
+    EXPECT_TRUE(andere->Visible());
+}
+
+TEST_F(OpdrachtenTest, ADesignWithAShelfUnderItsDoorsFormerNameOpensWithTheShelfInTheDoor)
+{
+    // Saved while a shelf could keep the name its door had before the door got glass.
+    ElementControl *deur = plaats(15, 3000, 1000, 1500, 2700);
+    Element e = *slot(QStringLiteral("deur3"), 0);
+    e.Naam = QStringLiteral("deur3g");
+    p.Tabel.StoreElement(e, QStringLiteral("deur3"), 0, false);
+    voegInterieurToe(QStringLiteral("legplank_deur3_0"), 50, 0, 84, 700, 2532, 54);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    SchrijfOntwerpNaar(blad, buffer);
+
+    ASSERT_TRUE(LeesOntwerpGegevens(blad, bytes, Leesmodus::Openen));
+    ASSERT_EQ(deur, member("imgDeur3", 0));
+    EXPECT_EQ(deur->Glas(), 1);
+    const Element *plank = slot(QStringLiteral("legplank_deur3g_0"), 0);
+    ASSERT_NE(plank, nullptr) << "the shelf opens under its door's present name";
+    EXPECT_EQ(blad.Getbesturing(plank->Naam, 0, 0)->container(), deur);
+
+    // So the door takes it along when it goes.
+    klik(*deur);
+    opdrachten().Verwijder();
+    EXPECT_EQ(p.Tabel.CountElements(), 0);
 }
 
 } // namespace

@@ -70,9 +70,9 @@ void KoppelOnderdeelopdrachten(MDIForm1 &hoofd, Form1 &ontwerp)
             Ontwerpblad &b = ontwerp.Blad();
             const Opdrachten &status = b.Opdrachtstatus();
             const bool aan[] = {status.Verwijder, status.Open,     status.Sluit,
-                                status.Knippen,   status.Kopieren, status.Plakken};
+                                status.Knippen,   status.Kopieren, b.opdrachten().PlakkenMogelijk(leegBlad)};
             for (int i = 0; i < 6; ++i)
-                hoofd.actie(QLatin1String(kUitvoeringItems[i]))->setEnabled(i == 5 || (!leegBlad && aan[i]));
+                hoofd.actie(QLatin1String(kUitvoeringItems[i]))->setEnabled(aan[i] && (i == 5 || !leegBlad));
             const ElementControl *selectie = b.Geselecteerd();
             const bool beslag = !leegBlad && selectie && b.opdrachten().BeslagitemsZichtbaar(*selectie);
             for (int m = 0; m < Onderdeelopdrachten::Beslagitems().size(); ++m)
