@@ -273,6 +273,7 @@ void Onderdeelopdrachten::Plakken()
         x = qint16(std::lround(m_blad.Klikpunt.x()));
         y = qint16(std::lround(m_blad.Klikpunt.y()));
     }
+    Ontwerpblad::HoudBruikbaar(x, y, k.Breedte, k.Hoogte);
 
     ElementControl *nieuw = nullptr;
     try {

@@ -2,6 +2,7 @@
 #include "core/foutmelding.h"
 #include "elements/cnt_aparatuur.h"
 #include "elements/cnt_boek.h"
+#include "elements/cnt_plank.h"
 #include "elements/control_names.h"
 #include "elements/mouse_handover.h"
 #include "model/kind_names.h"
@@ -12,6 +13,7 @@
 #include "sheet/onderdeel_opdrachten.h"
 #include "state/programma.h"
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -119,6 +121,20 @@ bool IsPic(const ElementControl &c)
     return BeginsWith(c.arrayName(), QStringLiteral("pic"));
 }
 
+// A position for a record: whole twips, held at the ends of the 16-bit range instead of wrapping round.
+qint16 Bewaarbaar(double twips)
+{
+    return qint16(std::clamp(std::lround(twips), -32768L, 32767L));
+}
+
+// The side overhang (cm) of the current group's top, 0 while there is no such group.
+double Overstek(const Ontwerpstijl &stijl, bool links)
+{
+    if (stijl.HuidigeGroep < 1 || stijl.HuidigeGroep > stijl.Groepsstijlen.size()) return 0;
+    const Groepsstijl &g = stijl.Groep(stijl.HuidigeGroep);
+    return links ? g.Overstekzijkantlinks : g.Overstekzijkantrechts;
+}
+
 int Knop(Qt::MouseButton b)
 {
     if (b == Qt::RightButton) return kRightButton;
@@ -142,6 +158,12 @@ Ontwerpblad::~Ontwerpblad() = default;
 void Ontwerpblad::koppel(ElementControl &c) const
 {
     if (c.pictureSource() == &m_p.Plaatjesbron()) return;
+    if (auto *plank = dynamic_cast<cntPlank *>(&c)) {
+        // A glass top's support blocks sit under the sides of the cabinet being worked on.
+        const Ontwerpstijl *stijl = &m_p.Stijl;
+        plank->setOverstekken([stijl] { return Overstek(*stijl, true); },
+                              [stijl] { return Overstek(*stijl, false); });
+    }
     if (auto *a = dynamic_cast<cntAparatuur *>(&c)) a->setBibliotheek(&m_p.Aparatuur());
     if (auto *b = dynamic_cast<cntBoek *>(&c)) b->setBibliotheek(&m_p.Aparatuur());
     c.setPictureSource(&m_p.Plaatjesbron());
@@ -546,18 +568,57 @@ bool Ontwerpblad::ligtOp(const Element &attribuut, const Element &host) const
            attribuut.Ouder == m_p.Catalogus.Rij(host.Onderdeel).Naam;
 }
 
-void Ontwerpblad::verplaatsAttributen(const Element &host, double dx, double dy)
+void Ontwerpblad::verplaatsAttributen(const Element &host, double dx, double dy, bool binnenBlad)
 {
     QList<Element> &rijen = m_p.Tabel.Slots();
     for (Element &a : rijen) {
         if (!ligtOp(a, host)) continue;
         ElementControl *ac = Getbesturing(a.Naam, a.Index, a.Groep);
         if (!ac) continue;
-        ac->setLeft(ac->Left() + dx);
-        ac->setTop(ac->Top() + dy);
-        a.Left = qint16(std::lround(ac->Left()));
-        a.Top = qint16(std::lround(ac->Top()));
+        QPointF plek = ac->rect().topLeft() + QPointF(dx, dy);
+        if (binnenBlad) plek += NaarBruikbaar(QRectF(plek, ac->rect().size()));
+        ac->setLeft(plek.x());
+        ac->setTop(plek.y());
+        a.Left = Bewaarbaar(ac->Left());
+        a.Top = Bewaarbaar(ac->Top());
     }
+}
+
+QPointF Ontwerpblad::NaarBruikbaar(const QRectF &r)
+{
+    const auto schuif = [](double begin, double maat) {
+        // A rectangle larger than the sheet keeps its start at 0.
+        return std::max(0.0, std::min(begin, kBruikbareMaat - maat)) - begin;
+    };
+    return QPointF(schuif(r.left(), r.width()), schuif(r.top(), r.height()));
+}
+
+void Ontwerpblad::HoudBruikbaar(qint16 &left, qint16 &top, qint16 breedte, qint16 hoogte)
+{
+    const QPointF terug = NaarBruikbaar(QRectF(left, top, breedte, hoogte));
+    left = Bewaarbaar(left + terug.x());
+    top = Bewaarbaar(top + terug.y());
+}
+
+void Ontwerpblad::legOpBruikbaarBlad(ElementControl &control, const Element &e)
+{
+    const QPointF terug = NaarBruikbaar(control.rect());
+    control.setLeft(control.Left() + terug.x());
+    control.setTop(control.Top() + terug.y());
+    if (IsImg(control)) verplaatsAttributen(e, terug.x(), terug.y(), true);
+}
+
+QList<ElementControl *> Ontwerpblad::groepVoorSleep() const
+{
+    // The whole current group; parts parked in the top-left corner stay where they are.
+    QList<ElementControl *> leden;
+    const int groep = m_p.Stijl.HuidigeGroep;
+    for (const Element &e : m_p.Tabel.Slots()) {
+        if (e.isFree() || IsFitting(e.Onderdeel) || e.Groep != groep) continue;
+        if (e.Left >= 0 && e.Left <= 498 && e.Top >= 0 && e.Top <= 498) continue;
+        if (ElementControl *c = Getbesturing(e.Naam, e.Index, e.Groep)) leden << c;
+    }
+    return leden;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -572,6 +633,7 @@ ElementControl *Ontwerpblad::PlaatsNieuwOnderdeel(int k, qint16 s, qint16 x, qin
     m_p.Gewijzigd = true;
     if (h == 0) h = cat.Hoogte;
     if (b == 0) b = cat.Breedte;
+    HoudBruikbaar(x, y, b, h);
 
     int i = -1;
     for (int j = 0; j <= tabel.UpperBound() + 1; ++j) {
@@ -647,18 +709,20 @@ Overdracht Ontwerpblad::PaletSleepStart(const PaletSleep &sleep)
         top = sleep.palet == 2 ? my + pt - 200 + 30 : my + pt - 120 - 200;
     }
     const int soort = PaletteSoort(*item, m_p.Stijl.Huidig().Deurprofiel);
-    ElementControl *c = PlaatsNieuwOnderdeel(item->Onderdeel, qint16(soort), qint16(left), qint16(top),
-                                             CmNaarTwips(item->Hoogte), CmNaarTwips(item->Breedte),
-                                             CmNaarTwips(item->Diepte));
+    // Over the part of the sheet that cannot be used the component starts at its edge.
+    const auto opBruikbaar = [](int v) { return qint16(std::clamp(v, 0, int(kBruikbareMaat))); };
+    ElementControl *c = PlaatsNieuwOnderdeel(item->Onderdeel, qint16(soort), opBruikbaar(left),
+                                             opBruikbaar(top), CmNaarTwips(item->Hoogte),
+                                             CmNaarTwips(item->Breedte), CmNaarTwips(item->Diepte));
     if (!c) return {};
     if (item->MetLegplanken)
         for (int n = 0; n < 3; ++n)
             VoegLegplankToe();
     m_geselecteerd = c;
 
-    // The same button press goes on as a move of the new control.
-    const QRectF r = opBlad(*c);
-    const QPointF punt = sleep.muisOpBlad - r.topLeft();
+    // The same button press goes on as a move of the new control, gripped where it was meant to lie:
+    // one that had to start at the edge of the usable sheet comes under the pointer at the first move.
+    const QPointF punt = sleep.muisOpBlad - QPointF(left, top);
     ElementMouseDown(*c, Qt::LeftButton, false, punt.x(), punt.y());
     return Overdracht{c, punt};
 }
@@ -789,7 +853,8 @@ void Ontwerpblad::ElementMouseDown(ElementControl &control, Qt::MouseButton butt
     if (!ho.forwarded) return;
     if (m_meetlint) {
         const Element e = m_p.Tabel.FindElement(ho.kindName, control.index(), false);
-        if (!ho.kindName.isEmpty() && !(e.Onderdeel >= 30 && e.Onderdeel <= 55))
+        // Attributes and interior fittings are no start points (a fitting's position is its host's).
+        if (!ho.kindName.isEmpty() && !(e.Onderdeel >= 30 && e.Onderdeel <= 59))
             startMeetlint(QPointF(x + e.Left, y + e.Top));
         return;
     }
@@ -837,18 +902,11 @@ void Ontwerpblad::ElementMouseMove(ElementControl &control, Qt::MouseButton butt
     const double dy = y - Startpunt.y();
     if (dx == 0 && dy == 0) return;
     const QString &naam = ho.kindName;
-    ElementTable &tabel = m_p.Tabel;
 
     if (ho.shift) {
-        // The whole current group; parts parked in the top-left corner stay where they are.
-        const int groep = m_p.Stijl.HuidigeGroep;
-        for (const Element &e : tabel.Slots()) {
-            if (e.isFree() || IsFitting(e.Onderdeel) || e.Groep != groep) continue;
-            if (e.Left >= 0 && e.Left <= 498 && e.Top >= 0 && e.Top <= 498) continue;
-            if (ElementControl *c = Getbesturing(e.Naam, e.Index, e.Groep)) {
-                c->setLeft(c->Left() + dx);
-                c->setTop(c->Top() + dy);
-            }
+        for (ElementControl *c : groepVoorSleep()) {
+            c->setLeft(c->Left() + dx);
+            c->setTop(c->Top() + dy);
         }
     } else if (naam == QLatin1String("pootje")) {
         control.setLeft(control.Left() + dx);
@@ -920,24 +978,42 @@ void Ontwerpblad::ElementMouseUp(ElementControl &control, Qt::MouseButton button
         ElementTable &tabel = m_p.Tabel;
         Element e = tabel.FindElement(naam, control.index(), false);
         m_onderdeellabel = QStringLiteral("Onderdeel: ") + Getomschrijving(naam);
+        // Where it was let go decides about the palettes, before it is pulled onto the usable sheet.
+        const QRectF losgelaten = control.rect();
+        const bool opPalet =
+            !e.isFree() && e.Onderdeel < 40 &&
+            ((!m_onderdelenpalet.isNull() && losgelaten.left() < m_onderdelenpalet.right()) ||
+             (m_attribuutpaletZichtbaar && losgelaten.right() > m_attribuutpalet.left()));
 
         if (ho.shift) {
+            // The group moved as one and comes back onto the usable sheet as one.
+            const QList<ElementControl *> groep = groepVoorSleep();
+            QRectF omvang;
+            for (const ElementControl *c : groep)
+                omvang = omvang.isNull() ? c->rect() : omvang.united(c->rect());
+            const QPointF terug = NaarBruikbaar(omvang);
+            for (ElementControl *c : groep) {
+                c->setLeft(c->Left() + terug.x());
+                c->setTop(c->Top() + terug.y());
+            }
             for (Element &s : tabel.Slots()) {
                 if (s.isFree()) continue;
                 if (const ElementControl *c = Getbesturing(s.Naam, s.Index, s.Groep)) {
-                    s.Left = qint16(std::lround(c->Left()));
-                    s.Top = qint16(std::lround(c->Top()));
+                    s.Left = Bewaarbaar(c->Left());
+                    s.Top = Bewaarbaar(c->Top());
                 }
             }
             e = tabel.FindElement(naam, control.index(), false);
         } else if (!e.isFree() && ((IsImg(control) && e.Onderdeel < 60) || naam == QLatin1String("pootje"))) {
-            e.Left = qint16(std::lround(control.Left()));
-            e.Top = qint16(std::lround(control.Top()));
+            if (!IsFitting(e.Onderdeel) && !opPalet) legOpBruikbaarBlad(control, e);
+            e.Left = Bewaarbaar(control.Left());
+            e.Top = Bewaarbaar(control.Top());
             if (IsFitting(e.Onderdeel)) klikInHost(control, e);
             tabel.StoreElement(e, naam, control.index(), false);
         } else if (!e.isFree() && IsPic(control)) {
-            e.Left = qint16(std::lround(control.Left()));
-            e.Top = qint16(std::lround(control.Top()));
+            if (!opPalet) legOpBruikbaarBlad(control, e);
+            e.Left = Bewaarbaar(control.Left());
+            e.Top = Bewaarbaar(control.Top());
             ZoekOuder(e);
             tabel.StoreElement(e, naam, control.index(), false);
             control.ZOrderFront();
@@ -955,13 +1031,7 @@ void Ontwerpblad::ElementMouseUp(ElementControl &control, Qt::MouseButton button
             m_opdrachten = Opdrachten{};
         }
 
-        if (!e.isFree() && e.Onderdeel < 40) {
-            const bool opOnderdelen = !m_onderdelenpalet.isNull() &&
-                                      control.Left() < m_onderdelenpalet.left() + m_onderdelenpalet.width();
-            const bool opAttributen =
-                m_attribuutpaletZichtbaar && control.Left() + control.Width() > m_attribuutpalet.left();
-            if (opOnderdelen || opAttributen) verwijderOpPalet(control, e);
-        }
+        if (opPalet && !e.isFree()) verwijderOpPalet(control, e);
     } catch (const Fout &) {
         Verplaatsen = false;
     }
@@ -1083,16 +1153,28 @@ void Ontwerpblad::HandleMouseMove(int handle, double x, double y)
     ElementControl &c = *m_geselecteerd;
     const Element e = elementVan(c);
     // Whole tenths of a centimetre, rounded toward zero.
-    const double dx = std::trunc((x - Startpunt.x()) / 3) * 3;
-    const double dy = std::trunc((y - Startpunt.y()) / 3) * 3;
+    double dx = std::trunc((x - Startpunt.x()) / 3) * 3;
+    double dy = std::trunc((y - Startpunt.y()) / 3) * 3;
 
     const bool links = handle == 0 || handle == 1 || handle == 2;
     const bool rechts = handle == 4 || handle == 5 || handle == 6;
     const bool boven = handle == 0 || handle == 6 || handle == 7;
     const bool onder = handle == 2 || handle == 3 || handle == 4;
+
+    // An edge that grows outward stops at the edge of the usable sheet, in whole steps.
+    const QRectF r = opBlad(c);
+    const auto stap = [](double twips) { return std::max(0.0, std::floor(twips / 3) * 3); };
+    if (rechts && dx > 0) dx = std::min(dx, stap(kBruikbareMaat - r.right()));
+    if (links && dx < 0) dx = std::max(dx, -stap(r.left()));
+    if (onder && dy > 0) dy = std::min(dy, stap(kBruikbareMaat - r.bottom()));
+    if (boven && dy < 0) dy = std::max(dy, -stap(r.top()));
+
     const auto schrijf = [&](int k, double delta) {
-        double oud = 0;
-        LeesGetal(m_paneel.Maten[k], oud);
+        // The size the step starts from is the component's own: the box may hold anything the user
+        // typed or erased.
+        const Element nu = elementVan(c);
+        const double oud =
+            k == 1 ? nu.Breedte / 30.0 - nu.BreedteCorrectie : nu.Hoogte / 30.0 - nu.HoogteCorrectie;
         m_paneel.Maten[k] = Nederlands().toString(oud + delta / 30.0, 'f', 1);
         PaneelmaatToepassen(k);
     };
@@ -1154,7 +1236,8 @@ void Ontwerpblad::SheetMouseDown(Qt::MouseButton button, double x, double y)
         startMeetlint(QPointF(x, y));
         return;
     }
-    Klikpunt = QPointF(x, y);
+    // Paste places there: a click beyond the usable sheet pastes at its edge.
+    Klikpunt = QPointF(std::clamp(x, 0.0, kBruikbareMaat), std::clamp(y, 0.0, kBruikbareMaat));
     VerbergHandles();
     m_geselecteerd = nullptr;
     m_onderdeellabel.clear();
@@ -1369,7 +1452,10 @@ bool Ontwerpblad::MaakRaster(const QString &hoogte, const QString &breedte, doub
         return false;
     }
     const double w = b * 30, hh = h * 30;
-    m_rasterRect = QRectF((bladBreedte - w) / 2, (bladHoogte - hh) / 2, w, hh);
+    // Centred on the part of the sheet a design can use.
+    const double breed = std::min(bladBreedte, kBruikbareMaat), hoog = std::min(bladHoogte, kBruikbareMaat);
+    m_rasterRect = QRectF((breed - w) / 2, (hoog - hh) / 2, w, hh);
+    m_rasterRect.translate(NaarBruikbaar(m_rasterRect));
     m_rasterHoogte = hoogte;
     m_rasterBreedte = breedte;
     m_rasterZichtbaar = true;

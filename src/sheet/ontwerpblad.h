@@ -2,6 +2,7 @@
 // The design sheet's logic: control operations, setting up and placing element controls, selecting,
 // moving, dropping and resizing components, the measuring tape, groups and the start grid.
 #include "model/element.h"
+#include <QList>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -131,6 +132,18 @@ class Ontwerpblad
     // Moves every element control to the position in its record, attributes with their host.
     void PlaatsBesturingen();
 
+    // ---- The usable sheet ----
+    // How far the sheet can be used from its top-left corner, both across and down, in twips (10 m). A
+    // design keeps every position as a 16-bit number (at most 32767); what lies between is room for
+    // the frame the construction builds around the components (tops, mouldings, plinths stick out).
+    // Beyond it the sheet is shown as not usable.
+    static constexpr double kBruikbareMaat = 30000;
+    // The shift that brings rectangle r (sheet twips) onto the usable sheet: its left and top at 0 or
+    // more, its right and bottom edges at kBruikbareMaat or less; (0, 0) when it lies there already.
+    static QPointF NaarBruikbaar(const QRectF &r);
+    // The same for a component of breedte x hoogte about to be placed at (left, top).
+    static void HoudBruikbaar(qint16 &left, qint16 &top, qint16 breedte, qint16 hoogte);
+
     // ---- Placing ----
     // Places a new component of kind k with Soort s at (x, y); h, b, d in sheet twips, 0 = catalogue.
     // Returns its control (now `Geselecteerd`), nullptr when it could not be set up.
@@ -254,7 +267,14 @@ class Ontwerpblad
     void hangInHost(ElementControl &fitting, const QString &naam, const QString &soortNaam, qint16 left,
                     qint16 top, qint16 breedte, qint16 hoogte, Element &kopie);
     bool ligtOp(const Element &attribuut, const Element &host) const;
-    void verplaatsAttributen(const Element &host, double dx, double dy);
+    // Moves the attributes lying on host by (dx, dy) and writes their positions. binnenBlad (a drop)
+    // also pulls each of them onto the usable sheet; a move in progress may pass its edge.
+    void verplaatsAttributen(const Element &host, double dx, double dy, bool binnenBlad = false);
+    // A dropped component, foot or attribute is pulled onto the usable sheet, with the attributes
+    // lying on it.
+    void legOpBruikbaarBlad(ElementControl &control, const Element &e);
+    // The controls a Shift-drag moves: the current group's, without fittings and parked parts.
+    QList<ElementControl *> groepVoorSleep() const;
     void verschuifInterieur(ElementControl &control, const QString &soort, double dx, double dy);
     void klikInHost(ElementControl &control, Element &e);
     void vulPaneel(const Element &e, const ElementControl &control);

@@ -374,4 +374,38 @@ TEST_F(SetBesturingTest, PlaatsBesturingenMovesControlsToTheirRecordsAndAttribut
     EXPECT_EQ(slot(QStringLiteral("audiotv"), 0)->Top, 600);
 }
 
+TEST_F(SetBesturingTest, AGlassTopRestsOnBlocksUnderTheCurrentGroupsSides)
+{
+    struct Case {
+        double links, rechts; // side overhangs of the current group, cm
+        double blok1, blok2;  // left of the two support blocks
+    };
+    const Case cases[] = {
+        {2.5, 2.5, 105, 1560}, // a new design's overhangs
+        {4, 1, 150, 1605},
+    };
+    for (int i = 0; i < 2; ++i) {
+        const Case &c = cases[i];
+        SCOPED_TRACE(i);
+        if (i > 0) blad.NieuweGroep();
+        Groepsstijl &g = p.Stijl.Huidig();
+        g.Blad = QStringLiteral("zwartglas");
+        g.Overstekzijkantlinks = c.links;
+        g.Overstekzijkantrechts = c.rechts;
+        const int groep = p.Stijl.HuidigeGroep;
+        if (i > 0) blad.LoadBesturing(QStringLiteral("kop"), i, 61, 0, groep);
+        ASSERT_TRUE(zetOp(QStringLiteral("kop"), i, 61, 0, 0, 6, 1800, 45, qint16(groep)).gelukt);
+        const ElementControl *top = blad.Getbesturing(QStringLiteral("kop"), i, groep);
+        ASSERT_NE(top, nullptr);
+        ASSERT_EQ(top->arrayName(), QStringLiteral("imgKop"));
+        EXPECT_EQ(top->part(QStringLiteral("imgPlank")).rect, QRectF(0, 0, 1800, 30));
+        const ControlPart &blok1 = top->part(QStringLiteral("shpSteun1"));
+        const ControlPart &blok2 = top->part(QStringLiteral("shpSteun2"));
+        EXPECT_TRUE(blok1.visible);
+        EXPECT_EQ(blok1.rect, QRectF(c.blok1, 30, 135, 15));
+        EXPECT_EQ(blok2.rect, QRectF(c.blok2, 30, 135, 15));
+        EXPECT_EQ(top->Kleur(), 6);
+    }
+}
+
 } // namespace

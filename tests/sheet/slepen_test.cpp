@@ -365,6 +365,36 @@ TEST_F(HandleTest, StepsAddUpOverSeveralMoves)
     EXPECT_EQ(blad.Paneel().Maten[1], QStringLiteral("45,6"));
 }
 
+TEST_F(HandleTest, AHandleDragAfterTheBoxWasEmptiedStartsFromTheComponentsOwnSize)
+{
+    struct Case {
+        int box; // txtMaten the user emptied
+        int handle;
+        double dx, dy;
+        QSizeF na;
+    };
+    // A door of 1350 x 1500: the step is added to its size, not to the empty box.
+    const Case cases[] = {
+        {1, 5, 30, 0, {1380, 1500}},
+        {0, 3, 0, 30, {1350, 1530}},
+        {1, 4, 30, 30, {1380, 1530}}, // the other box still holds its number
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE("handle " + std::to_string(c.handle));
+        p.Tabel.Reset();
+        ElementControl *d = plaats(13, 3000, 1000, 1500, 1350);
+        ASSERT_NE(d, nullptr);
+        blad.Paneel().Maten[c.box].clear();
+        const QPointF start = blad.HandleRect(c.handle).center();
+        blad.HandleMouseDown(c.handle, start.x(), start.y());
+        blad.HandleMouseMove(c.handle, start.x() + c.dx, start.y() + c.dy);
+        blad.HandleMouseUp(c.handle, start.x() + c.dx, start.y() + c.dy);
+        EXPECT_EQ(d->rect().size(), c.na);
+        const Element *e = slot(QStringLiteral("deur1"), 0);
+        EXPECT_EQ(QSizeF(e->Breedte, e->Hoogte), c.na);
+    }
+}
+
 TEST_F(HandleTest, WithoutEditingTheHandlesDoNothing)
 {
     ElementControl *d = plaats(13, 3000, 1000, 1500, 1350);
@@ -426,6 +456,41 @@ TEST_F(HandleTest, TheTapeStartsOnAComponentButNotOnAnAttribute)
     EXPECT_EQ(meldingen[0].tekst, QStringLiteral("Verticale afstand is 20cm"));
     EXPECT_FALSE(blad.Verplaatsen); // measuring is no move
     EXPECT_EQ(d->rect().topLeft(), QPointF(3000, 1000));
+}
+
+TEST_F(HandleTest, TheTapeStartsOnNoInteriorFitting)
+{
+    // A fitting's place is inside its host: measuring from it would start at the wrong point.
+    struct Case {
+        const char *naam;
+        int k;
+        qint16 breedte, hoogte;
+    };
+    const Case cases[] = {
+        {"legplank_deur1_0", 50, 1000, 54},
+        {"tussenschot_deur1_0", 54, 54, 1000},
+        {"interieurlade_deur1_0", 55, 1000, 450},
+        {"glasplank_deur1_0", 56, 1000, 24},
+    };
+    ElementControl *d = plaats(13, 3000, 1000, 1500, 1350);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.naam);
+        p.Tabel.Reset();
+        d = plaats(13, 3000, 1000, 1500, 1350);
+        ElementControl *f =
+            voegInterieurToe(QString::fromLatin1(c.naam), c.k, 0, 100, 300, c.breedte, c.hoogte);
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->container(), d);
+        blad.StartMeetlint();
+        blad.ElementMouseDown(*f, Qt::LeftButton, false, 10, 10);
+        EXPECT_FALSE(blad.MeetlintZichtbaar());
+        blad.ElementMouseUp(*f, Qt::LeftButton, false, 10, 10);
+    }
+    // The door around them is a start point, at its own place on the sheet.
+    blad.StartMeetlint();
+    blad.ElementMouseDown(*d, Qt::LeftButton, false, 100, 60);
+    EXPECT_TRUE(blad.MeetlintZichtbaar());
+    EXPECT_EQ(blad.MeetlintRect(), QRectF(3100, 1060, 30, 30));
 }
 
 } // namespace

@@ -151,6 +151,11 @@ void SheetView::TekenBlad(QPainter &p, const QRect &gebied)
                            QSizeF(gebied.size()) * m_kept.devicePixelRatio()));
     else
         p.fillRect(gebied, Qt::white);
+    // Beyond the usable extent the sheet cannot hold a design: grey, under whatever is dragged there.
+    const int grens = Afgerond(Ontwerpblad::kBruikbareMaat);
+    const QColor onbruikbaar(0xC8, 0xC8, 0xC8);
+    p.fillRect(QRect(grens, 0, qMax(0, width() - grens), height()) & gebied, onbruikbaar);
+    p.fillRect(QRect(0, grens, qMin(width(), grens), qMax(0, height() - grens)) & gebied, onbruikbaar);
     // The start grid is a shape: the components lie over it.
     if (m_blad.RasterZichtbaar()) {
         p.save();
