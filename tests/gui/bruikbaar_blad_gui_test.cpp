@@ -4,9 +4,9 @@
 #include "hoofdvenster_fixture.h"
 #include "sheet/ui/design_window.h"
 #include "sheet/ui/sheet_view.h"
-#include "shell/programma.h"
 #include "shell/ui/bottom_panel.h"
 #include "shell/ui/main_window.h"
+#include "state/programma.h"
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>

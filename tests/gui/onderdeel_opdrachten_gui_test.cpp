@@ -459,8 +459,14 @@ TEST_F(OnderdeelProgrammaTest, AShelfSavedUnderItsDoorsFormerNameOpensInsideThat
         Element e = ander.Tabel.FindElement(QStringLiteral("deur3"), 0, false);
         e.Naam = QStringLiteral("deur3g");
         ander.Tabel.StoreElement(e, QStringLiteral("deur3"), 0, false);
-        ander.Tabel.AddElement(0, QStringLiteral("legplank_deur3_0"), 50, 54, 2532, 1000, 84, 700, 0, 0, 0, 0,
-                               0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+        ander.Tabel.AddElement(Element{.Naam = QStringLiteral("legplank_deur3_0"),
+                                       .Onderdeel = 50,
+                                       .Hoogte = 54,
+                                       .Breedte = 2532,
+                                       .Diepte = 1000,
+                                       .Left = 84,
+                                       .Top = 700,
+                                       .Groep = 1});
         SchrijfOntwerp(schrijver, pad("wees.meu"));
         ASSERT_TRUE(QFile::exists(pad("wees.meu")));
     }
