@@ -3,6 +3,8 @@
 #include "core/foutmelding.h"
 #include "io/ontwerpbestand.h"
 #include "model/kind_names.h"
+#include "model/kind_ranges.h"
+#include "model/onderdelencatalogus.h"
 #include "model/text_match.h"
 #include "sheet/interieur.h"
 #include "sheet/ontwerpblad.h"
@@ -193,7 +195,7 @@ void ZoekImportOuder(const Ontwerpblad &blad, const Programma &p, int eersteSlot
     int besteIndex = -1, besteSoort = -1;
     for (int i = eersteSlot; i < rijen.size(); ++i) {
         const Element &e = rijen[i];
-        if (e.isFree() || e.Onderdeel < 1 || e.Onderdeel > 29) continue;
+        if (e.isFree() || e.Onderdeel < 1 || !IsVoorkant(e.Onderdeel)) continue;
         const ElementControl *c = blad.Getbesturing(e.Naam, e.Index, e.Groep);
         if (!c || mx < c->Left() || mx > c->Left() + c->Width() || my < c->Top() ||
             my > c->Top() + c->Height())
@@ -304,7 +306,7 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
         const int soort = Catalogussoort(p.Catalogus, e.Naam);
         if (soort < 0) continue;
         const Element *rij = &p.Catalogus.Rij(soort);
-        const bool fitting = soort >= 50 && soort <= 59;
+        const bool fitting = IsInterieur(soort);
         if (fitting && !HangtInVoorkant(p.Catalogus, e.Naam, voorkanten)) continue;
 
         e.Index = b.Index;
@@ -329,17 +331,7 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
         e.Beslag = b.Beslag;
         e.Scharnieren = b.Scharnieren;
         e.Onderdeel = qint16(soort);
-        e.MaxBreedte = rij->MaxBreedte;
-        e.MaxHoogte = rij->MaxHoogte;
-        e.MinBreedte = rij->MinBreedte;
-        e.MinHoogte = rij->MinHoogte;
-        e.MargeLinks = rij->MargeLinks;
-        e.MargeRechts = rij->MargeRechts;
-        e.MargeBoven = rij->MargeBoven;
-        e.MargeOnder = rij->MargeOnder;
-        e.BreedteCorrectie = rij->BreedteCorrectie;
-        e.HoogteCorrectie = rij->HoogteCorrectie;
-        e.DiepteCorrectie = rij->DiepteCorrectie;
+        NeemCataloguswaardenOver(*rij, e);
 
         // Entries no control can show, or whose control another entry holds, are left out.
         if (e.Index < 0 || e.Index > kMaxIndex) continue;
@@ -377,7 +369,7 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
         Element e = tabel.Slots()[i];
         if (e.isFree()) continue;
         ElementControl *c = blad.Getbesturing(e.Naam, e.Index, e.Groep);
-        if (e.Onderdeel >= 30 && e.Onderdeel <= 49) {
+        if (IsAttribuut(e.Onderdeel)) {
             // An import leaves the attributes that were there on the fronts they lay on.
             if (openen)
                 blad.ZoekOuder(e);
@@ -386,7 +378,7 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
             tabel.Slots()[i].Ouder = e.Ouder;
             tabel.Slots()[i].OuderIndex = e.OuderIndex;
             if (c) c->ZOrderFront();
-        } else if (e.Onderdeel == 60) {
+        } else if (e.Onderdeel == Soortnummer::Achterkant) {
             if (c) c->ZOrderBack();
         }
     }
@@ -398,7 +390,7 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
         if (e.Naam == QLatin1String("openvak") || e.Naam == QLatin1String("openvak1")) {
             blad.Selecteer(c);
             blad.interieur().Ruimtecontrole(0);
-        } else if (e.Onderdeel >= 50 && e.Onderdeel <= 59 && c->container() &&
+        } else if (IsInterieur(e.Onderdeel) && c->container() &&
                    !MatchesPattern(c->container()->arrayName(), QStringLiteral("imgOpenvak*"))) {
             blad.Selecteer(c->container());
             blad.interieur().Ruimtecontrole(0);

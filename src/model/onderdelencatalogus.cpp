@@ -112,3 +112,18 @@ int Onderdelencatalogus::SoortVanNaam(const QString &naam) const
         if (m_rijen[i].Naam == naam) return i;
     return -1;
 }
+
+void NeemCataloguswaardenOver(const Element &rij, Element &e)
+{
+    e.MaxBreedte = rij.MaxBreedte;
+    e.MaxHoogte = rij.MaxHoogte;
+    e.MinBreedte = rij.MinBreedte;
+    e.MinHoogte = rij.MinHoogte;
+    e.MargeLinks = rij.MargeLinks;
+    e.MargeRechts = rij.MargeRechts;
+    e.MargeBoven = rij.MargeBoven;
+    e.MargeOnder = rij.MargeOnder;
+    e.BreedteCorrectie = rij.BreedteCorrectie;
+    e.HoogteCorrectie = rij.HoogteCorrectie;
+    e.DiepteCorrectie = rij.DiepteCorrectie;
+}

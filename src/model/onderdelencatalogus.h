@@ -46,3 +46,7 @@ class Onderdelencatalogus
   private:
     QList<Element> m_rijen;
 };
+
+// Copies what a record takes from its catalogue row when a design is read: the size limits (but
+// the minimum depth), the four margins and the three corrections.
+void NeemCataloguswaardenOver(const Element &rij, Element &e);
