@@ -30,6 +30,9 @@ SheetView::SheetView(Ontwerpblad &blad, ElementControl &picture1, QWidget *paren
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Controls get their mouse moves without a button too (the handles set the pointer on hover).
     setMouseTracking(true);
+    // A click on the sheet takes the focus from an inner-size box, which applies what was typed there
+    // to the component that was selected while it was typed.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void SheetView::setAchtergrond(const Picture &achtergrond)
