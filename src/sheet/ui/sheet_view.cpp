@@ -192,6 +192,15 @@ QPointF SheetView::OpBlad(const ElementControl &control) const
     return plek;
 }
 
+QRegion SheetView::Onderdelenvlak() const
+{
+    QRegion vlak;
+    for (const ElementControl *c : m_picture1.children())
+        if (c->Visible() && c->Width() > 0 && c->Height() > 0)
+            vlak += QRect(Afgerond(c->Left()), Afgerond(c->Top()), Omhoog(c->Width()), Omhoog(c->Height()));
+    return vlak;
+}
+
 bool SheetView::ZoekIn(const ElementControl &container, QPointF punt, Treffer &treffer) const
 {
     const auto &kinderen = container.children();
