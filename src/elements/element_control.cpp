@@ -88,8 +88,7 @@ QList<ControlTypeDescription> buildDescriptions()
         {saved(P::Soort, 0, {S::Own}), saved(P::Kleur, 0, {S::Pictures}),
          saved(P::houtsoort, kGrenen, {S::Pictures}), saved(P::Beslag, 4, {S::Hardware}),
          saved(P::Status, 0, {S::Own}), saved(P::Enabled, false)},
-        true)
-        .groupLabelToFront = true;
+        true);
     add(QStringLiteral("cntOpenvak"),
         {saved(P::Soort, 1, {S::Pictures}), saved(P::Kleur, 0, {S::Pictures}),
          saved(P::houtsoort, kGrenen, {S::Pictures}), saved(P::Enabled, true)},
@@ -581,7 +580,8 @@ void ElementControl::Showgroep(qint16 nummer)
     label->text = QString::number(nummer);
     label->rect = QRectF(0, 0, m_width, m_height);
     label->visible = true;
-    if (m_description->groupLabelToFront) bringPartToFront(kGroupLabel, 0);
+    // The number has to be readable over whatever the control shows: glazing bars, knobs, slats.
+    bringPartToFront(kGroupLabel, 0);
 }
 
 void ElementControl::Hidegroep()
@@ -645,8 +645,14 @@ ControlPart &ElementControl::ensurePart(const QString &name, int index, PartKind
     p.name = name;
     p.index = index;
     p.kind = kind;
-    m_parts.append(p);
-    return m_parts.last();
+    // A part made while the group number is shown goes just behind it.
+    const qsizetype label = shownGroupLabel();
+    if (label < 0) {
+        m_parts.append(p);
+        return m_parts.last();
+    }
+    m_parts.insert(label, p);
+    return m_parts[label];
 }
 
 ControlPart &ElementControl::ensurePartAtBack(const QString &name, int index, PartKind kind)
@@ -670,9 +676,18 @@ void ElementControl::bringPartToFront(const QString &name, int index)
     for (qsizetype i = 0; i < m_parts.size(); ++i) {
         if (m_parts[i].index == index && m_parts[i].name == name) {
             m_parts.move(i, m_parts.size() - 1);
-            return;
+            break;
         }
     }
+    // While the group number is shown nothing comes in front of it.
+    if (const qsizetype label = shownGroupLabel(); label >= 0) m_parts.move(label, m_parts.size() - 1);
+}
+
+qsizetype ElementControl::shownGroupLabel() const
+{
+    for (qsizetype i = 0; i < m_parts.size(); ++i)
+        if (m_parts[i].index == 0 && m_parts[i].name == kGroupLabel) return m_parts[i].visible ? i : -1;
+    return -1;
 }
 
 void ElementControl::sendPartToBack(const QString &name, int index)

@@ -49,10 +49,9 @@ struct PropertyDescription {
 struct ControlTypeDescription {
     QString typeName;
     QList<PropertyDescription> properties;
-    bool groupLabel = false;        // carries `lblGroep`
-    bool groupLabelToFront = false; // Showgroep also brings the label to the front
-    bool layoutWhileForm5 = false;  // lays out even while Form5 is the active window
-    bool soortIsText = false;       // `Soort` is a text (table leg)
+    bool groupLabel = false;       // carries `lblGroep`
+    bool layoutWhileForm5 = false; // lays out even while Form5 is the active window
+    bool soortIsText = false;      // `Soort` is a text (table leg)
 
     const PropertyDescription *find(ControlProperty p) const;
     bool has(ControlProperty p) const { return find(p) != nullptr; }
@@ -161,7 +160,8 @@ class ElementControl
     qint16 Beslagwidth() const;
     qint16 Beslagheight() const;
 
-    // Group label `lblGroep` (controls whose description has groupLabel).
+    // Group label `lblGroep` (controls whose description has groupLabel). While shown it is the
+    // front-most part: parts made or brought to the front later stay behind it.
     void Showgroep(qint16 nummer);
     void Hidegroep();
 
@@ -254,6 +254,8 @@ class ElementControl
 
   private:
     void detachFromContainer();
+    // Position of `lblGroep` in the parts list while it is shown, else -1.
+    qsizetype shownGroupLabel() const;
     void runSteps(ControlProperty p, bool valueChanged);
     void initialize();
 

@@ -134,6 +134,21 @@ void Maatpaneel::ZetTekst(int k, const QString &tekst)
     QString &t = m_blad.Paneel().Maten[k];
     if (t == tekst) return;
     t = tekst;
+    m_getypt[k] = false;
+    MaatGewijzigd(k);
+}
+
+void Maatpaneel::Typ(int k, const QString &tekst)
+{
+    if (k < 0 || k > 2) return;
+    m_blad.Paneel().Maten[k] = tekst;
+    m_getypt[k] = true;
+}
+
+void Maatpaneel::Bevestig(int k)
+{
+    if (k < 0 || k > 2 || !m_getypt[k]) return;
+    m_getypt[k] = false;
     MaatGewijzigd(k);
 }
 
@@ -157,6 +172,9 @@ void Maatpaneel::vul(int k, const QString &tekst)
 void Maatpaneel::Vul(const Element &e, const ElementControl &control)
 {
     Paneelwaarden &w = m_blad.Paneel();
+    // Whatever was typed for the component shown before is not meant for this one.
+    for (bool &getypt : m_getypt)
+        getypt = false;
     m_blad.PaneelVullen = true;
     w.OnderdeelHoogte = Formaat(e.Hoogte / 30.0);
     w.OnderdeelBreedte = Formaat(e.Breedte / 30.0);
@@ -169,7 +187,16 @@ void Maatpaneel::Vul(const Element &e, const ElementControl &control)
 
 QString Maatpaneel::Tooltip(const ElementControl &control) const
 {
-    return m_tooltips.value(Sleutel(control));
+    const auto tip = m_tooltips.constFind(Sleutel(control));
+    if (tip == m_tooltips.cend() || !control.Visible()) return QString();
+    // A control is handed on to the next element that needs one, and a new design empties the table:
+    // the tip only holds while the element on the control still has the sizes it was made for.
+    const Element e = m_blad.programma().Tabel.FindElement(soortnaam(control), control.index(), false);
+    if (e.isFree() || e.Hoogte != tip->hoogte || e.Breedte != tip->breedte || e.Diepte != tip->diepte)
+        return QString();
+    return QStringLiteral("Buitenmaten onderdeel: ") + Formaat(e.Hoogte / 30.0) + QStringLiteral(" h. x ") +
+           Formaat(e.Breedte / 30.0) + QStringLiteral(" b. x ") + Formaat(e.Diepte / 30.0) +
+           QStringLiteral(" d.");
 }
 
 QString Maatpaneel::soortnaam(const ElementControl &c)
@@ -218,14 +245,10 @@ void Maatpaneel::MaatGewijzigd(int k)
             breedteOfHoogte(k, *c, e, v);
 
         const Element na = p.Tabel.FindElement(naam, c->index(), false);
-        const QString hoog = Formaat(na.Hoogte / 30.0), breed = Formaat(na.Breedte / 30.0),
-                      diep = Formaat(na.Diepte / 30.0);
-        m_tooltips.insert(Sleutel(*c), QStringLiteral("Buitenmaten onderdeel: ") + hoog +
-                                           QStringLiteral(" h. x ") + breed + QStringLiteral(" b. x ") +
-                                           diep + QStringLiteral(" d."));
-        w.OnderdeelHoogte = hoog;
-        w.OnderdeelBreedte = breed;
-        w.OnderdeelDiepte = diep;
+        m_tooltips.insert(Sleutel(*c), Buitenmaten{na.Hoogte, na.Breedte, na.Diepte});
+        w.OnderdeelHoogte = Formaat(na.Hoogte / 30.0);
+        w.OnderdeelBreedte = Formaat(na.Breedte / 30.0);
+        w.OnderdeelDiepte = Formaat(na.Diepte / 30.0);
         m_blad.ToonBuitenmaten();
         p.Gewijzigd = true;
         if (m_blad.changed) m_blad.changed();

@@ -28,11 +28,16 @@ class Maatpaneel
     static QChar Toetsfilter(const QString &tekst, QChar toets);
 
     // ---- The boxes ----
-    // The text of box k (0 height, 1 width, 2 depth) becomes tekst, whoever wrote it. When the text
-    // really changed the change handler runs, as a text box's change event would.
+    // The text of box k (0 height, 1 width, 2 depth) becomes tekst as a whole value (the program's
+    // own rewrites, a handle drag). When the text really changed the change handler runs.
     void ZetTekst(int k, const QString &tekst);
+    // The user edits box k and it now holds tekst: the value may be half typed ("8" on the way to
+    // "80"), so nothing is resized until Bevestig.
+    void Typ(int k, const QString &tekst);
+    // The user is done with box k (Enter, Tab, the box lost the focus): what was typed is applied.
+    void Bevestig(int k);
     // "-" (richting -1) or "+" (richting +1) beside box k: a box holding a number gets it 0.1 lower
-    // or higher, written back through ZetTekst.
+    // or higher, written back through ZetTekst; a typed value counts as finished.
     void Stap(int k, int richting);
     // Fills the panel for element e shown by control (a component was clicked); the change handler
     // sees PaneelVullen and resizes nothing.
@@ -41,7 +46,8 @@ class Maatpaneel
     // The change handler of box k: applies its text to the selected component.
     void MaatGewijzigd(int k);
 
-    // The tool tip the handler gave a control ("" while it has none).
+    // The tool tip the handler gave a control ("" while it has none). A tip belongs to the element
+    // it was made for: once another element (or none) is on the control, the control has no tip.
     QString Tooltip(const ElementControl &control) const;
 
   private:
@@ -52,7 +58,13 @@ class Maatpaneel
     // Gives a control back its kind name ("deur3g"), as the mouse hands it to the sheet.
     static QString soortnaam(const ElementControl &c);
 
+    // Outer sizes in sheet twips, as a tip shows them.
+    struct Buitenmaten {
+        qint16 hoogte = 0, breedte = 0, diepte = 0;
+    };
+
     Ontwerpblad &m_blad;
-    QHash<QString, QString> m_tooltips; // by control array and index
-    int m_diepte = 0;                   // handler calls in progress
+    QHash<QString, Buitenmaten> m_tooltips; // by control array and index
+    bool m_getypt[3] = {};                  // box typed in since the handler last saw it
+    int m_diepte = 0;                       // handler calls in progress
 };

@@ -2,6 +2,7 @@
 #include "elements/cls_elementen.h"
 #include "elements/cnt_deur.h"
 #include "pictures/hardware_pictures.h"
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -551,6 +552,34 @@ TEST_F(DoorFixture, GroupLabelCoversTheDoorInFrontOfItsLeaves)
     EXPECT_EQ(d->parts().back().name, QStringLiteral("lblGroep"));
     d->Hidegroep();
     EXPECT_FALSE(Shown(*d, "lblGroep", 0));
+}
+
+// Glazing bars are laid out in front of the leaves whenever the door changes; the number must stay
+// in front of them for as long as it is shown.
+TEST_F(DoorFixture, GroupLabelStaysInFrontOfTheGlazingBars)
+{
+    auto d = door(kContra + 2, 5400, 3000, 4);
+    ASSERT_TRUE(d->hasPart("imgVerticaal", 3));
+    d->Showgroep(2);
+    EXPECT_EQ(d->parts().back().name, QStringLiteral("lblGroep"));
+    const std::function<void()> wijzigingen[] = {
+        [&] { d->Move(0, 0, 8100, 4500); }, // more bars are made
+        [&] { d->setGlas(4); },
+        [&] {
+            d->setStatus(1);
+            d->setStatus(0);
+        },
+    };
+    for (const auto &wijzig : wijzigingen) {
+        wijzig();
+        ASSERT_TRUE(Shown(*d, "imgVerticaal", 0));
+        EXPECT_EQ(d->parts().back().name, QStringLiteral("lblGroep"));
+    }
+    // Hidden, it no longer holds the front.
+    d->Hidegroep();
+    d->setGlas(0);
+    d->setGlas(4);
+    EXPECT_NE(d->parts().back().name, QStringLiteral("lblGroep"));
 }
 
 } // namespace

@@ -39,7 +39,9 @@ struct RecordingControl : ElementControl {
         return i == 0 || i == 1 ? &part(QStringLiteral("bsl"), i) : nullptr;
     }
     QString name(const QString &base) { return pictureName(base); }
-    void addPartInFront() { ensurePart(QStringLiteral("slat"), 1, PartKind::Picture); }
+    // A new part each time, made as a layout makes one: in front.
+    void addPartInFront() { ensurePart(QStringLiteral("slat"), ++slats, PartKind::Picture); }
+    int slats = 0;
 };
 
 struct SavedCase {
@@ -303,7 +305,7 @@ TEST(ControlContract, HardwareCodeZeroEmptiesAndKeepsTheLastSize)
     EXPECT_EQ(c.Beslagleft(5), 0);
 }
 
-TEST(ControlContract, GroupLabelOnlyOnFrontControlsAndShutterBringsItForward)
+TEST(ControlContract, GroupLabelOnlyOnFrontControlsAndInFrontOfEverythingWhileShown)
 {
     for (const char *type : {"cntDeur", "cntKlep", "cntLade", "cntRolluik", "cntOpenvak"}) {
         RecordingControl c(QString::fromLatin1(type));
@@ -318,8 +320,10 @@ TEST(ControlContract, GroupLabelOnlyOnFrontControlsAndShutterBringsItForward)
         EXPECT_TRUE(c.part("lblGroep").visible);
         EXPECT_EQ(c.part("lblGroep").text, QStringLiteral("3"));
         EXPECT_EQ(c.part("lblGroep").rect, QRectF(0, 0, 900, 600));
-        const bool inFront = c.parts().back().name == QLatin1String("lblGroep");
-        EXPECT_EQ(inFront, QLatin1String(type) == QLatin1String("cntRolluik")) << type;
+        EXPECT_EQ(c.parts().back().name, QStringLiteral("lblGroep")) << type;
+        // Parts made while it is shown go behind it.
+        c.addPartInFront();
+        EXPECT_EQ(c.parts().back().name, QStringLiteral("lblGroep")) << type;
         c.Hidegroep();
         EXPECT_FALSE(c.part("lblGroep").visible);
     }

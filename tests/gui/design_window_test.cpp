@@ -66,6 +66,13 @@ class DesignWindowTest : public ::testing::Test
         return w;
     }
     SheetView *blad() const { return form->Picture1(); }
+    // The colour a button is drawn in: a spot inside its border, clear of its caption and of an
+    // option's circle.
+    static QColor knopkleur(QWidget *knop)
+    {
+        const QImage beeld = knop->grab().toImage();
+        return beeld.pixelColor(beeld.width() - 3, 3);
+    }
 
     // Presses on preview `plaatje` of component palette `palet`, drags onto the sheet and releases at
     // `los` (sheet pixels) without letting go in between.
@@ -124,10 +131,10 @@ TEST_F(DesignWindowTest, PalettesShowTheirPreviewsAndCaptions)
             EXPECT_EQ(!preview->pixmap().isNull(), getoond) << g.palet << " " << i;
         }
         // Only the chosen button is bright green.
-        for (int k = 0; k < 7; ++k) {
-            const QString stijl = kind<QPushButton>(QStringLiteral("cmdInvoegen_%1").arg(k))->styleSheet();
-            EXPECT_EQ(stijl.contains(UiStijl::Gekozen().name()), k == g.palet) << k;
-        }
+        for (int k = 0; k < 7; ++k)
+            EXPECT_EQ(knopkleur(kind<QPushButton>(QStringLiteral("cmdInvoegen_%1").arg(k))),
+                      k == g.palet ? UiStijl::Gekozen() : UiStijl::Knop())
+                << k;
     }
 }
 
@@ -466,21 +473,118 @@ TEST_F(GroupRemovalTest, AnsweringNoRemovesNothingAndOneGroupHidesTheButtons)
     EXPECT_FALSE(kind<QPushButton>("cmdVerwijdergroep")->isVisible());
 }
 
-TEST_F(GroupRemovalTest, ShowGroupMarksUntilGaVerder)
+TEST_F(GroupRemovalTest, ShowGroupMarksUntilTheWindowIsClosed)
 {
     drieGroepen();
     ElementControl *deur = besturing("imgDeur1");
-    bool gemarkeerd = false;
-    QTimer::singleShot(0, [&] {
-        auto *venster = qobject_cast<frmGroepok *>(QApplication::activeModalWidget());
-        ASSERT_NE(venster, nullptr);
-        EXPECT_EQ(venster->windowTitle(), "Hortelbrink");
-        gemarkeerd = deur->part("lblGroep").visible && deur->part("lblGroep").text == "2";
-        QTest::mouseClick(venster->cmdGaVerder(), Qt::LeftButton);
-    });
-    QTest::mouseClick(kind<QPushButton>("cmdShowgroep"), Qt::LeftButton);
-    EXPECT_TRUE(gemarkeerd);
-    EXPECT_FALSE(deur->part("lblGroep").visible);
+    const std::pair<const char *, std::function<void(frmGroepok &)>> manieren[] = {
+        {"Ga verder", [](frmGroepok &v) { QTest::mouseClick(v.cmdGaVerder(), Qt::LeftButton); }},
+        {"Escape", [](frmGroepok &v) { QTest::keyClick(&v, Qt::Key_Escape); }},
+        {"close box", [](frmGroepok &v) { v.close(); }},
+    };
+    for (const auto &[wat, sluit] : manieren) {
+        SCOPED_TRACE(wat);
+        bool gemarkeerd = false, gesloten = false;
+        QTimer::singleShot(0, [&, sluit = sluit] {
+            auto *venster = qobject_cast<frmGroepok *>(QApplication::activeModalWidget());
+            ASSERT_NE(venster, nullptr);
+            EXPECT_EQ(venster->windowTitle(), "Hortelbrink");
+            gemarkeerd = deur->part("lblGroep").visible && deur->part("lblGroep").text == "2";
+            sluit(*venster);
+            gesloten = !venster->isVisible();
+        });
+        QTest::mouseClick(kind<QPushButton>("cmdShowgroep"), Qt::LeftButton);
+        EXPECT_TRUE(gemarkeerd);
+        EXPECT_TRUE(gesloten);
+        EXPECT_FALSE(deur->part("lblGroep").visible);
+    }
+}
+
+// ---- The sheet's own widgets lie beneath the components ----
+
+// The brand link, the hint, a group option and button and the grid's labels lie on the sheet like the
+// dotted grid: a component over them is drawn over them and gets the click.
+TEST_F(DesignWindowTest, AComponentOverASheetWidgetIsDrawnOverItAndGetsTheClick)
+{
+    QUrl geopend;
+    form->OpenAdres = [&](const QUrl &u) { geopend = u; };
+    form->NieuweGroep();
+    ASSERT_TRUE(form->Blad().MaakRaster("100", "80", blad()->BladBreedte(), blad()->BladHoogte()));
+    form->Bijwerken();
+    const char *namen[] = {"lblPicture_1", "lblMaakaf",        "optMeubel_1",
+                           "cmdShowgroep", "lblRasterBreedte", "lblRasterHoogte"};
+    for (const char *naam : namen) {
+        SCOPED_TRACE(naam);
+        geopend.clear();
+        auto *w = kind<QWidget>(naam);
+        ASSERT_TRUE(w->isVisible());
+        const QPoint midden = w->mapTo(form.get(), w->rect().center());
+        // A door of group 1 over the widget's middle, while group 2 is the current one.
+        form->Blad().KiesGroep(1);
+        ElementControl *deur = form->Blad().PlaatsNieuwOnderdeel(
+            13, 0, qint16(midden.x() * 15 - 600), qint16(midden.y() * 15 - 600), 1200, 1200, 0);
+        ASSERT_NE(deur, nullptr);
+        form->Blad().KiesGroep(2);
+        form->Blad().Selecteer(nullptr);
+        form->Bijwerken();
+
+        // Drawn over: the door looks the same with or without the widget beneath it.
+        const QRect vak(midden - QPoint(30, 30), QSize(60, 60));
+        const QImage met = form->grab(vak).toImage();
+        w->hide();
+        const QImage zonder = form->grab(vak).toImage();
+        w->show();
+        EXPECT_TRUE(met == zonder);
+
+        // A click there, routed as the window system's would be, reaches the door. Had it reached
+        // "laat groep zien", the window it opens is closed again.
+        QTimer sluitModaal;
+        QObject::connect(&sluitModaal, &QTimer::timeout, [] {
+            if (QWidget *modaal = QApplication::activeModalWidget()) modaal->close();
+        });
+        sluitModaal.start(20);
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, midden);
+        sluitModaal.stop();
+        EXPECT_EQ(form->Blad().Geselecteerd(), deur);
+        EXPECT_EQ(programma->Stijl.HuidigeGroep, 1);
+        EXPECT_TRUE(geopend.isEmpty());
+        deur->setVisible(false);
+        form->Bijwerken();
+    }
+    // Where no component lies the widgets work as before.
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                      kind<QWidget>("optMeubel_1")->geometry().center());
+    EXPECT_EQ(programma->Stijl.HuidigeGroep, 2);
+    auto *link = kind<QLabel>("lblPicture_1");
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, link->geometry().center());
+    EXPECT_EQ(geopend, QUrl("http://" + programma->Merkadres));
+}
+
+// ---- Colours ----
+
+TEST_F(DesignWindowTest, PaletteAndGroupButtonsTurnGreenUnderTheMouse)
+{
+    form->NieuweGroep();
+    form->KiesPalet(0);
+    const QPoint weg = blad()->rect().center();
+    const std::pair<const char *, QColor> knoppen[] = {
+        {"cmdInvoegen_1", UiStijl::Knop()}, {"cmdAparatuur_2", UiStijl::Knop()},
+        {"cmdShowgroep", UiStijl::Knop()},  {"cmdVerwijdergroep", UiStijl::Knop()},
+        {"optMeubel_0", QColor(Qt::white)},
+    };
+    for (const auto &[naam, gewoon] : knoppen) {
+        SCOPED_TRACE(naam);
+        auto *w = kind<QWidget>(naam);
+        QTest::mouseMove(form->windowHandle(), weg);
+        EXPECT_EQ(knopkleur(w), gewoon);
+        QTest::mouseMove(form->windowHandle(), w->mapTo(form.get(), w->rect().center()));
+        EXPECT_EQ(knopkleur(w), UiStijl::Gekozen());
+    }
+    // The chosen palette stays green without the mouse.
+    QTest::mouseMove(form->windowHandle(), weg);
+    EXPECT_EQ(knopkleur(kind<QWidget>("cmdInvoegen_0")), UiStijl::Gekozen());
+    EXPECT_EQ(UiStijl::Gekozen(), QColor(0x00, 0xFF, 0x00));
+    EXPECT_EQ(UiStijl::Knop(), QColor(0xC0, 0xFF, 0xC0));
 }
 
 // ---- Start grid ----

@@ -118,6 +118,7 @@ TEST_F(EersteOntwerpTest, ADoubleDoorDraggedSizedOpenedAndGivenAShelf)
     breedte->setFocus();
     breedte->selectAll();
     QTest::keyClicks(breedte, QStringLiteral("80"));
+    QTest::keyClick(breedte, Qt::Key_Return);
     EXPECT_EQ(breedte->text(), "80");
     EXPECT_EQ(c->Width(), 2400);
     deur = programma->Tabel.FindElement(QStringLiteral("deur3"), 0, false);

@@ -6,6 +6,7 @@
 #include "sheet/ui/sheet_view.h"
 #include "shell/ui/bottom_panel.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/panel_button.h"
 #include "shell/ui/startup.h"
 #include "state/programma.h"
 #include <QAbstractButton>
@@ -71,19 +72,38 @@ class MaatpaneelGuiTest : public HoofdvensterTest
         blad().SetBesturing(naam, qint16(i), b, h, left, top, beslag, scharnieren, qint16(k), 0, 0);
         return blad().Getbesturing(naam, i, 0);
     }
-    // Types the keys into box k after selecting its text, as a user who double-clicks it does.
+    // Types the keys into box k after selecting its text, as a user who double-clicks it does, and
+    // finishes with Enter.
     void typ(int k, const QString &toetsen)
+    {
+        typZonderEnter(k, toetsen);
+        QTest::keyClick(box(k), Qt::Key_Return);
+    }
+    void typZonderEnter(int k, const QString &toetsen)
     {
         box(k)->setFocus();
         box(k)->selectAll();
         QTest::keyClicks(box(k), toetsen);
     }
-    // Pastes a whole text over the box's text (the box's context menu).
+    // Pastes a whole text over the box's text (the box's context menu) and finishes with Enter.
     void plak(int k, const QString &t)
     {
         QApplication::clipboard()->setText(t);
+        box(k)->setFocus();
         box(k)->selectAll();
         box(k)->paste();
+        QTest::keyClick(box(k), Qt::Key_Return);
+    }
+    // The tip the sheet shows with the mouse resting over the control ("" when none shows).
+    QString tip(const ElementControl &c)
+    {
+        QToolTip::hideText();
+        for (int i = 0; i < 100 && QToolTip::isVisible(); ++i)
+            QTest::qWait(10);
+        const QPoint punt = SheetView::NaarPixels(form->Picture1()->OpBlad(c)).toPoint() + QPoint(20, 20);
+        QHelpEvent vraag(QEvent::ToolTip, punt, form->Picture1()->mapToGlobal(punt));
+        QApplication::sendEvent(form->Picture1(), &vraag);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
     }
 };
 
@@ -141,8 +161,9 @@ TEST_F(MaatpaneelGuiTest, KeysTypedInABoxAreFiltered)
         EXPECT_EQ(element("deur3").Breedte, g.breedte);
     }
     // Backspace removes the last digit.
-    typ(1, "80");
+    typZonderEnter(1, "80");
     QTest::keyClick(box(1), Qt::Key_Backspace);
+    QTest::keyClick(box(1), Qt::Key_Return);
     EXPECT_EQ(tekst(1), "8");
     EXPECT_EQ(deur->Width(), 240);
     // The minus arrives only by pasting; the box then shows 1.
@@ -160,24 +181,19 @@ TEST_F(MaatpaneelGuiTest, DoorsKeepTheirLimitsAndProportions)
         qint16 h, b;
         int box;
         const char *getypt;
-        bool plakken; // pasted as a whole instead of key by key
         const char *tekst;
         double hoogte, breedte;
     };
     const Geval gevallen[] = {
-        {"single door 50 high takes 80 wide as 75", 13, 1500, 1350, 1, "80", false, "75,0", 1500, 2250},
-        {"single door 60 wide typed 20 high becomes 40", 13, 1500, 1800, 0, "20", false, "40,0", 1200, 1800},
-        // Key by key the "2" would meet the proportion rule first; pasted, 20 meets the minimum.
-        {"deur4 not lower than 29", 16, 1500, 1200, 0, "20", true, "29,0", 870, 1200},
+        {"single door 50 high takes 80 wide as 75", 13, 1500, 1350, 1, "80", "75,0", 1500, 2250},
+        {"single door 60 wide typed 20 high becomes 40", 13, 1500, 1800, 0, "20", "40,0", 1200, 1800},
+        {"deur4 not lower than 29", 16, 1500, 1200, 0, "20", "29,0", 870, 1200},
     };
     for (const Geval &g : gevallen) {
         SCOPED_TRACE(g.wat);
         ElementControl *deur = plaats(g.k, 4500, 1000, g.h, g.b);
         ASSERT_NE(deur, nullptr);
-        if (g.plakken)
-            plak(g.box, QString::fromLatin1(g.getypt));
-        else
-            typ(g.box, QString::fromLatin1(g.getypt));
+        typ(g.box, QString::fromLatin1(g.getypt));
         EXPECT_EQ(tekst(g.box), g.tekst);
         EXPECT_EQ(deur->Height(), g.hoogte);
         EXPECT_EQ(deur->Width(), g.breedte);
@@ -231,10 +247,77 @@ TEST_F(MaatpaneelGuiTest, ACompartmentWithATurntableSpringsBack)
     EXPECT_EQ(tekst(1), "72,6");
     EXPECT_EQ(vak->Width(), 2178);
     EXPECT_EQ(element("openvak").Breedte, 2178);
-    // Key by key the "9" would spring back as well: only a whole width gets through.
-    plak(1, "90");
+    typ(1, "90");
     EXPECT_EQ(tekst(1), "90");
     EXPECT_EQ(vak->Width(), 2700);
+}
+
+// The rules see the number the user meant, not its first digits: "8" on the way to "80" is lower than
+// the door's width allows and "9" is too narrow for a turntable.
+TEST_F(MaatpaneelGuiTest, ATypedValueIsAppliedWhenTheUserIsDoneWithIt)
+{
+    venster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(venster.get()));
+    enum class Klaar { Enter, Tab, KlikOpHetOnderdeel, Plus };
+    struct Geval {
+        const char *wat;
+        int k;
+        qint16 h, b;
+        int box;
+        const char *getypt;
+        Klaar klaar;
+        const char *tekst;
+        double hoogte, breedte;
+        bool draaiplateau = false;
+    };
+    const Geval gevallen[] = {
+        {"single door 60 wide, 80 high, Enter", 13, 1500, 1800, 0, "80", Klaar::Enter, "80", 2400, 1800},
+        {"single door 60 wide, 80 high, Tab", 13, 1500, 1800, 0, "80", Klaar::Tab, "80", 2400, 1800},
+        // The click applies the value, then selects the door again and fills the panel anew.
+        {"single door 60 wide, 80 high, click on it", 13, 1500, 1800, 0, "80", Klaar::KlikOpHetOnderdeel,
+         "80,0", 2400, 1800},
+        {"single door 60 wide, 80 high, then +", 13, 1500, 1800, 0, "80", Klaar::Plus, "80,1", 2403, 1800},
+        {"compartment with a turntable made 90 wide", 5, 1500, 2178, 1, "90", Klaar::Enter, "90", 1500, 2700,
+         true},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        ElementControl *c = plaats(g.k, 4500, 1000, g.h, g.b);
+        ASSERT_NE(c, nullptr);
+        if (g.draaiplateau) {
+            fitting("draaiplateau_openvak_0", 51, 0, 114, 1000, 1950, 180);
+            klik(*c);
+        }
+        typZonderEnter(g.box, QString::fromLatin1(g.getypt));
+        // Half typed or not, nothing is resized while the user is still typing.
+        EXPECT_EQ(c->Height(), g.h);
+        EXPECT_EQ(c->Width(), g.b);
+        switch (g.klaar) {
+        case Klaar::Enter:
+            QTest::keyClick(box(g.box), Qt::Key_Return);
+            break;
+        case Klaar::Tab:
+            QTest::keyClick(box(g.box), Qt::Key_Tab);
+            EXPECT_FALSE(box(g.box)->hasFocus());
+            break;
+        case Klaar::KlikOpHetOnderdeel:
+            klik(*c);
+            break;
+        case Klaar::Plus:
+            QTest::mouseClick(panel->findChild<QAbstractButton *>(QStringLiteral("cmdPlus_%1").arg(g.box)),
+                              Qt::LeftButton);
+            break;
+        }
+        EXPECT_EQ(tekst(g.box), g.tekst);
+        EXPECT_EQ(c->Height(), g.hoogte);
+        EXPECT_EQ(c->Width(), g.breedte);
+        const Element e =
+            element(g.draaiplateau ? QStringLiteral("openvak") : QStringLiteral("deur1"), c->index());
+        EXPECT_EQ(e.Hoogte, g.hoogte);
+        EXPECT_EQ(e.Breedte, g.breedte);
+        // Out of the way of the next case.
+        c->setVisible(false);
+    }
 }
 
 TEST_F(MaatpaneelGuiTest, MinusAndPlusButtonsAndTheToolTip)
@@ -255,6 +338,40 @@ TEST_F(MaatpaneelGuiTest, MinusAndPlusButtonsAndTheToolTip)
     QApplication::sendEvent(form->Picture1(), &vraag);
     EXPECT_EQ(QToolTip::text(), "Buitenmaten onderdeel: 49,9 h. x 45,1 b. x 50,0 d.");
     QToolTip::hideText();
+}
+
+// A control is handed on to the next element of its kind, and "Nieuw meubel" starts again from the
+// first control: a tip tells the sizes of the element it was made for, never another's.
+TEST_F(MaatpaneelGuiTest, AToolTipBelongsToTheComponentItWasMadeFor)
+{
+    const auto verwacht = [this] {
+        return "Buitenmaten onderdeel: " + panel->lblOnderdeelHoogte()->text() + " h. x " +
+               panel->lblOnderdeelBreedte()->text() + " b. x " + panel->lblOnderdeelDiepte()->text() + " d.";
+    };
+    ElementControl *deur = plaats(13, 4500, 1000, 1500, 1350);
+    ASSERT_NE(deur, nullptr);
+    typ(1, "50");
+    const QString eerste = verwacht();
+    ASSERT_EQ(tip(*deur), eerste);
+
+    // Deleted, and a new door of the kind takes the same control.
+    QTest::mouseClick(panel->cmdVerwijder(), Qt::LeftButton);
+    ASSERT_TRUE(element("deur1").isFree());
+    ElementControl *tweede = plaats(13, 4500, 1000, 1500, 1200);
+    ASSERT_EQ(tweede, deur);
+    EXPECT_EQ(tip(*tweede), "");
+    typ(1, "42");
+    EXPECT_EQ(tip(*tweede), verwacht());
+    EXPECT_NE(verwacht(), eerste);
+
+    // A new design: the same control shows a new door, without the old design's tip.
+    MessageBox::setNextAnswer(QMessageBox::No);
+    venster->actie("mnuNieuw")->trigger();
+    BeginKastZonderStartscherm();
+    ASSERT_TRUE(programma->Tabel.Slots().empty() || element("deur1").isFree());
+    ElementControl *derde = plaats(13, 4500, 1000, 1500, 1140);
+    ASSERT_EQ(derde, deur);
+    EXPECT_EQ(tip(*derde), "");
 }
 
 TEST_F(MaatpaneelGuiTest, LockedComponentsDisableTheBoxes)

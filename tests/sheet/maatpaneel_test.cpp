@@ -291,6 +291,41 @@ TEST_F(MaatpaneelTest, MinusAndPlusStepATenthAndWriteBack)
     EXPECT_EQ(box(2), QString());
 }
 
+// A single door 60 wide may not be lower than 40: "8" on the way to "80" would meet that rule.
+TEST_F(MaatpaneelTest, ATypedValueWaitsUntilTheUserIsDoneWithIt)
+{
+    ElementControl *deur = plaats(13, 3000, 1000, 1500, 1800);
+    ElementControl *ander = plaats(13, 6000, 1000, 1500, 1800);
+    kies(*deur);
+    p.Gewijzigd = false;
+    paneel().Typ(0, QStringLiteral("8"));
+    paneel().Typ(0, QStringLiteral("80"));
+    EXPECT_EQ(box(0), QStringLiteral("80"));
+    EXPECT_EQ(deur->Height(), 1500);
+    EXPECT_FALSE(p.Gewijzigd);
+    paneel().Bevestig(0);
+    EXPECT_EQ(box(0), QStringLiteral("80"));
+    EXPECT_EQ(deur->Height(), 2400);
+    EXPECT_EQ(record("deur1").Hoogte, 2400);
+
+    // Done twice is applied once; "+" finishes a typed value and steps from it.
+    p.Gewijzigd = false;
+    paneel().Bevestig(0);
+    EXPECT_FALSE(p.Gewijzigd);
+    paneel().Typ(0, QStringLiteral("70"));
+    paneel().Stap(0, +1);
+    EXPECT_EQ(box(0), QStringLiteral("70,1"));
+    EXPECT_EQ(deur->Height(), 2103);
+
+    // What was typed for one component is not applied to the next one selected.
+    paneel().Typ(1, QStringLiteral("30"));
+    kies(*ander);
+    paneel().Bevestig(1);
+    EXPECT_EQ(ander->Width(), 1800);
+    EXPECT_EQ(deur->Width(), 1800);
+    EXPECT_EQ(box(1), QStringLiteral("60,0"));
+}
+
 TEST_F(MaatpaneelTest, AChangeShowsTheOuterSizesAndSetsTheToolTip)
 {
     ElementControl *links = plaats(13, 3000, 1000, 1500, 1350);

@@ -4,6 +4,7 @@
 #include "elements/control_arrays.h"
 #include "model/palette_table.h"
 #include "sheet/ui/group_ok_dialog.h"
+#include "sheet/ui/onderlaag.h"
 #include "sheet/ui/palette_preview_source.h"
 #include "sheet/ui/sheet_view.h"
 #include "sheet/ui/start_grid_dialog.h"
@@ -62,11 +63,13 @@ QPalette Achtergrond(QPalette pal, const QColor &kleur)
     return pal;
 }
 
+// A palette or group button in its own colour, bright green while the mouse is over it.
 QString KnopStijl(const QColor &kleur)
 {
     return QStringLiteral("QPushButton { background-color: %1; border: 1px solid #7a9a7a; padding: 1px 4px; }"
+                          "QPushButton:hover { background-color: %2; }"
                           "QPushButton:pressed { border-style: inset; }")
-        .arg(kleur.name());
+        .arg(kleur.name(), UiStijl::Gekozen().name());
 }
 
 QFrame *MaakFrame(const QString &naam, QWidget *ouder)
@@ -389,7 +392,17 @@ void Form1::Herschik()
     m_frame1->raise();
     m_frame6->raise();
     m_frame4->raise();
+    LegOnderDeOnderdelen(m_picture1->Onderdelenvlak(), Onderlaag());
     m_picture1->update();
+}
+
+QList<QWidget *> Form1::Onderlaag() const
+{
+    QList<QWidget *> widgets{m_lblPicture1,     m_lblMaakaf,    m_lblRasterBreedte,
+                             m_lblRasterHoogte, m_cmdShowgroep, m_cmdVerwijdergroep};
+    for (QRadioButton *optie : m_optMeubel)
+        widgets.append(optie);
+    return widgets;
 }
 
 void Form1::PlaatsPreviews()
@@ -567,8 +580,9 @@ void Form1::SyncGroepen()
         auto *optie = new QRadioButton(QStringLiteral("meubel %1").arg(groep), m_picture1);
         optie->setObjectName(QStringLiteral("optMeubel_%1").arg(groep - 1));
         optie->setFont(UiStijl::Verdana());
-        optie->setAutoFillBackground(true);
-        optie->setPalette(Achtergrond(optie->palette(), Qt::white));
+        optie->setStyleSheet(QStringLiteral("QRadioButton { background-color: white; }"
+                                            "QRadioButton:hover { background-color: %1; }")
+                                 .arg(UiStijl::Gekozen().name()));
         connect(optie, &QRadioButton::clicked, this, [this, groep] {
             m_blad.KiesGroep(groep);
             Bijwerken();
@@ -660,6 +674,7 @@ void Form1::Bijwerken()
         Zet(m_lblRasterHoogte, h.x(), h.y(), h.width(), h.height());
     }
     m_frame6->setVisible(m_blad.Modus == QLatin1String("wijzigen"));
+    LegOnderDeOnderdelen(m_picture1->Onderdelenvlak(), Onderlaag());
     if (m_blad.MeetlintActief()) m_picture1->setCursor(Qt::CrossCursor);
     m_picture1->update();
     emit bladGewijzigd();

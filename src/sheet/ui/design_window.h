@@ -82,6 +82,8 @@ class Form1 : public QWidget
     void bouwGroepen();
     void bouwLabels();
     void Herschik();
+    // The widgets on the sheet that lie beneath the components.
+    QList<QWidget *> Onderlaag() const;
     void PlaatsPreviews();
     void ZetPaletten();
     void SyncGroepen();

@@ -4,8 +4,8 @@
 
 using UiStijl::Px;
 
-frmGroepok::frmGroepok(std::function<void()> gaVerder, QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint), m_verder(std::move(gaVerder))
+frmGroepok::frmGroepok(std::function<void()> sluiten, QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint), m_sluiten(std::move(sluiten))
 {
     setObjectName(QStringLiteral("frmGroepok"));
     setWindowTitle(QStringLiteral("Hortelbrink"));
@@ -23,8 +23,10 @@ frmGroepok::frmGroepok(std::function<void()> gaVerder, QWidget *parent)
         QStringLiteral("QPushButton { background-color: %1; border: 1px solid #7a9a7a; }")
             .arg(UiStijl::Knop().name()));
     m_gaVerder->setDefault(true);
-    connect(m_gaVerder, &QPushButton::clicked, this, [this] {
-        if (m_verder) m_verder();
-        accept();
+    connect(m_gaVerder, &QPushButton::clicked, this, &QDialog::accept);
+    // Escape and the close box reject the dialog: every way out passes here, so no number stays on
+    // the components once the window is gone.
+    connect(this, &QDialog::finished, this, [this] {
+        if (m_sluiten) m_sluiten();
     });
 }

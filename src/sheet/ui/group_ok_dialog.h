@@ -9,12 +9,13 @@ class frmGroepok : public QDialog
 {
     Q_OBJECT
   public:
-    // gaVerder runs when "Ga verder" is pressed, before the window closes.
-    explicit frmGroepok(std::function<void()> gaVerder, QWidget *parent = nullptr);
+    // sluiten runs when the window closes, however it is closed: "Ga verder", Escape or the
+    // close box all end the marking.
+    explicit frmGroepok(std::function<void()> sluiten, QWidget *parent = nullptr);
 
     QPushButton *cmdGaVerder() const { return m_gaVerder; }
 
   private:
-    std::function<void()> m_verder;
+    std::function<void()> m_sluiten;
     QPushButton *m_gaVerder = nullptr;
 };

@@ -30,6 +30,9 @@ SheetView::SheetView(Ontwerpblad &blad, ElementControl &picture1, QWidget *paren
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Controls get their mouse moves without a button too (the handles set the pointer on hover).
     setMouseTracking(true);
+    // A click on the sheet takes the focus from an inner-size box, which applies what was typed there
+    // to the component that was selected while it was typed.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void SheetView::setAchtergrond(const Picture &achtergrond)
@@ -192,6 +195,15 @@ QPointF SheetView::OpBlad(const ElementControl &control) const
     for (const ElementControl *c = control.container(); c && c != &m_picture1; c = c->container())
         plek += QPointF(c->Left(), c->Top());
     return plek;
+}
+
+QRegion SheetView::Onderdelenvlak() const
+{
+    QRegion vlak;
+    for (const ElementControl *c : m_picture1.children())
+        if (c->Visible() && c->Width() > 0 && c->Height() > 0)
+            vlak += QRect(Afgerond(c->Left()), Afgerond(c->Top()), Omhoog(c->Width()), Omhoog(c->Height()));
+    return vlak;
 }
 
 bool SheetView::ZoekIn(const ElementControl &container, QPointF punt, Treffer &treffer) const

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QList>
 #include <QPointF>
+#include <QRegion>
 #include <QWidget>
 #include <unordered_map>
 
@@ -50,6 +51,8 @@ class SheetView : public QWidget
     Treffer ZoekOp(QPointF twips) const;
     // Sheet position of a control's top-left corner (a hosted control adds its host's position).
     QPointF OpBlad(const ElementControl &control) const;
+    // The pixels the visible components cover, as they are drawn.
+    QRegion Onderdelenvlak() const;
 
     // A drag from a palette preview continues on the new control: this view takes the mouse and
     // routes the moves and the release of the held button to it. punt is in the control's twips.

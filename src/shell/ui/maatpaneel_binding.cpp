@@ -27,9 +27,12 @@ class Maatpaneelbinding : public QObject
             QLineEdit *box = panel.txtMaten(k);
             m_boxen[k] = box;
             box->installEventFilter(this);
-            connect(box, &QLineEdit::textChanged, this, [this, k](const QString &tekst) {
-                bezig([&] { m_blad.maatpaneel().ZetTekst(k, tekst); });
-            });
+            // A value is applied when the user is done with it, never half typed: "8" on the way to
+            // "80" would meet the proportion rules and limits of a number nobody meant.
+            connect(box, &QLineEdit::textEdited, this,
+                    [this, k](const QString &tekst) { m_blad.maatpaneel().Typ(k, tekst); });
+            connect(box, &QLineEdit::editingFinished, this,
+                    [this, k] { bezig([&] { m_blad.maatpaneel().Bevestig(k); }); });
             m_min[k] = panel.findChild<QAbstractButton *>(QStringLiteral("cmdMin_%1").arg(k));
             m_plus[k] = panel.findChild<QAbstractButton *>(QStringLiteral("cmdPlus_%1").arg(k));
             if (m_min[k])
