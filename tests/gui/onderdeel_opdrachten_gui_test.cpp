@@ -422,6 +422,7 @@ TEST_F(OnderdeelProgrammaTest, AGlassDoorKeepsItsShelvesThroughDepthDeleteSaveAn
     diepte->setFocus();
     diepte->selectAll();
     QTest::keyClicks(diepte, QStringLiteral("40"));
+    QTest::keyClick(diepte, Qt::Key_Return);
     const qint16 deurDiepte = record(QStringLiteral("deur3g"))->Diepte;
     ASSERT_NE(record(QStringLiteral("legplank_deur3g_0")), nullptr);
     EXPECT_EQ(record(QStringLiteral("legplank_deur3g_0"))->Diepte, deurDiepte);
