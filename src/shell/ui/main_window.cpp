@@ -1,6 +1,9 @@
 #include "shell/ui/main_window.h"
 #include "core/ui/message_box.h"
 #include "core/ui/ui_style.h"
+#include "elements/ui/colour_overview.h"
+#include "elements/ui/explanation_window.h"
+#include "net/versiecontrole.h"
 #include "sheet/onderdeel_opdrachten.h"
 #include "shell/ui/bottom_panel.h"
 #include "shell/ui/panel_button.h"
@@ -122,8 +125,11 @@ void MDIForm1::bouwMenus()
 
     QMenu *uitleg = balk->addMenu(QStringLiteral("  &Uitleg onderdelen  "));
     uitleg->setObjectName(QStringLiteral("mnuUitleg"));
-    voegToe(uitleg, QStringLiteral("Meubel elementen"), QStringLiteral("mnuMeubelElementen"));
-    voegToe(uitleg, QStringLiteral("Kleuren"), QStringLiteral("mnuKleuren"));
+    QAction *elementen =
+        voegToe(uitleg, QStringLiteral("Meubel elementen"), QStringLiteral("mnuMeubelElementen"), true);
+    connect(elementen, &QAction::triggered, this, &MDIForm1::ToonUitleg);
+    QAction *kleuren = voegToe(uitleg, QStringLiteral("Kleuren"), QStringLiteral("mnuKleuren"), true);
+    connect(kleuren, &QAction::triggered, this, &MDIForm1::ToonKleuren);
 
     QMenu *help = balk->addMenu(QStringLiteral("  &Help  "));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -134,7 +140,9 @@ void MDIForm1::bouwMenus()
     QAction *website =
         voegToe(help, QStringLiteral("Bezoek onze website"), QStringLiteral("mnuWebsite"), true);
     connect(website, &QAction::triggered, this, &MDIForm1::BezoekWebsite);
-    voegToe(help, QStringLiteral("Controleer op nieuwe versie"), QStringLiteral("mnuVersie"));
+    QAction *versie =
+        voegToe(help, QStringLiteral("Controleer op nieuwe versie"), QStringLiteral("mnuVersie"), true);
+    connect(versie, &QAction::triggered, this, &MDIForm1::ControleerVersie);
     help->addSeparator();
     voegToe(help, QStringLiteral("Over Hortelbrink"), QStringLiteral("mnuOver"));
 
@@ -276,4 +284,29 @@ void MDIForm1::OpenHelp()
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(pad));
+}
+
+void MDIForm1::ToonUitleg()
+{
+    frmUitleg uitleg(m_programma.Afwerking(), m_programma.Elementen(), this);
+    uitleg.exec();
+}
+
+void MDIForm1::ToonKleuren()
+{
+    frmKleuren kleuren(m_programma.Afwerking(), this);
+    kleuren.exec();
+}
+
+void MDIForm1::ControleerVersie()
+{
+    if (!m_versiecontrole) {
+        m_versiecontrole = new Versiecontrole(this);
+        connect(m_versiecontrole, &Versiecontrole::Bericht, this, [this](const QString &tekst) {
+            MessageBox::show(this, m_programma.Titel(), tekst, QMessageBox::Ok, QMessageBox::NoIcon);
+        });
+    }
+    const QString host = m_programma.instellingen().Verbinding(QLatin1String(Verbindingen::Ontwikkelaar));
+    m_versiecontrole->Start(Versieadres(host, m_programma.Merkpostbus), Programmaversie::Huidig(),
+                            QStringLiteral("Hortelbrink"));
 }

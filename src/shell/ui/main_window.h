@@ -9,6 +9,7 @@
 class BottomPanel;
 class Programma;
 class QMenu;
+class Versiecontrole;
 
 class MDIForm1 : public QMainWindow
 {
@@ -44,6 +45,11 @@ class MDIForm1 : public QMainWindow
     // Hook for the start screen: shown after "Nieuw meubel" (the main window stays when unset).
     void setToonStartscherm(std::function<void()> toon) { m_toonStartscherm = std::move(toon); }
 
+    // "Controleer op nieuwe versie": starts the check and returns at once; its answer comes in a
+    // message box, a failure says nothing.
+    void ControleerVersie();
+    Versiecontrole *versiecontrole() const { return m_versiecontrole; }
+
   protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -53,6 +59,8 @@ class MDIForm1 : public QMainWindow
     void KiesRecentOntwerp(int k);
     void BezoekWebsite();
     void OpenHelp();
+    void ToonUitleg();
+    void ToonKleuren();
 
     Programma &m_programma;
     BottomPanel *m_panel = nullptr;
@@ -64,4 +72,5 @@ class MDIForm1 : public QMainWindow
     std::function<void()> m_toonStartscherm;
     std::function<void()> m_nieuwOntwerp;
     bool m_sluitenBezig = false;
+    Versiecontrole *m_versiecontrole = nullptr;
 };

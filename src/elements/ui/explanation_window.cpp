@@ -1,0 +1,169 @@
+#include "elements/ui/explanation_window.h"
+#include "core/ui/ui_style.h"
+#include "elements/explanation_pages.h"
+#include "elements/ui/explanation_kit.h"
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+frmUitleg::frmUitleg(clsAfwerking &afwerking, clsElementen &elementen, QWidget *parent)
+    : QDialog(parent), m_afwerking(afwerking), m_elementen(elementen)
+{
+    setObjectName(QStringLiteral("frmUitleg"));
+    setWindowTitle(QStringLiteral("Uitleg Onderdelen"));
+    setWindowFlags(Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(UiStijl::Verdana());
+    setModal(true);
+    Uitlegstijl::ZetAchtergrond(this, UiStijl::Dialoog());
+
+    auto *hoofd = new QHBoxLayout(this);
+    hoofd->setContentsMargins(0, 0, 8, 8);
+    hoofd->setSpacing(8);
+
+    auto *links = new QWidget(this);
+    links->setObjectName(QStringLiteral("fraKeuze"));
+    Uitlegstijl::ZetAchtergrond(links, UiStijl::Venster());
+    auto *linksLayout = new QVBoxLayout(links);
+    linksLayout->setContentsMargins(10, 12, 10, 12);
+    linksLayout->setSpacing(4);
+    linksLayout->addWidget(Uitlegstijl::Tekst(QStringLiteral("Selecteer een onderdeel"), UiStijl::Verdana(),
+                                              Uitlegstijl::Rood(), Qt::AlignLeft, links));
+    const QList<Uitlegpagina> &paginas = Uitlegpaginas();
+    for (int i = 0; i < paginas.size(); ++i) {
+        QPushButton *knop =
+            Uitlegstijl::Knop(paginas[i].Knop, QStringLiteral("cmdOnderdeel_%1").arg(i), links);
+        connect(knop, &QPushButton::clicked, this, [this, i] { KiesPagina(i); });
+        linksLayout->addWidget(knop);
+        m_knoppen << knop;
+    }
+    linksLayout->addStretch(1);
+    m_sluit = Uitlegstijl::Knop(QStringLiteral("Sluit scherm"), QStringLiteral("cmdSluit"), links);
+    connect(m_sluit, &QPushButton::clicked, this, &QDialog::accept);
+    linksLayout->addWidget(m_sluit);
+    links->setFixedWidth(UiStijl::Px(2250));
+    hoofd->addWidget(links);
+
+    // The pages share one place; only the chosen one is shown.
+    auto *rechts = new QVBoxLayout;
+    rechts->setContentsMargins(0, 8, 0, 0);
+    m_stapel = new QStackedWidget(this);
+    m_stapel->setObjectName(QStringLiteral("fraPaginas"));
+    for (int i = 0; i < paginas.size(); ++i) {
+        QWidget *pagina = maakPagina(i);
+        m_stapel->addWidget(pagina);
+        m_paginas << pagina;
+    }
+    rechts->addWidget(m_stapel);
+    hoofd->addLayout(rechts, 1);
+
+    setFixedSize(sizeHint().expandedTo(QSize(UiStijl::Px(11355), UiStijl::Px(5430))));
+}
+
+QWidget *frmUitleg::maakPagina(int index)
+{
+    const Uitlegpagina &p = Uitlegpaginas()[index];
+    auto *pagina = new QWidget(this);
+    pagina->setObjectName(QStringLiteral("fraPagina_%1").arg(index));
+    Uitlegstijl::ZetAchtergrond(pagina, Qt::white);
+    pagina->setMinimumSize(UiStijl::Px(8895), UiStijl::Px(5655));
+
+    auto *layout = new QVBoxLayout(pagina);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setSpacing(8);
+    auto *kop = Uitlegstijl::Tekst(p.Kop, UiStijl::Verdana(14.25, true), Qt::black, Qt::AlignLeft, pagina);
+    kop->setObjectName(QStringLiteral("lblKop"));
+    layout->addWidget(kop);
+
+    const QFont omschrijvingFont = p.KleineOmschrijvingen ? UiStijl::Verdana(6.75) : UiStijl::Verdana();
+    const int rijen = (p.Items.size() + p.Kolommen - 1) / p.Kolommen;
+    auto *raster = new QGridLayout;
+    raster->setHorizontalSpacing(10);
+    raster->setVerticalSpacing(3);
+    QList<StretchedPicture *> plaatjes;
+    int rasterRij = 0;
+    for (int rij = 0; rij < rijen; ++rij) {
+        const int bijschriftRij = rasterRij++;
+        const int plaatjeRij = rasterRij++;
+        const int omschrijvingRij = rasterRij++;
+        raster->setRowStretch(plaatjeRij, 1);
+        for (int k = 0; k < p.Kolommen; ++k) {
+            const int n = rij * p.Kolommen + k;
+            if (n >= p.Items.size()) break;
+            const Uitlegitem &item = p.Items[n];
+            const QFont bijschriftFont =
+                p.KleineBijschriften && rij == 0 ? UiStijl::Verdana(6.75) : UiStijl::Verdana();
+            auto *bijschrift = Uitlegstijl::Tekst(item.Bijschrift, bijschriftFont, Uitlegstijl::Rood(),
+                                                  Qt::AlignHCenter | Qt::AlignBottom, pagina);
+            bijschrift->setObjectName(QStringLiteral("lblBijschrift_%1").arg(n));
+            auto *plaatje = new StretchedPicture(pagina);
+            plaatje->setObjectName(QStringLiteral("imgOnderdeel_%1").arg(n));
+            raster->addWidget(bijschrift, bijschriftRij, k);
+            raster->addWidget(plaatje, plaatjeRij, k);
+            if (!item.Omschrijving.isEmpty()) {
+                auto *omschrijving = Uitlegstijl::Tekst(item.Omschrijving, omschrijvingFont, Qt::black,
+                                                        Qt::AlignLeft | Qt::AlignTop, pagina);
+                omschrijving->setObjectName(QStringLiteral("lblOmschrijving_%1").arg(n));
+                raster->addWidget(omschrijving, omschrijvingRij, k);
+            }
+            plaatjes << plaatje;
+        }
+        for (const Gedeeldeomschrijving &g : p.Gedeeld) {
+            if (g.Rij != rij) continue;
+            auto *omschrijving = Uitlegstijl::Tekst(g.Tekst, omschrijvingFont, Qt::black,
+                                                    Qt::AlignHCenter | Qt::AlignTop, pagina);
+            raster->addWidget(omschrijving, omschrijvingRij, g.EersteKolom, 1, g.Kolommen);
+        }
+        if (p.Scheidingslijn && rij + 1 < rijen) {
+            auto *lijn = new QFrame(pagina);
+            lijn->setObjectName(QStringLiteral("linScheiding"));
+            lijn->setFrameShape(QFrame::HLine);
+            lijn->setFrameShadow(QFrame::Plain);
+            raster->addWidget(lijn, rasterRij++, 0, 1, p.Kolommen);
+        }
+    }
+    for (int k = 0; k < p.Kolommen; ++k)
+        raster->setColumnStretch(k, 1);
+    layout->addLayout(raster, 1);
+
+    if (!p.Noot.isEmpty()) {
+        auto *noot =
+            Uitlegstijl::Tekst(p.Noot, UiStijl::Verdana(), Uitlegstijl::Groen(), Qt::AlignLeft, pagina);
+        noot->setObjectName(QStringLiteral("lblNoot"));
+        layout->addWidget(noot);
+    }
+    m_plaatjes << plaatjes;
+    return pagina;
+}
+
+void frmUitleg::vulPlaatjes()
+{
+    const QList<Uitlegpagina> &paginas = Uitlegpaginas();
+    for (int i = 0; i < paginas.size(); ++i)
+        for (int n = 0; n < paginas[i].Items.size(); ++n)
+            m_plaatjes[i][n]->setPicture(Uitlegplaatje(paginas[i].Items[n], m_afwerking, m_elementen));
+}
+
+int frmUitleg::HuidigePagina() const
+{
+    return m_stapel->currentIndex();
+}
+
+void frmUitleg::KiesPagina(int index)
+{
+    if (index < 0 || index >= m_paginas.size()) return;
+    m_stapel->setCurrentIndex(index);
+    for (int i = 0; i < m_knoppen.size(); ++i)
+        Uitlegstijl::ZetGekozen(m_knoppen[i], i == index);
+}
+
+void frmUitleg::showEvent(QShowEvent *event)
+{
+    vulPlaatjes();
+    KiesPagina(0);
+    QDialog::showEvent(event);
+}
