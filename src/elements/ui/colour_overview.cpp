@@ -66,6 +66,7 @@ frmKleuren::frmKleuren(clsAfwerking &afwerking, QWidget *parent) : QDialog(paren
         auto *plaatje = new StretchedPicture(rechts);
         plaatje->setObjectName(QStringLiteral("imgKleur_%1").arg(i));
         plaatje->setMinimumSize(UiStijl::Px(3300), UiStijl::Px(1650));
+        plaatje->setMaximumHeight(UiStijl::Px(2100));
         const int rij = i < 2 ? 0 : 2;
         const int kolom = i < 2 ? i * 2 : 1;
         stalen->addWidget(bijschrift, rij, kolom, 1, 2);
@@ -73,7 +74,8 @@ frmKleuren::frmKleuren(clsAfwerking &afwerking, QWidget *parent) : QDialog(paren
         m_bijschrift << bijschrift;
         m_plaatje << plaatje;
     }
-    rechtsLayout->addLayout(stalen, 1);
+    rechtsLayout->addLayout(stalen);
+    rechtsLayout->addStretch(1);
     auto *noot = Uitlegstijl::Tekst(
         QStringLiteral("Het is uiteraard mogelijk om het meubel in een andere kleur af te werken. Informeer "
                        "daarvoor naar de mogelijkheden bij uw Hortelbrink."),

@@ -2,10 +2,14 @@
 #include "core/ui/ui_style.h"
 #include <QLabel>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 StretchedPicture::StretchedPicture(QWidget *parent) : QWidget(parent)
 {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    QSizePolicy beleid(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    beleid.setHeightForWidth(true);
+    setSizePolicy(beleid);
     setMinimumSize(40, 40);
 }
 
@@ -18,11 +22,18 @@ void StretchedPicture::setPicture(const Picture &picture)
 
 QSize StretchedPicture::sizeHint() const
 {
-    if (m_picture.isEmpty()) return {80, 80};
-    // The picture's own size on screen, kept within what a page can give one item.
-    QSizeF s(UiStijl::Px(m_picture.widthTwips()), UiStijl::Px(m_picture.heightTwips()));
-    s.scale(QSizeF(240, 160).boundedTo(s.expandedTo(QSizeF(40, 40))), Qt::KeepAspectRatio);
-    return s.toSize();
+    // Small on purpose: the page decides the size, the picture fills what its row leaves over.
+    if (m_picture.isEmpty() || m_picture.heightTwips() <= 0) return {64, 64};
+    const double verhouding = m_picture.widthTwips() / m_picture.heightTwips();
+    return verhouding >= 1 ? QSize(64, std::max(40, int(64 / verhouding)))
+                           : QSize(std::max(40, int(64 * verhouding)), 64);
+}
+
+int StretchedPicture::heightForWidth(int width) const
+{
+    if (m_picture.isEmpty() || m_picture.widthTwips() <= 0) return width;
+    const int hoogte = int(std::lround(width * m_picture.heightTwips() / m_picture.widthTwips()));
+    return std::clamp(hoogte, minimumHeight(), maximumHeight());
 }
 
 void StretchedPicture::paintEvent(QPaintEvent *)

@@ -19,6 +19,9 @@ class StretchedPicture : public QWidget
     const Picture &picture() const { return m_picture; }
 
     QSize sizeHint() const override;
+    // The box takes the picture's proportions, so caption, picture and description stay together.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
   protected:
     void paintEvent(QPaintEvent *event) override;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 frmUitleg::frmUitleg(clsAfwerking &afwerking, clsElementen &elementen, QWidget *parent)
     : QDialog(parent), m_afwerking(afwerking), m_elementen(elementen)
@@ -53,6 +54,7 @@ frmUitleg::frmUitleg(clsAfwerking &afwerking, clsElementen &elementen, QWidget *
     rechts->setContentsMargins(0, 8, 0, 0);
     m_stapel = new QStackedWidget(this);
     m_stapel->setObjectName(QStringLiteral("fraPaginas"));
+    m_stapel->setFixedWidth(UiStijl::Px(8895));
     for (int i = 0; i < paginas.size(); ++i) {
         QWidget *pagina = maakPagina(i);
         m_stapel->addWidget(pagina);
@@ -61,7 +63,11 @@ frmUitleg::frmUitleg(clsAfwerking &afwerking, clsElementen &elementen, QWidget *
     rechts->addWidget(m_stapel);
     hoofd->addLayout(rechts, 1);
 
-    setFixedSize(sizeHint().expandedTo(QSize(UiStijl::Px(11355), UiStijl::Px(5430))));
+    // As wide as the pages need, and as high as the fullest page needs at that width.
+    const int breedte = std::max(sizeHint().width(), UiStijl::Px(11355));
+    const int hoogte =
+        layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(breedte) : sizeHint().height();
+    setFixedSize(breedte, std::max(hoogte, UiStijl::Px(5430)));
 }
 
 QWidget *frmUitleg::maakPagina(int index)
@@ -70,7 +76,8 @@ QWidget *frmUitleg::maakPagina(int index)
     auto *pagina = new QWidget(this);
     pagina->setObjectName(QStringLiteral("fraPagina_%1").arg(index));
     Uitlegstijl::ZetAchtergrond(pagina, Qt::white);
-    pagina->setMinimumSize(UiStijl::Px(8895), UiStijl::Px(5655));
+    pagina->setFixedWidth(UiStijl::Px(8895));
+    pagina->setMinimumHeight(UiStijl::Px(5655));
 
     auto *layout = new QVBoxLayout(pagina);
     layout->setContentsMargins(12, 8, 12, 8);
@@ -90,7 +97,6 @@ QWidget *frmUitleg::maakPagina(int index)
         const int bijschriftRij = rasterRij++;
         const int plaatjeRij = rasterRij++;
         const int omschrijvingRij = rasterRij++;
-        raster->setRowStretch(plaatjeRij, 1);
         for (int k = 0; k < p.Kolommen; ++k) {
             const int n = rij * p.Kolommen + k;
             if (n >= p.Items.size()) break;
@@ -102,6 +108,8 @@ QWidget *frmUitleg::maakPagina(int index)
             bijschrift->setObjectName(QStringLiteral("lblBijschrift_%1").arg(n));
             auto *plaatje = new StretchedPicture(pagina);
             plaatje->setObjectName(QStringLiteral("imgOnderdeel_%1").arg(n));
+            // A page of one row gives its pictures the room; two rows share it.
+            plaatje->setMaximumHeight(rijen == 1 ? 190 : 100);
             raster->addWidget(bijschrift, bijschriftRij, k);
             raster->addWidget(plaatje, plaatjeRij, k);
             if (!item.Omschrijving.isEmpty()) {
@@ -128,7 +136,8 @@ QWidget *frmUitleg::maakPagina(int index)
     }
     for (int k = 0; k < p.Kolommen; ++k)
         raster->setColumnStretch(k, 1);
-    layout->addLayout(raster, 1);
+    layout->addLayout(raster);
+    layout->addStretch(1);
 
     if (!p.Noot.isEmpty()) {
         auto *noot =
