@@ -4,6 +4,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringList>
+#include <QVariant>
 
 namespace
 {
@@ -129,9 +130,11 @@ void Versiecontrole::afgerond()
     reply->disconnect(this);
     reply->deleteLater();
 
-    // A server that answered (even with an error page) has its text judged; no answer at all, or
-    // no answer in time, ends the check in silence.
-    const bool beantwoord = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    // Only a file the server really sent is judged. No answer at all, no answer in time, or an error
+    // page (missing file, server fault) ends the check in silence: an error page's HTML is no version,
+    // and telling the user a newer version "<html>..." exists would send him looking for nothing.
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const bool beantwoord = status.isValid() && status.toInt() < 400;
     const bool vol = m_gelezen.size() >= MaximaalGelezen;
     const bool afgebroken = !vol && (m_opgegeven || reply->error() == QNetworkReply::OperationCanceledError ||
                                      reply->error() == QNetworkReply::TimeoutError);

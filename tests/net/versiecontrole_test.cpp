@@ -132,14 +132,13 @@ TEST_F(VersiecontroleTest, ReadsAtMost2048BytesOfALongReply)
     EXPECT_EQ(berichten[0], Nieuwer(QString::fromLatin1(lang.left(2047))));
 }
 
-TEST_F(VersiecontroleTest, AnErrorPageOfTheServerIsShownAsTheVersionItGave)
+TEST_F(VersiecontroleTest, AnErrorPageOfTheServerEndsSilently)
 {
+    // No version file on the server: it answers 404 with an HTML page, which is no version.
     LokaleWebserver server;
     ASSERT_TRUE(server.Start());
     ASSERT_TRUE(Controleer(server.Host()));
-    ASSERT_EQ(berichten.size(), 1);
-    EXPECT_TRUE(berichten[0].startsWith(QStringLiteral("U heeft nu versie 3.4.5 draaien.\nVersie ")));
-    EXPECT_TRUE(berichten[0].contains(QStringLiteral("404"))) << berichten[0].toStdString();
+    EXPECT_TRUE(berichten.isEmpty()) << berichten.value(0).toStdString();
 }
 
 TEST_F(VersiecontroleTest, ARefusedConnectionEndsSilently)
