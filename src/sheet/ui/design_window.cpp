@@ -183,7 +183,7 @@ Form1::Form1(Programma &programma, QWidget *parent) : QWidget(parent), m_p(progr
     m_timer.setInterval(1);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         const bool zichtbaar = m_blad.HandlesZichtbaar();
-        m_blad.Tik();
+        m_blad.slepen().Tik();
         if (zichtbaar != m_blad.HandlesZichtbaar()) m_picture1->update();
         if (!m_blad.Verplaatsen) m_timer.stop();
     });
@@ -432,7 +432,7 @@ void Form1::ZetPaletten()
     const auto twips = [](const QWidget *w) {
         return QRectF(w->x() * 15.0, w->y() * 15.0, w->width() * 15.0, w->height() * 15.0);
     };
-    m_blad.ZetPaletten(twips(m_frame1), twips(m_frame4), !m_attributenVerborgen);
+    m_blad.slepen().ZetPaletten(twips(m_frame1), twips(m_frame4), !m_attributenVerborgen);
 }
 
 // ---- Palettes ----
@@ -509,7 +509,7 @@ void Form1::PaletBeweeg(PaletPlaatje *plaatje, QMouseEvent *event)
     sleep.previewTop = plaatje->topTwips;
     sleep.attribuutFrameLeft = m_frame4->x() * 15.0;
     sleep.muisOpBlad = SheetView::NaarTwips(m_picture1->mapFromGlobal(event->globalPosition()));
-    const Overdracht overdracht = m_blad.PaletSleepStart(sleep);
+    const Overdracht overdracht = m_blad.plaatsen().PaletSleepStart(sleep);
     if (overdracht.control) {
         m_picture1->NeemSleepOver(overdracht.control, overdracht.punt);
         if (m_blad.Verplaatsen && !m_timer.isActive()) m_timer.start();
@@ -539,30 +539,30 @@ void Form1::setToolbarCommando(int i, std::function<void()> commando)
 void Form1::Beginraster()
 {
     frmBeginraster dialoog(
-        m_blad.RasterHoogte(), m_blad.RasterBreedte(),
+        m_blad.raster().Hoogte(), m_blad.raster().Breedte(),
         [this](const QString &hoogte, const QString &breedte) {
-            return m_blad.MaakRaster(hoogte, breedte, m_picture1->BladBreedte(), m_picture1->BladHoogte());
+            return m_blad.raster().Maak(hoogte, breedte, m_picture1->BladBreedte(), m_picture1->BladHoogte());
         },
-        [this] { m_blad.VerwijderRaster(); }, this);
+        [this] { m_blad.raster().Verwijder(); }, this);
     dialoog.exec();
     Bijwerken();
 }
 
 void Form1::Meetlint()
 {
-    m_blad.StartMeetlint();
+    m_blad.meetlint().Start();
     m_picture1->setCursor(Qt::CrossCursor);
 }
 
 void Form1::NieuweGroep()
 {
-    m_blad.NieuweGroep();
+    m_blad.groepen().NieuweGroep();
     Bijwerken();
 }
 
 void Form1::NieuwOntwerp()
 {
-    m_blad.WisBesturingen();
+    m_blad.besturingen().WisBesturingen();
     m_blad.Leegmaken();
     m_picture1->unsetCursor();
     Bijwerken();
@@ -584,19 +584,19 @@ void Form1::SyncGroepen()
                                             "QRadioButton:hover { background-color: %1; }")
                                  .arg(UiStijl::Gekozen().name()));
         connect(optie, &QRadioButton::clicked, this, [this, groep] {
-            m_blad.KiesGroep(groep);
+            m_blad.groepen().KiesGroep(groep);
             Bijwerken();
         });
         optie->show();
         m_optMeubel.append(optie);
     }
     for (int k = 0; k < int(m_optMeubel.size()); ++k) {
-        const QRectF r = m_blad.GroepOptie(k + 1);
+        const QRectF r = m_blad.groepen().GroepOptie(k + 1);
         Zet(m_optMeubel[k], r.x(), r.y(), r.width(), r.height());
         m_optMeubel[k]->setChecked(k + 1 == m_p.Stijl.HuidigeGroep);
     }
-    const bool knoppen = m_blad.GroepKnoppenZichtbaar();
-    const QRectF toon = m_blad.ToonGroepKnop(), weg = m_blad.VerwijderGroepKnop();
+    const bool knoppen = m_blad.groepen().GroepKnoppenZichtbaar();
+    const QRectF toon = m_blad.groepen().ToonGroepKnop(), weg = m_blad.groepen().VerwijderGroepKnop();
     Zet(m_cmdShowgroep, toon.x(), toon.y(), toon.width(), toon.height());
     Zet(m_cmdVerwijdergroep, weg.x(), weg.y(), weg.width(), weg.height());
     m_cmdShowgroep->setVisible(knoppen);
@@ -605,10 +605,10 @@ void Form1::SyncGroepen()
 
 void Form1::ToonGroep()
 {
-    m_blad.ToonGroep();
+    m_blad.groepen().ToonGroep();
     Bijwerken();
-    frmGroepok venster([this] { m_blad.VerbergGroepen(); }, this);
-    const QRectF weg = m_blad.VerwijderGroepKnop();
+    frmGroepok venster([this] { m_blad.groepen().VerbergGroepen(); }, this);
+    const QRectF weg = m_blad.groepen().VerwijderGroepKnop();
     venster.move(m_picture1->mapToGlobal(QPoint(Px(weg.right() + 240), Px(weg.top()))));
     venster.exec();
     Bijwerken();
@@ -616,7 +616,7 @@ void Form1::ToonGroep()
 
 void Form1::VerwijderGroep()
 {
-    m_blad.VerwijderGroep();
+    m_blad.groepen().VerwijderGroep();
     Bijwerken();
 }
 
@@ -659,23 +659,23 @@ void Form1::Bijwerken()
     }
     SyncGroepen();
 
-    const bool raster = m_blad.RasterZichtbaar();
+    const bool raster = m_blad.raster().Zichtbaar();
     m_lblRasterBreedte->setVisible(raster);
     m_lblRasterHoogte->setVisible(raster);
     if (raster) {
         const double labelHoogte = 255;
-        m_lblRasterBreedte->setText(m_blad.RasterBreedte());
-        m_lblRasterHoogte->setText(m_blad.RasterHoogte());
-        const QRectF b = m_blad.RasterBreedteLabel(labelHoogte);
+        m_lblRasterBreedte->setText(m_blad.raster().Breedte());
+        m_lblRasterHoogte->setText(m_blad.raster().Hoogte());
+        const QRectF b = m_blad.raster().BreedteLabel(labelHoogte);
         Zet(m_lblRasterBreedte, b.x(), b.y(), b.width(), b.height());
         const double labelBreedte =
-            (m_lblRasterHoogte->fontMetrics().horizontalAdvance(m_blad.RasterHoogte()) + 4) * 15.0;
-        const QRectF h = m_blad.RasterHoogteLabel(labelBreedte, labelHoogte);
+            (m_lblRasterHoogte->fontMetrics().horizontalAdvance(m_blad.raster().Hoogte()) + 4) * 15.0;
+        const QRectF h = m_blad.raster().HoogteLabel(labelBreedte, labelHoogte);
         Zet(m_lblRasterHoogte, h.x(), h.y(), h.width(), h.height());
     }
-    m_frame6->setVisible(m_blad.Modus == QLatin1String("wijzigen"));
+    m_frame6->setVisible(m_blad.programma().Modus == Ontwerpmodus::Wijzigen);
     LegOnderDeOnderdelen(m_picture1->Onderdelenvlak(), Onderlaag());
-    if (m_blad.MeetlintActief()) m_picture1->setCursor(Qt::CrossCursor);
+    if (m_blad.meetlint().Actief()) m_picture1->setCursor(Qt::CrossCursor);
     m_picture1->update();
     emit bladGewijzigd();
 }
@@ -689,7 +689,7 @@ bool Form1::eventFilter(QObject *object, QEvent *event)
         }
         if (object == m_frame1 || object == m_frame3 || object == m_frame4) {
             // A click beside the sheet ends whatever drag or resize was going on.
-            m_blad.BuitenBladGeklikt();
+            m_blad.slepen().BuitenBladGeklikt();
             m_picture1->unsetCursor();
             Bijwerken();
         }
