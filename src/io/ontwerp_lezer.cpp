@@ -344,14 +344,15 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
             const EerdereNaamgenotenOpzij opzij(tabel, slot);
             blad.besturingen().LoadBesturing(e.Naam, e.Index, e.Onderdeel, e.Soort, e.Groep);
             qint16 breedte = e.Breedte, hoogte = e.Hoogte, beslag = e.Beslag, scharnieren = e.Scharnieren;
-            opgezet = blad.besturingen().SetBesturing(e.Naam, e.Index, breedte, hoogte, e.Left, e.Top, beslag, scharnieren,
-                                        e.Onderdeel, e.Soort, e.Groep);
+            opgezet = blad.besturingen().SetBesturing(e.Naam, e.Index, breedte, hoogte, e.Left, e.Top, beslag,
+                                                      scharnieren, e.Onderdeel, e.Soort, e.Groep);
         }
         if (!opgezet) {
             // The error box was shown; the element goes without leaving its control or slot taken.
             tabel.Slots()[slot] = Element();
             tabel.SetBezet(e.Onderdeel, e.Index, false);
-            blad.besturingen().HideBesturing(blad.besturingen().Getbesturing(e.Naam, e.Index, e.Groep), e.Naam, e.Groep);
+            blad.besturingen().HideBesturing(blad.besturingen().Getbesturing(e.Naam, e.Index, e.Groep),
+                                             e.Naam, e.Groep);
             continue;
         }
         tabel.SetBezet(e.Onderdeel, e.Index, true);

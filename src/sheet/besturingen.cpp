@@ -21,6 +21,11 @@ const QString kLaadFout =
 const QString kZetFout =
     QStringLiteral("Er heeft zich de volgende fout voorgedaan tijdens het veranderen van een onderdeel: ");
 
+// The two kinds the set-up treats apart from their range: the inner drawer draws a number as the
+// fronts do, and the top takes its colour from its name.
+constexpr int kInterieurlade = 55;
+constexpr int kKop = 61;
+
 bool Opent(const QString &naam)
 {
     return BeginsWith(naam, QStringLiteral("deur")) || BeginsWith(naam, QStringLiteral("rolluik")) ||
@@ -139,8 +144,10 @@ ElementControl *Bladbesturingen::LoadBesturing(const QString &naam, int index, i
         ElementControl &m = array->Load(index);
         koppel(m);
         if (m.Soort() != 0 || soort != 0) m.setSoort(soort);
-        if (onderdeel < 30 && !MatchesPattern(naam, QStringLiteral("openvak*"))) m.ZOrderFront();
-        if (onderdeel >= 50 || onderdeel < 30) m.sethoutsoort(m_p.Stijl.Houtsoort);
+        if (onderdeel < Soortnummer::EersteAttribuut && !MatchesPattern(naam, QStringLiteral("openvak*")))
+            m.ZOrderFront();
+        if (onderdeel >= Soortnummer::EersteInterieur || onderdeel < Soortnummer::EersteAttribuut)
+            m.sethoutsoort(m_p.Stijl.Houtsoort);
         // A reloaded element draws its number again when it is set up.
         Element kopie = m_p.Tabel.FindElement(naam, index, false);
         if (!StijlInstellen) kopie.Nummer = 0;
@@ -191,7 +198,7 @@ void Bladbesturingen::ZoekOuder(Element &attribuut) const
     const double my = attribuut.Top + attribuut.Hoogte / 2.0;
     const ElementTable &t = m_p.Tabel;
     for (int index = 0; index <= t.BezetUpperBound(); ++index) {
-        for (int kind = 1; kind <= 29; ++kind) {
+        for (int kind = 1; kind <= Soortnummer::LaatsteVoorkant; ++kind) {
             if (!t.Bezet(kind, index)) continue;
             const QString naam = m_p.Catalogus.Rij(kind).Naam;
             const ElementControl *c = Getbesturing(naam, index, 0);
@@ -224,7 +231,7 @@ bool Bladbesturingen::SetBesturing(const QString &naam, qint16 index, qint16 &br
                        QStringLiteral("Objectvariabele of blokvariabele With is niet ingesteld")};
 
         const bool opent = Opent(naam);
-        if (opent && !c->Visible()) c->setStatus(0);
+        if (opent && !c->Visible()) c->setStatus(OpenStatus::Dicht);
 
         const auto zetMaat = [&] {
             if (c->Width() != breedte) c->setWidth(breedte);
@@ -234,24 +241,25 @@ bool Bladbesturingen::SetBesturing(const QString &naam, qint16 index, qint16 &br
             if (kopie.Nummer == 0 && !kopie.Naam.isEmpty()) kopie.Nummer = qint16(tabel.NextNummer());
         };
 
-        if ((k < 30 || k >= 50) && naam != QLatin1String("pootje")) {
+        if ((k < Soortnummer::EersteAttribuut || k >= Soortnummer::EersteInterieur) &&
+            naam != QLatin1String("pootje")) {
             zetMaat();
             if (c->houtsoort() != stijl.Houtsoort) c->sethoutsoort(stijl.Houtsoort);
-            if (k == 61 && naam.size() > 3)
+            if (k == kKop && naam.size() > 3)
                 c->setKleur(KopKleur(naam.mid(4)));
             else
                 c->setKleur(stijl.Kleurindex);
             if ((soort != 0 || naam == QLatin1String("plint") || BeginsWith(naam, QStringLiteral("kop"))) &&
                 c->Soort() != soort)
                 c->setSoort(soort);
-            if (k < 30 || k == 55) trekNummer();
+            if (k < Soortnummer::EersteAttribuut || k == kInterieurlade) trekNummer();
         } else if (naam == QLatin1String("pootje")) {
             c->sethoutsoort(stijl.Houtsoort);
             c->setKleur(stijl.Kleurindex);
             c->setWidth(breedte);
             c->setHeight(hoogte);
             c->setSoort(soort);
-        } else if (k >= 30 && k <= 49) {
+        } else if (IsAttribuut(k)) {
             if (tabel.Bezet(k, index)) {
                 if (soort != 0) c->setSoort(soort);
                 zetMaat();
@@ -268,7 +276,7 @@ bool Bladbesturingen::SetBesturing(const QString &naam, qint16 index, qint16 &br
         c->setLeft(left);
         c->setTop(top);
         c->setVisible(true);
-        if (opent && c->Status() == 0) c->ZOrderFront();
+        if (opent && c->Status() == OpenStatus::Dicht) c->ZOrderFront();
 
         const int elementGroep = groep != 0 ? groep : (kopie.Groep != 0 ? kopie.Groep : stijl.HuidigeGroep);
         const int blok = Profielblok(elementGroep >= 1 && elementGroep <= stijl.Groepsstijlen.size()
@@ -292,15 +300,15 @@ bool Bladbesturingen::SetBesturing(const QString &naam, qint16 index, qint16 &br
         if (BeginsWith(naam, QStringLiteral("deur"))) {
             const int cijfer = naam.size() > 4 ? naam.at(4).digitValue() : 0;
             dwing(qint16(cijfer - 1 + 6 * blok));
-            qint16 glas = 0;
+            qint16 glas = GlasSoort::Hout;
             if (laatste == QLatin1Char('g'))
-                glas = 1;
+                glas = GlasSoort::Helder;
             else if (laatste == QLatin1Char('r'))
-                glas = 2;
+                glas = GlasSoort::Rook;
             else if (laatste == QLatin1Char('h'))
-                glas = 3;
+                glas = GlasSoort::GlasEnHout;
             else if (laatste == QLatin1Char('d'))
-                glas = 4;
+                glas = GlasSoort::Roedes;
             if (c->Glas() != glas) c->setGlas(glas);
             if (beslag != 0) {
                 qint16 v = beslag;
@@ -320,7 +328,9 @@ bool Bladbesturingen::SetBesturing(const QString &naam, qint16 index, qint16 &br
         } else if (BeginsWith(naam, QStringLiteral("klep3")) || BeginsWith(naam, QStringLiteral("klep4"))) {
             const bool dubbel = BeginsWith(naam, QStringLiteral("klep4"));
             klep(qint16((dubbel ? 3 : 2) + 5 * blok));
-            const qint16 glas = laatste == QLatin1Char('g') ? 1 : (laatste == QLatin1Char('h') ? 3 : 0);
+            const qint16 glas = laatste == QLatin1Char('g')   ? qint16(GlasSoort::Helder)
+                                : laatste == QLatin1Char('h') ? qint16(GlasSoort::GlasEnHout)
+                                                              : qint16(GlasSoort::Hout);
             if (c->Glas() != glas) c->setGlas(glas);
         } else if (naam == QLatin1String("werkblad1")) {
             beslagTerug();

@@ -1,5 +1,6 @@
 #include "sheet/interieur.h"
 #include "elements/control_names.h"
+#include "model/kind_ranges.h"
 #include "model/onderdelencatalogus.h"
 #include "model/text_match.h"
 #include "sheet/ontwerpblad.h"
@@ -413,7 +414,7 @@ void Interieur::ToonFittings(int modus)
 
     for (const Element &e : tabel.Slots()) {
         if (e.isFree() || !tabel.Bezet(e.Onderdeel, e.Index)) continue;
-        const bool attribuut = e.Onderdeel >= 30 && e.Onderdeel <= 49;
+        const bool attribuut = IsAttribuut(e.Onderdeel);
         if (!attribuut && !IsFitting(e.Onderdeel)) continue;
         ElementControl *c = m_blad.besturingen().Getbesturing(e.Naam, e.Index, e.Groep);
         if (!c) continue;

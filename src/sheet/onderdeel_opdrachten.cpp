@@ -3,6 +3,7 @@
 #include "elements/control_names.h"
 #include "elements/element_control.h"
 #include "model/kind_names.h"
+#include "model/kind_ranges.h"
 #include "model/onderdelencatalogus.h"
 #include "model/text_match.h"
 #include "sheet/bladregels.h"
@@ -25,6 +26,8 @@ bool Openbaar(const QString &array)
 }
 
 constexpr qint16 kGeen = -1;
+// The inner drawer takes hardware as the fronts do.
+constexpr int kInterieurlade = 55;
 using Beslagrij = std::array<qint16, 11>;
 
 // Hardware codes per item for each group of arrays; kGeen: the item does nothing there.
@@ -190,7 +193,7 @@ void Onderdeelopdrachten::Sluit()
     try {
         const Element e = m_blad.besturingen().ElementVan(*c);
         m_blad.programma().Tabel.SetGeopend(e.Onderdeel, c->index(), false);
-        c->setStatus(0);
+        c->setStatus(OpenStatus::Dicht);
         m_blad.interieur().ToonFittings(1);
     } catch (const Fout &) {
     }
@@ -380,7 +383,7 @@ bool Onderdeelopdrachten::BeslagitemsZichtbaar(const ElementControl &control) co
     if (e.isFree()) return false;
     // Open compartments have nothing to hold.
     if (e.Onderdeel == 3 || e.Onderdeel == 5) return false;
-    return e.Onderdeel < 30 || e.Onderdeel == 55;
+    return e.Onderdeel < Soortnummer::EersteAttribuut || e.Onderdeel == kInterieurlade;
 }
 
 void Onderdeelopdrachten::PaneelInDeur(int knop)

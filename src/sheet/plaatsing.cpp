@@ -1,5 +1,6 @@
 #include "sheet/plaatsing.h"
 #include "model/kind_names.h"
+#include "model/kind_ranges.h"
 #include "model/palette_table.h"
 #include "sheet/bladregels.h"
 #include "sheet/interieur.h"
@@ -46,7 +47,7 @@ ElementControl *Plaatsing::PlaatsNieuwOnderdeel(int k, qint16 s, qint16 x, qint1
 
     if (d == 0) {
         d = cat.Diepte;
-        if (k >= 5 && k <= 29) {
+        if (k >= 5 && k <= Soortnummer::LaatsteVoorkant) {
             // A new front takes the depth of the cabinet already on the sheet.
             for (const Element &e : tabel.Slots()) {
                 if (e.isFree() || e.Diepte <= 0) continue;

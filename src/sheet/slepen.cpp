@@ -68,7 +68,7 @@ void Slepen::ElementMouseDown(ElementControl &control, Qt::MouseButton button, b
     if (m_blad.meetlint().Actief()) {
         const Element e = m_p.Tabel.FindElement(ho.kindName, control.index(), false);
         // Attributes and interior fittings are no start points (a fitting's position is its host's).
-        if (!ho.kindName.isEmpty() && !(e.Onderdeel >= 30 && e.Onderdeel <= 59))
+        if (!ho.kindName.isEmpty() && !(IsAttribuut(e.Onderdeel) || IsInterieur(e.Onderdeel)))
             m_blad.meetlint().BeginBij(QPointF(x + e.Left, y + e.Top));
         return;
     }
@@ -219,7 +219,8 @@ void Slepen::ElementMouseUp(ElementControl &control, Qt::MouseButton button, boo
                 }
             }
             e = tabel.FindElement(naam, control.index(), false);
-        } else if (!e.isFree() && ((IsImg(control) && e.Onderdeel < 60) || naam == QLatin1String("pootje"))) {
+        } else if (!e.isFree() && ((IsImg(control) && e.Onderdeel < Soortnummer::EersteConstructie) ||
+                                   naam == QLatin1String("pootje"))) {
             if (!IsFitting(e.Onderdeel) && !opPalet) legOpBruikbaarBlad(control, e);
             e.Left = Bewaarbaar(control.Left());
             e.Top = Bewaarbaar(control.Top());

@@ -69,7 +69,8 @@ class MaatpaneelGuiTest : public HoofdvensterTest
                                    .Top = qint16(top),
                                    .Groep = qint16(p.Stijl.HuidigeGroep)});
         qint16 beslag = 0, scharnieren = 0;
-        blad().besturingen().SetBesturing(naam, qint16(i), b, h, left, top, beslag, scharnieren, qint16(k), 0, 0);
+        blad().besturingen().SetBesturing(naam, qint16(i), b, h, left, top, beslag, scharnieren, qint16(k), 0,
+                                          0);
         return blad().besturingen().Getbesturing(naam, i, 0);
     }
     // Types the keys into box k after selecting its text, as a user who double-clicks it does, and

@@ -443,7 +443,8 @@ TEST_F(OnderdeelProgrammaTest, AGlassDoorKeepsItsShelvesThroughDepthDeleteSaveAn
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(programma->Tabel.CountElements(), 2);
     ASSERT_NE(record(QStringLiteral("legplank_deur3g_0")), nullptr);
-    EXPECT_EQ(blad().besturingen().Getbesturing(QStringLiteral("legplank_deur3g_0"), 0, 0)->container(), open);
+    EXPECT_EQ(blad().besturingen().Getbesturing(QStringLiteral("legplank_deur3g_0"), 0, 0)->container(),
+              open);
 }
 
 TEST_F(OnderdeelProgrammaTest, AShelfSavedUnderItsDoorsFormerNameOpensInsideThatDoor)

@@ -48,7 +48,10 @@ class BestandsopdrachtenTest : public ::testing::Test
 
     QString pad(const QString &naam) const { return QDir(dir.path()).filePath(naam); }
 
-    void plaatsDeur(qint16 x) { ASSERT_NE(blad.plaatsen().PlaatsNieuwOnderdeel(14, 0, x, 200, 0, 0, 1200), nullptr); }
+    void plaatsDeur(qint16 x)
+    {
+        ASSERT_NE(blad.plaatsen().PlaatsNieuwOnderdeel(14, 0, x, 200, 0, 0, 1200), nullptr);
+    }
 
     // A design file with n doors, written by a second program so this one stays empty.
     QString ontwerpbestand(const QString &naam, int n)

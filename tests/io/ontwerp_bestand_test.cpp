@@ -449,7 +449,9 @@ TEST(OntwerpBestand, ImportAddsGroupsAndElementsAfterTheOpenDesign)
         EXPECT_EQ(gebruikt[i].Index, verwacht[i].index) << i;
         EXPECT_EQ(gebruikt[i].Groep, verwacht[i].groep) << i;
         EXPECT_EQ(gebruikt[i].Top, verwacht[i].top) << i;
-        EXPECT_NE(o.blad.besturingen().Getbesturing(gebruikt[i].Naam, gebruikt[i].Index, gebruikt[i].Groep), nullptr) << i;
+        EXPECT_NE(o.blad.besturingen().Getbesturing(gebruikt[i].Naam, gebruikt[i].Index, gebruikt[i].Groep),
+                  nullptr)
+            << i;
     }
     // The imported shelf follows its door to its new control index and hangs in it, not in the door
     // that had the file's index already.
@@ -608,7 +610,9 @@ TEST(OntwerpBestand, ImportKeepsEveryElementOnItsOwnControlAndHost)
                 const Element *host = MetBesturing(o.p, 15, delen[2].toInt());
                 ASSERT_NE(host, nullptr) << wie;
                 EXPECT_EQ(host->Groep, e.Groep) << wie;
-                EXPECT_EQ(c->container(), o.blad.besturingen().Getbesturing(host->Naam, host->Index, host->Groep)) << wie;
+                EXPECT_EQ(c->container(),
+                          o.blad.besturingen().Getbesturing(host->Naam, host->Index, host->Groep))
+                    << wie;
             } else if (e.Onderdeel >= 30 && e.Onderdeel <= 49) {
                 EXPECT_EQ(e.Ouder, QStringLiteral("deur3")) << wie;
                 const Element *host = MetBesturing(o.p, 15, e.OuderIndex);

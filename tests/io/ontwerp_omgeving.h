@@ -57,7 +57,8 @@ struct Omgeving {
                                    .HoogteCorrectie = double(cat.HoogteCorrectie),
                                    .DiepteCorrectie = double(cat.DiepteCorrectie)});
         qint16 sch = 0;
-        blad.besturingen().SetBesturing(naam, qint16(i), b, h, left, top, beslag, sch, qint16(k), soort, groep);
+        blad.besturingen().SetBesturing(naam, qint16(i), b, h, left, top, beslag, sch, qint16(k), soort,
+                                        groep);
         return blad.besturingen().Getbesturing(naam, i, groep);
     }
 

@@ -151,7 +151,7 @@ TEST_F(BruikbaarBladTest, TheStartGridIsCentredOnTheUsableSheet)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.breedte) + " on " + std::to_string(c.bladBreedte));
         ASSERT_TRUE(blad.raster().Maak(QString::fromLatin1(c.hoogte), QString::fromLatin1(c.breedte),
-                                    c.bladBreedte, c.bladHoogte));
+                                       c.bladBreedte, c.bladHoogte));
         EXPECT_EQ(blad.raster().Rect(), c.raster);
     }
 }

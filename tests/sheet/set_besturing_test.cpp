@@ -24,8 +24,8 @@ class SetBesturingTest : public BladFixture
                                        .Diepte = 1500,
                                        .Groep = qint16(groep)});
         Uitkomst u{false, breedte, hoogte, beslag, scharnieren};
-        u.gelukt = blad.besturingen().SetBesturing(naam, qint16(index), u.breedte, u.hoogte, 300, 600, u.beslag,
-                                     u.scharnieren, qint16(k), soort, groep);
+        u.gelukt = blad.besturingen().SetBesturing(naam, qint16(index), u.breedte, u.hoogte, 300, 600,
+                                                   u.beslag, u.scharnieren, qint16(k), soort, groep);
         return u;
     }
 };
@@ -321,7 +321,8 @@ TEST_F(SetBesturingTest, AnAttributeRecordsTheCatalogueKindOfTheFrontUnderItsCen
                                .Beslag = 9,
                                .Groep = 1});
     blad.besturingen().LoadBesturing(QStringLiteral("deur1g"), 1, 13, 0, 1);
-    blad.besturingen().SetBesturing(QStringLiteral("deur1g"), 1, b, h, 3000, 600, beslag, scharnieren, 13, 0, 1);
+    blad.besturingen().SetBesturing(QStringLiteral("deur1g"), 1, b, h, 3000, 600, beslag, scharnieren, 13, 0,
+                                    1);
 
     struct Case {
         qint16 left, top, breedte, hoogte;

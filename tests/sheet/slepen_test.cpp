@@ -176,8 +176,8 @@ TEST_F(SlepenTest, FeetMoveOnlySideways)
                                .Top = 2500,
                                .Groep = 1});
     qint16 b = 150, h = 150, beslag = 0, scharnieren = 0;
-    ASSERT_TRUE(
-        blad.besturingen().SetBesturing(QStringLiteral("pootje"), 0, b, h, 3000, 2500, beslag, scharnieren, 63, 0, 1));
+    ASSERT_TRUE(blad.besturingen().SetBesturing(QStringLiteral("pootje"), 0, b, h, 3000, 2500, beslag,
+                                                scharnieren, 63, 0, 1));
     ElementControl *poot = member("imgPootje", 0);
     sleep(*poot, 90, 90);
     EXPECT_EQ(poot->rect().topLeft(), QPointF(3090, 2500));

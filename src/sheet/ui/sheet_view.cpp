@@ -319,8 +319,8 @@ void SheetView::Verwerk(QEvent::Type type, QPointF pixels, Qt::MouseButton butto
         if (type == QEvent::MouseButtonPress)
             m_blad.slepen().SheetMouseDown(button, twips.x(), twips.y());
         else if (type == QEvent::MouseMove)
-            m_blad.slepen().SheetMouseMove(buttons.testFlag(Qt::LeftButton) ? Qt::LeftButton : Qt::NoButton, twips.x(),
-                                  twips.y());
+            m_blad.slepen().SheetMouseMove(buttons.testFlag(Qt::LeftButton) ? Qt::LeftButton : Qt::NoButton,
+                                           twips.x(), twips.y());
         else
             m_blad.slepen().SheetMouseUp(button, twips.x(), twips.y());
         break;
