@@ -53,7 +53,7 @@ void ZetKleurOveral(Programma &p, qint16 kleur)
 void WisOntwerp(Ontwerpblad &blad)
 {
     Programma &p = blad.programma();
-    blad.WisBesturingen();
+    blad.besturingen().WisBesturingen();
     blad.Leegmaken();
     p.Tabel.Reset();
     p.Stijl.HuidigeGroep = 1;
@@ -196,7 +196,7 @@ void ZoekImportOuder(const Ontwerpblad &blad, const Programma &p, int eersteSlot
     for (int i = eersteSlot; i < rijen.size(); ++i) {
         const Element &e = rijen[i];
         if (e.isFree() || e.Onderdeel < 1 || !IsVoorkant(e.Onderdeel)) continue;
-        const ElementControl *c = blad.Getbesturing(e.Naam, e.Index, e.Groep);
+        const ElementControl *c = blad.besturingen().Getbesturing(e.Naam, e.Index, e.Groep);
         if (!c || mx < c->Left() || mx > c->Left() + c->Width() || my < c->Top() ||
             my > c->Top() + c->Height())
             continue;
@@ -260,7 +260,7 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
             if (!e.isFree()) voorImport.append(e);
     }
     blad.Tafelweergave = false;
-    if (!openen) blad.NieuweGroep();
+    if (!openen) blad.groepen().NieuweGroep();
 
     const int eerste = s.HuidigeGroep;
     const int laatste = eerste + int(f.Groepen.size()) - 1;
@@ -342,22 +342,23 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
         bool opgezet = false;
         {
             const EerdereNaamgenotenOpzij opzij(tabel, slot);
-            blad.LoadBesturing(e.Naam, e.Index, e.Onderdeel, e.Soort, e.Groep);
+            blad.besturingen().LoadBesturing(e.Naam, e.Index, e.Onderdeel, e.Soort, e.Groep);
             qint16 breedte = e.Breedte, hoogte = e.Hoogte, beslag = e.Beslag, scharnieren = e.Scharnieren;
-            opgezet = blad.SetBesturing(e.Naam, e.Index, breedte, hoogte, e.Left, e.Top, beslag, scharnieren,
-                                        e.Onderdeel, e.Soort, e.Groep);
+            opgezet = blad.besturingen().SetBesturing(e.Naam, e.Index, breedte, hoogte, e.Left, e.Top, beslag,
+                                                      scharnieren, e.Onderdeel, e.Soort, e.Groep);
         }
         if (!opgezet) {
             // The error box was shown; the element goes without leaving its control or slot taken.
             tabel.Slots()[slot] = Element();
             tabel.SetBezet(e.Onderdeel, e.Index, false);
-            blad.HideBesturing(blad.Getbesturing(e.Naam, e.Index, e.Groep), e.Naam, e.Groep);
+            blad.besturingen().HideBesturing(blad.besturingen().Getbesturing(e.Naam, e.Index, e.Groep),
+                                             e.Naam, e.Groep);
             continue;
         }
         tabel.SetBezet(e.Onderdeel, e.Index, true);
         hoogsteGebruikt = qMax(hoogsteGebruikt, int(e.Index));
         ++slot;
-        blad.Selecteer(blad.Getbesturing(e.Naam, e.Index, e.Groep));
+        blad.Selecteer(blad.besturingen().Getbesturing(e.Naam, e.Index, e.Groep));
         blad.interieur().Ruimtecontrole(0);
     }
 
@@ -368,11 +369,11 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
     for (int i = 0; i <= tabel.UpperBound(); ++i) {
         Element e = tabel.Slots()[i];
         if (e.isFree()) continue;
-        ElementControl *c = blad.Getbesturing(e.Naam, e.Index, e.Groep);
+        ElementControl *c = blad.besturingen().Getbesturing(e.Naam, e.Index, e.Groep);
         if (IsAttribuut(e.Onderdeel)) {
             // An import leaves the attributes that were there on the fronts they lay on.
             if (openen)
-                blad.ZoekOuder(e);
+                blad.besturingen().ZoekOuder(e);
             else if (i >= eersteNieuweSlot)
                 ZoekImportOuder(blad, p, eersteNieuweSlot, e);
             tabel.Slots()[i].Ouder = e.Ouder;
@@ -385,7 +386,7 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
     for (int i = 0; i <= tabel.UpperBound(); ++i) {
         const Element e = tabel.Slots()[i];
         if (e.isFree()) continue;
-        ElementControl *c = blad.Getbesturing(e.Naam, e.Index, e.Groep);
+        ElementControl *c = blad.besturingen().Getbesturing(e.Naam, e.Index, e.Groep);
         if (!c) continue;
         if (e.Naam == QLatin1String("openvak") || e.Naam == QLatin1String("openvak1")) {
             blad.Selecteer(c);
@@ -402,7 +403,7 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
 
     // The design comes back in its styled state.
     blad.VerderOntwerpenZichtbaar = true;
-    blad.Modus = QStringLiteral("wijzigen");
+    blad.programma().Modus = Ontwerpmodus::Wijzigen;
     blad.Paneel().MatenBewerkbaar = false;
     if (blad.changed) blad.changed();
 }

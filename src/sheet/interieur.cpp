@@ -1,5 +1,6 @@
 #include "sheet/interieur.h"
 #include "elements/control_names.h"
+#include "model/kind_ranges.h"
 #include "model/onderdelencatalogus.h"
 #include "model/text_match.h"
 #include "sheet/ontwerpblad.h"
@@ -122,7 +123,7 @@ int Interieur::fittingSoort(const ElementControl &c)
 
 int Interieur::vrijeIndex(int kind) const
 {
-    const ElementTable &tabel = m_blad.m_p.Tabel;
+    const ElementTable &tabel = m_blad.programma().Tabel;
     for (int j = 0; j <= tabel.UpperBound(); ++j)
         if (!tabel.Bezet(kind, j)) return j;
     return -1;
@@ -130,12 +131,13 @@ int Interieur::vrijeIndex(int kind) const
 
 ElementControl *Interieur::maakControl(const QString &naam, int i, int kind, qint16 soort)
 {
-    return i > 0 ? m_blad.LoadBesturing(naam, i, kind, soort, 0) : m_blad.Getbesturing(naam, 0, 0);
+    return i > 0 ? m_blad.besturingen().LoadBesturing(naam, i, kind, soort, 0)
+                 : m_blad.besturingen().Getbesturing(naam, 0, 0);
 }
 
 int Interieur::stapelpositie(const ElementControl &host, int kind, const QString &naam, int stap)
 {
-    ElementTable &tabel = m_blad.m_p.Tabel;
+    ElementTable &tabel = m_blad.programma().Tabel;
     // Lowest shelves first.
     tabel.SortElements(ElementTable::Sleutel::Top, ElementTable::Richting::Aflopend);
     int kandidaat = Twips(host.Height()) - stap;
@@ -150,27 +152,27 @@ int Interieur::stapelpositie(const ElementControl &host, int kind, const QString
 void Interieur::VoegToe(int knop)
 {
     const int kind = SoortVanKnop(knop);
-    if (kind < 0 || !m_blad.HandlesZichtbaar() || !m_blad.heeftSelectie()) return;
+    if (kind < 0 || !m_blad.HandlesZichtbaar() || !m_blad.HeeftSelectie()) return;
     m_blad.Verplaatsen = false;
     m_blad.Vergroten = false;
     m_blad.PaneelVullen = false;
 
-    Programma &p = m_blad.m_p;
+    Programma &p = m_blad.programma();
     ElementTable &tabel = p.Tabel;
-    ElementControl *host = m_blad.m_geselecteerd;
+    ElementControl *host = m_blad.Geselecteerd();
     if (fittingSoort(*host) >= 0) {
         host = host->container();
-        m_blad.m_geselecteerd = host;
-        if (!m_blad.heeftSelectie()) return;
+        m_blad.Selecteer(host);
+        if (!m_blad.HeeftSelectie()) return;
     }
     const QString array = host->arrayName();
     const QString hostNaam = Getnaam(*host);
-    const Element hostEl = m_blad.elementVan(*host);
+    const Element hostEl = m_blad.besturingen().ElementVan(*host);
     if (hostNaam.isEmpty() || hostEl.isFree()) return;
 
     const QString melding = Openmelding(array);
     if (!melding.isEmpty() && !tabel.Geopend(hostEl.Onderdeel, host->index())) {
-        m_blad.vraagOm(
+        m_blad.VraagOm(
             Bladmelding{melding, QString(), Bladmelding::Knoppen::Ok, Bladmelding::Icoon::Informatie});
         return;
     }
@@ -194,7 +196,7 @@ void Interieur::VoegToe(int knop)
             const QString tekst = kind == kGlasplank
                                       ? QStringLiteral("Er is geen ruimte om deze glasplank te plaatsen")
                                       : QStringLiteral("Er is geen ruimte om deze legplank te plaatsen");
-            m_blad.vraagOm(
+            m_blad.VraagOm(
                 Bladmelding{tekst, QString(), Bladmelding::Knoppen::Ok, Bladmelding::Icoon::Informatie});
             return;
         }
@@ -249,8 +251,8 @@ void Interieur::VoegToe(int knop)
 
     qint16 beslag = cat.Beslag, scharnieren = cat.Scharnieren;
     if (kind == kSchuifplank || kind == kTussenschot || kind == kInterieurlade) {
-        m_blad.SetBesturing(naam, qint16(i), breedte, hoogte, left, top, beslag, scharnieren, qint16(kind),
-                            soort, 0);
+        m_blad.besturingen().SetBesturing(naam, qint16(i), breedte, hoogte, left, top, beslag, scharnieren,
+                                          qint16(kind), soort, 0);
         // The set-up may have changed what the control holds; the record takes it as placed.
         breedte = Twips(c->Width());
         hoogte = Twips(c->Height());
@@ -275,17 +277,17 @@ void Interieur::VoegToe(int knop)
     fitting.MinBreedte = minBreedte;
     fitting.Soort = recordSoort;
     tabel.AddElement(fitting);
-    m_blad.meld();
+    m_blad.Meld();
 }
 
 ElementControl *Interieur::VoegLegplankToe()
 {
-    if (!m_blad.heeftSelectie()) return nullptr;
-    Programma &p = m_blad.m_p;
+    if (!m_blad.HeeftSelectie()) return nullptr;
+    Programma &p = m_blad.programma();
     ElementTable &tabel = p.Tabel;
-    ElementControl *host = m_blad.m_geselecteerd;
+    ElementControl *host = m_blad.Geselecteerd();
     const QString hostNaam = Getnaam(*host);
-    const Element hostEl = m_blad.elementVan(*host);
+    const Element hostEl = m_blad.besturingen().ElementVan(*host);
     if (hostNaam.isEmpty() || hostEl.isFree()) return nullptr;
 
     const int i = vrijeIndex(kLegplank);
@@ -310,17 +312,17 @@ ElementControl *Interieur::VoegLegplankToe()
     const Element &cat = p.Catalogus.Rij(kLegplank);
     tabel.AddElement(Interieurrecord(naam, i, kLegplank, hoogte, breedte, links, qint16(top), cat, hostEl));
     p.Gewijzigd = true;
-    m_blad.meld();
+    m_blad.Meld();
     return c;
 }
 
 void Interieur::Ruimtecontrole(int d)
 {
-    if (!m_blad.heeftSelectie()) return;
-    Programma &p = m_blad.m_p;
+    if (!m_blad.HeeftSelectie()) return;
+    Programma &p = m_blad.programma();
     ElementTable &tabel = p.Tabel;
-    ElementControl *host = m_blad.m_geselecteerd;
-    const Element hostEl = m_blad.elementVan(*host);
+    ElementControl *host = m_blad.Geselecteerd();
+    const Element hostEl = m_blad.besturingen().ElementVan(*host);
     const double W = host->Width(), H = host->Height();
     const double binnenBreedte = (W - hostEl.MargeLinks - hostEl.MargeRechts) / 30.0;
     const double binnenHoogte = (H - hostEl.MargeBoven - hostEl.MargeOnder) / 30.0;
@@ -372,7 +374,7 @@ void Interieur::Ruimtecontrole(int d)
         e.Top = Twips(c->Top());
         tabel.StoreElement(e, soortNaam, c->index(), false);
     }
-    m_blad.meld();
+    m_blad.Meld();
 }
 
 void Interieur::VolgHostnaam(const ElementControl &host)
@@ -387,16 +389,16 @@ void Interieur::VolgHostnamen()
 
 void Interieur::volgHostnamen(const ElementControl *alleen)
 {
-    Programma &p = m_blad.m_p;
+    Programma &p = m_blad.programma();
     for (Element &e : p.Tabel.Slots()) {
         if (e.isFree() || !IsFitting(e.Onderdeel)) continue;
         const QString &soortNaam = p.Catalogus.Rij(e.Onderdeel).Naam;
         // A fitting named by its kind alone belongs to whatever holds it.
         if (soortNaam.isEmpty() || e.Naam.size() <= soortNaam.size()) continue;
-        const ElementControl *c = m_blad.Getbesturing(e.Naam, e.Index, 0);
+        const ElementControl *c = m_blad.besturingen().Getbesturing(e.Naam, e.Index, 0);
         const ElementControl *host = c ? c->container() : nullptr;
         if (!host || (alleen && host != alleen)) continue;
-        const QString hostNaam = m_blad.kindNaam(*host);
+        const QString hostNaam = m_blad.besturingen().KindNaam(*host);
         if (hostNaam.isEmpty()) continue; // the sheet
         e.Naam = soortNaam + QLatin1Char('_') + hostNaam + QLatin1Char('_') + QString::number(host->index());
     }
@@ -404,22 +406,22 @@ void Interieur::volgHostnamen(const ElementControl *alleen)
 
 void Interieur::ToonFittings(int modus)
 {
-    if (!m_blad.heeftSelectie()) return;
-    Programma &p = m_blad.m_p;
+    if (!m_blad.HeeftSelectie()) return;
+    Programma &p = m_blad.programma();
     const ElementTable &tabel = p.Tabel;
-    ElementControl *gekozen = m_blad.m_geselecteerd;
-    const QRectF bedekt = m_blad.opBlad(*gekozen);
+    ElementControl *gekozen = m_blad.Geselecteerd();
+    const QRectF bedekt = m_blad.besturingen().OpBlad(*gekozen);
 
     for (const Element &e : tabel.Slots()) {
         if (e.isFree() || !tabel.Bezet(e.Onderdeel, e.Index)) continue;
-        const bool attribuut = e.Onderdeel >= 30 && e.Onderdeel <= 49;
+        const bool attribuut = IsAttribuut(e.Onderdeel);
         if (!attribuut && !IsFitting(e.Onderdeel)) continue;
-        ElementControl *c = m_blad.Getbesturing(e.Naam, e.Index, e.Groep);
+        ElementControl *c = m_blad.besturingen().Getbesturing(e.Naam, e.Index, e.Groep);
         if (!c) continue;
         if (attribuut) {
             // An appliance hiding the whole component goes in front with the fittings and behind the
             // component when they are put away.
-            if (!m_blad.opBlad(*c).contains(bedekt)) continue;
+            if (!m_blad.besturingen().OpBlad(*c).contains(bedekt)) continue;
             if (modus == 0)
                 c->ZOrderFront();
             else
@@ -433,5 +435,5 @@ void Interieur::ToonFittings(int modus)
             }
         }
     }
-    m_blad.meld();
+    m_blad.Meld();
 }

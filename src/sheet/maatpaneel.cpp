@@ -329,8 +329,8 @@ void Maatpaneel::breedteOfHoogte(int k, ElementControl &c, Element e, double v)
 
     qint16 breedte = Twips(c.Width()), hoogte = Twips(c.Height());
     qint16 beslag = e.Beslag, scharnieren = e.Scharnieren;
-    m_blad.SetBesturing(e.Naam, e.Index, breedte, hoogte, Twips(c.Left()), Twips(c.Top()), beslag,
-                        scharnieren, e.Onderdeel, e.Soort, e.Groep);
+    m_blad.besturingen().SetBesturing(e.Naam, e.Index, breedte, hoogte, Twips(c.Left()), Twips(c.Top()),
+                                      beslag, scharnieren, e.Onderdeel, e.Soort, e.Groep);
     m_blad.interieur().Ruimtecontrole(verschil);
     const QString naam = soortnaam(c);
     Element na = p.Tabel.FindElement(naam, c.index(), false);

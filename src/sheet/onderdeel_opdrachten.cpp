@@ -3,8 +3,10 @@
 #include "elements/control_names.h"
 #include "elements/element_control.h"
 #include "model/kind_names.h"
+#include "model/kind_ranges.h"
 #include "model/onderdelencatalogus.h"
 #include "model/text_match.h"
+#include "sheet/bladregels.h"
 #include "sheet/interieur.h"
 #include "sheet/ontwerpblad.h"
 #include "state/programma.h"
@@ -24,6 +26,8 @@ bool Openbaar(const QString &array)
 }
 
 constexpr qint16 kGeen = -1;
+// The inner drawer takes hardware as the fronts do.
+constexpr int kInterieurlade = 55;
 using Beslagrij = std::array<qint16, 11>;
 
 // Hardware codes per item for each group of arrays; kGeen: the item does nothing there.
@@ -82,7 +86,7 @@ bool Onderdeelopdrachten::begin()
 
 ElementControl *Onderdeelopdrachten::selectie() const
 {
-    return m_blad.heeftSelectie() ? m_blad.m_geselecteerd : nullptr;
+    return m_blad.HeeftSelectie() ? m_blad.Geselecteerd() : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -117,10 +121,10 @@ void Onderdeelopdrachten::Verwijder()
         c->setVisible(false);
         c->setLeft(0);
         c->setTop(0);
-        for (QString &m : m_blad.m_paneel.Maten)
+        for (QString &m : m_blad.Paneel().Maten)
             m.clear();
 
-        const QString naam = m_blad.kindNaam(*c);
+        const QString naam = m_blad.besturingen().KindNaam(*c);
         const int index = c->index();
         const Element e = tabel.FindElement(naam, index, false);
         if (e.Nummer > 0 && e.Nummer <= tabel.NummersUpperBound()) tabel.SetNummers(e.Nummer, false);
@@ -129,8 +133,8 @@ void Onderdeelopdrachten::Verwijder()
         Element houder = e;
         houder.Naam = naam;
         houder.Index = qint16(index);
-        m_blad.verwijderAttributen(houder);
-        m_blad.verwijderInterieur(houder);
+        m_blad.besturingen().VerwijderAttributen(houder);
+        m_blad.besturingen().VerwijderInterieur(houder);
 
         ElementControl *container = c->container();
         if (!e.isFree()) {
@@ -138,16 +142,16 @@ void Onderdeelopdrachten::Verwijder()
             if (ElementTable::GeopendLijst(e.Onderdeel) >= 0 && index <= tabel.GeopendUpperBound())
                 tabel.SetGeopend(e.Onderdeel, index, false);
         }
-        if (index > 0) m_blad.HideBesturing(c, naam, e.Groep);
+        if (index > 0) m_blad.besturingen().HideBesturing(c, naam, e.Groep);
         if (!e.isFree()) tabel.RemoveElement(e);
-        m_blad.m_geselecteerd = container;
+        m_blad.Selecteer(container);
     } catch (const Fout &) {
         // Whatever was deleted stays deleted; the sheet shows the rest.
     }
-    m_blad.m_onderdeellabel.clear();
+    m_blad.setOnderdeellabel(QString());
     m_blad.VerbergHandles();
     m_blad.ToonBuitenmaten();
-    m_blad.meld();
+    m_blad.Meld();
 }
 
 void Onderdeelopdrachten::Open()
@@ -156,7 +160,7 @@ void Onderdeelopdrachten::Open()
     ElementControl *c = selectie();
     if (!c || !Openbaar(c->arrayName())) return;
     try {
-        const Element e = m_blad.elementVan(*c);
+        const Element e = m_blad.besturingen().ElementVan(*c);
         m_blad.programma().Tabel.SetGeopend(e.Onderdeel, c->index(), true);
 
         // Sliding doors open the panel that was clicked: the last mouse-down on the control.
@@ -178,7 +182,7 @@ void Onderdeelopdrachten::Open()
         m_blad.interieur().ToonFittings(0);
     } catch (const Fout &) {
     }
-    m_blad.meld();
+    m_blad.Meld();
 }
 
 void Onderdeelopdrachten::Sluit()
@@ -187,13 +191,13 @@ void Onderdeelopdrachten::Sluit()
     ElementControl *c = selectie();
     if (!c || !Openbaar(c->arrayName())) return;
     try {
-        const Element e = m_blad.elementVan(*c);
+        const Element e = m_blad.besturingen().ElementVan(*c);
         m_blad.programma().Tabel.SetGeopend(e.Onderdeel, c->index(), false);
-        c->setStatus(0);
+        c->setStatus(OpenStatus::Dicht);
         m_blad.interieur().ToonFittings(1);
     } catch (const Fout &) {
     }
-    m_blad.meld();
+    m_blad.Meld();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -232,7 +236,7 @@ void Onderdeelopdrachten::neemOp(const QString &modus)
     ElementControl *c = selectie();
     if (!c) return;
     ElementTable &tabel = m_blad.programma().Tabel;
-    const int slot = tabel.FindSlot(m_blad.kindNaam(*c), c->index(), false);
+    const int slot = tabel.FindSlot(m_blad.besturingen().KindNaam(*c), c->index(), false);
     if (slot < 0) return;
     m_klembord = tabel.Slots()[slot];
     m_klembordStempel = tabel.Stempel(slot);
@@ -256,7 +260,7 @@ void Onderdeelopdrachten::Plakken()
     if (const int slot = tabel.SlotMetStempel(m_klembordStempel); slot >= 0) {
         const Element &b = tabel.Slots()[slot];
         naam = b.Naam;
-        bron = m_blad.Getbesturing(b.Naam, b.Index, 0);
+        bron = m_blad.besturingen().Getbesturing(b.Naam, b.Index, 0);
     }
     if (bron) {
         m_glas = bron->Glas();
@@ -273,11 +277,12 @@ void Onderdeelopdrachten::Plakken()
         x = qint16(std::lround(m_blad.Klikpunt.x()));
         y = qint16(std::lround(m_blad.Klikpunt.y()));
     }
-    Ontwerpblad::HoudBruikbaar(x, y, k.Breedte, k.Hoogte);
+    HoudBruikbaar(x, y, k.Breedte, k.Hoogte);
 
     ElementControl *nieuw = nullptr;
     try {
-        nieuw = m_blad.PlaatsNieuwOnderdeel(k.Onderdeel, k.Soort, x, y, k.Hoogte, k.Breedte, k.Diepte);
+        nieuw =
+            m_blad.plaatsen().PlaatsNieuwOnderdeel(k.Onderdeel, k.Soort, x, y, k.Hoogte, k.Breedte, k.Diepte);
     } catch (const Fout &) {
         nieuw = nullptr;
     }
@@ -306,11 +311,11 @@ void Onderdeelopdrachten::Plakken()
     }
 
     if (geknipt) {
-        m_blad.m_geselecteerd = geknipt;
+        m_blad.Selecteer(geknipt);
         m_blad.ToonHandles();
         Verwijder();
     }
-    m_blad.meld();
+    m_blad.Meld();
 }
 
 bool Onderdeelopdrachten::PlakkenMogelijk(bool leegBlad) const
@@ -331,19 +336,19 @@ void Onderdeelopdrachten::VerplaatsNaarGroep(int groep)
     ElementControl *c = selectie();
     Programma &p = m_blad.programma();
     if (!c || groep < 1 || groep > p.Stijl.AantalGroepen) return;
-    const QString naam = m_blad.kindNaam(*c);
+    const QString naam = m_blad.besturingen().KindNaam(*c);
     Element e = p.Tabel.FindElement(naam, c->index(), false);
     if (e.isFree()) return;
     e.Groep = qint16(groep);
     p.Tabel.StoreElement(e, naam, c->index(), false);
     p.Stijl.HuidigeGroep = qint16(groep);
-    m_blad.meld();
+    m_blad.Meld();
 }
 
 QList<Groepitem> Onderdeelopdrachten::Groepitems() const
 {
     QList<Groepitem> items;
-    const Ontwerpstijl &s = m_blad.m_p.Stijl;
+    const Ontwerpstijl &s = m_blad.programma().Stijl;
     if (s.AantalGroepen <= 1) return items;
     for (int g = 1; g <= s.AantalGroepen; ++g)
         items.append(Groepitem{g, g != s.HuidigeGroep});
@@ -363,22 +368,22 @@ void Onderdeelopdrachten::Beslag(int item)
     Programma &p = m_blad.programma();
     p.Gewijzigd = true;
     c->setBeslag(*code);
-    const QString naam = m_blad.kindNaam(*c);
+    const QString naam = m_blad.besturingen().KindNaam(*c);
     Element e = p.Tabel.FindElement(naam, c->index(), false);
     if (!e.isFree()) {
         e.Beslag = *code;
         p.Tabel.StoreElement(e, naam, c->index(), false);
     }
-    m_blad.meld();
+    m_blad.Meld();
 }
 
 bool Onderdeelopdrachten::BeslagitemsZichtbaar(const ElementControl &control) const
 {
-    const Element e = m_blad.elementVan(control);
+    const Element e = m_blad.besturingen().ElementVan(control);
     if (e.isFree()) return false;
     // Open compartments have nothing to hold.
     if (e.Onderdeel == 3 || e.Onderdeel == 5) return false;
-    return e.Onderdeel < 30 || e.Onderdeel == 55;
+    return e.Onderdeel < Soortnummer::EersteAttribuut || e.Onderdeel == kInterieurlade;
 }
 
 void Onderdeelopdrachten::PaneelInDeur(int knop)
@@ -386,7 +391,7 @@ void Onderdeelopdrachten::PaneelInDeur(int knop)
     if (!begin()) return;
     ElementControl *c = selectie();
     if (!c || knop < 0 || knop > 3) return;
-    const QString naam = m_blad.kindNaam(*c);
+    const QString naam = m_blad.besturingen().KindNaam(*c);
     const bool deur = BeginsWith(naam, QStringLiteral("deur"));
     const bool klep = BeginsWith(naam, QStringLiteral("klep3")) || BeginsWith(naam, QStringLiteral("klep4"));
     // Glazing bars come only in doors.
@@ -405,9 +410,9 @@ void Onderdeelopdrachten::PaneelInDeur(int knop)
     }
     // What stands in the component and what lies on it is found by its name: they take the new one.
     m_blad.interieur().VolgHostnaam(*c);
-    const QString hostNaam = m_blad.kindNaam(*c);
+    const QString hostNaam = m_blad.besturingen().KindNaam(*c);
     for (Element &a : p.Tabel.Slots())
         if (IsAttribute(a.Onderdeel) && a.OuderIndex == c->index() && a.Ouder == naam) a.Ouder = hostNaam;
-    m_blad.m_onderdeellabel = QStringLiteral("Onderdeel: ") + Getomschrijving(nieuw);
-    m_blad.meld();
+    m_blad.setOnderdeellabel(QStringLiteral("Onderdeel: ") + Getomschrijving(nieuw));
+    m_blad.Meld();
 }

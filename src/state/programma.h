@@ -18,6 +18,10 @@
 #include <functional>
 #include <memory>
 
+// Whether the design is being made or, once the frame construction styled it, altered: the
+// components of a styled design keep their place and may not be resized.
+enum class Ontwerpmodus { Maken, Wijzigen };
+
 class Programma
 {
   public:
@@ -33,6 +37,7 @@ class Programma
     QString Ontwerppad;
     QString Ontwerpmap;
     bool Gewijzigd = false;
+    Ontwerpmodus Modus = Ontwerpmodus::Maken;
     qint16 Schaal = 30;
 
     // The design: its elements and its style (wood, finish, groups, remarks).

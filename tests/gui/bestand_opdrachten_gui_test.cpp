@@ -81,7 +81,7 @@ class BestandsmenuTest : public ::testing::Test
     QString pad(const QString &naam) const { return QDir(dir.path()).filePath(naam); }
     void plaatsDeur(qint16 x)
     {
-        ASSERT_NE(ontwerp->Blad().PlaatsNieuwOnderdeel(14, 0, x, 200, 0, 0, 1200), nullptr);
+        ASSERT_NE(ontwerp->Blad().plaatsen().PlaatsNieuwOnderdeel(14, 0, x, 200, 0, 0, 1200), nullptr);
     }
     void kies(const char *naam) { hoofd->actie(QLatin1String(naam))->trigger(); }
     QByteArray inhoud(const QString &bestand)
@@ -137,7 +137,7 @@ TEST_F(BestandsmenuTest, SaveFirstPromptAnswersDecideWhatOpenDoes)
         ZonderPlaatjes(ander);
         Ontwerpblad blad(ander);
         for (qint16 x : {200, 2200, 4200})
-            blad.PlaatsNieuwOnderdeel(14, 0, x, 200, 0, 0, 1200);
+            blad.plaatsen().PlaatsNieuwOnderdeel(14, 0, x, 200, 0, 0, 1200);
         SchrijfOntwerp(blad, pad("drie.meu"));
     }
 
@@ -223,7 +223,7 @@ TEST_F(BestandsmenuTest, ARefusedFileLeavesTheOpenDesignItsNameAndTheRecentListA
         ZonderPlaatjes(ander);
         Ontwerpblad blad(ander);
         for (qint16 x : {200, 2500})
-            blad.PlaatsNieuwOnderdeel(14, 0, x, 200, 0, 0, 1200);
+            blad.plaatsen().PlaatsNieuwOnderdeel(14, 0, x, 200, 0, 0, 1200);
         SchrijfOntwerp(blad, pad("kast.meu"));
     }
     FileDialog::setNextFileName(pad("kast.meu"));
@@ -330,7 +330,7 @@ TEST_F(BestandsmenuTest, CompartmentsWithAndWithoutBackOnOneIndexStayTwoElements
         EXPECT_EQ(e->Onderdeel, v.onderdeel);
         EXPECT_EQ(e->Index, 0);
         EXPECT_EQ(e->Top, v.top);
-        const ElementControl *c = ontwerp->Blad().Getbesturing(v.naam, 0, 1);
+        const ElementControl *c = ontwerp->Blad().besturingen().Getbesturing(v.naam, 0, 1);
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->arrayName(), v.array);
         EXPECT_EQ(c->Top(), v.top);
@@ -357,7 +357,7 @@ TEST_F(BestandsmenuTest, CompartmentsWithAndWithoutBackOnOneIndexStayTwoElements
     QSet<QString> besturingen;
     for (const Element &e : p->Tabel.Slots()) {
         if (e.isFree()) continue;
-        const ElementControl *c = ontwerp->Blad().Getbesturing(e.Naam, e.Index, e.Groep);
+        const ElementControl *c = ontwerp->Blad().besturingen().Getbesturing(e.Naam, e.Index, e.Groep);
         ASSERT_NE(c, nullptr) << e.Naam.toStdString();
         const QString sleutel = c->arrayName() + '#' + QString::number(c->index());
         EXPECT_FALSE(besturingen.contains(sleutel)) << sleutel.toStdString();

@@ -2,6 +2,7 @@
 // real program keeps them, on the usable sheet, with positions a design file can hold.
 #include "elements/element_control.h"
 #include "hoofdvenster_fixture.h"
+#include "sheet/bladregels.h"
 #include "sheet/ui/design_window.h"
 #include "sheet/ui/sheet_view.h"
 #include "shell/ui/bottom_panel.h"
@@ -16,7 +17,7 @@
 namespace
 {
 
-constexpr double kGrens = Ontwerpblad::kBruikbareMaat;
+constexpr double kGrens = kBruikbareMaat;
 
 class BreedScherm : public HoofdvensterTest
 {

@@ -364,7 +364,7 @@ TEST_F(DesignWindowTest, HandlesHideWhileMovingAndReturnOnDrop)
     EXPECT_TRUE(form->Blad().HandlesZichtbaar());
     EXPECT_EQ(element("ladedossier").Left, e.Left + 150);
     // The handle under the pointer shows which way it resizes.
-    const QRectF rechts = form->Blad().HandleRect(5);
+    const QRectF rechts = form->Blad().handles().Rect(5);
     QTest::mouseMove(blad(), QPoint(int(rechts.center().x() / 15), int(rechts.center().y() / 15)));
     EXPECT_EQ(blad()->cursor().shape(), Qt::SizeHorCursor);
 }
@@ -403,11 +403,11 @@ TEST_F(DesignWindowTest, TapeReportsTheDistanceDrawn)
         QTest::mousePress(blad(), Qt::LeftButton, {}, start);
         QTest::mouseMove(blad(), start + g.stap / 2);
         QTest::mouseMove(blad(), start + g.stap);
-        EXPECT_TRUE(form->Blad().MeetlintZichtbaar());
+        EXPECT_TRUE(form->Blad().meetlint().Zichtbaar());
         QTest::mouseRelease(blad(), Qt::LeftButton, {}, start + g.stap);
         ASSERT_EQ(MessageBox::shownTexts().size(), 1u);
         EXPECT_EQ(MessageBox::shownTexts().front(), g.melding);
-        EXPECT_FALSE(form->Blad().MeetlintZichtbaar());
+        EXPECT_FALSE(form->Blad().meetlint().Zichtbaar());
         EXPECT_EQ(blad()->cursor().shape(), Qt::ArrowCursor);
     }
 }
@@ -509,7 +509,7 @@ TEST_F(DesignWindowTest, AComponentOverASheetWidgetIsDrawnOverItAndGetsTheClick)
     QUrl geopend;
     form->OpenAdres = [&](const QUrl &u) { geopend = u; };
     form->NieuweGroep();
-    ASSERT_TRUE(form->Blad().MaakRaster("100", "80", blad()->BladBreedte(), blad()->BladHoogte()));
+    ASSERT_TRUE(form->Blad().raster().Maak("100", "80", blad()->BladBreedte(), blad()->BladHoogte()));
     form->Bijwerken();
     const char *namen[] = {"lblPicture_1", "lblMaakaf",        "optMeubel_1",
                            "cmdShowgroep", "lblRasterBreedte", "lblRasterHoogte"};
@@ -520,11 +520,11 @@ TEST_F(DesignWindowTest, AComponentOverASheetWidgetIsDrawnOverItAndGetsTheClick)
         ASSERT_TRUE(w->isVisible());
         const QPoint midden = w->mapTo(form.get(), w->rect().center());
         // A door of group 1 over the widget's middle, while group 2 is the current one.
-        form->Blad().KiesGroep(1);
-        ElementControl *deur = form->Blad().PlaatsNieuwOnderdeel(
+        form->Blad().groepen().KiesGroep(1);
+        ElementControl *deur = form->Blad().plaatsen().PlaatsNieuwOnderdeel(
             13, 0, qint16(midden.x() * 15 - 600), qint16(midden.y() * 15 - 600), 1200, 1200, 0);
         ASSERT_NE(deur, nullptr);
-        form->Blad().KiesGroep(2);
+        form->Blad().groepen().KiesGroep(2);
         form->Blad().Selecteer(nullptr);
         form->Bijwerken();
 
@@ -614,7 +614,7 @@ TEST_F(StartGridTest, HundredByEightyIsDrawnInTheMiddleWithItsLabels)
         QTest::mouseClick(d.cmdMaakRaster(), Qt::LeftButton);
         EXPECT_FALSE(d.isVisible());
     });
-    const QRectF raster = form->Blad().RasterRect();
+    const QRectF raster = form->Blad().raster().Rect();
     EXPECT_EQ(raster.size(), QSizeF(2400, 3000));
     EXPECT_DOUBLE_EQ(raster.left(), (1200 * 15.0 - 2400) / 2);
     EXPECT_DOUBLE_EQ(raster.top(), (700 * 15.0 - 3000) / 2);
@@ -630,13 +630,13 @@ TEST_F(StartGridTest, HundredByEightyIsDrawnInTheMiddleWithItsLabels)
     // Resizing leaves it where it was; the dialog remembers the numbers; removing hides it all.
     form->resize(1000, 600);
     QApplication::processEvents();
-    EXPECT_EQ(form->Blad().RasterRect(), raster);
+    EXPECT_EQ(form->Blad().raster().Rect(), raster);
     metDialoog([](frmBeginraster &d) {
         EXPECT_EQ(d.txtHoogte()->text(), "100");
         EXPECT_EQ(d.txtBreedte()->text(), "80");
         QTest::mouseClick(d.cmdVerwijderRaster(), Qt::LeftButton);
     });
-    EXPECT_FALSE(form->Blad().RasterZichtbaar());
+    EXPECT_FALSE(form->Blad().raster().Zichtbaar());
     EXPECT_FALSE(breedte->isVisible());
     EXPECT_FALSE(hoogte->isVisible());
 }
@@ -653,7 +653,7 @@ TEST_F(StartGridTest, TextThatIsNoNumberIsRefusedWithAMessage)
     EXPECT_TRUE(bleefOpen);
     ASSERT_FALSE(MessageBox::shownTexts().empty());
     EXPECT_TRUE(MessageBox::shownTexts().back().contains("Hoogte"));
-    EXPECT_FALSE(form->Blad().RasterZichtbaar());
+    EXPECT_FALSE(form->Blad().raster().Zichtbaar());
 }
 
 TEST_F(StartGridTest, ATypedFullStopBecomesAComma)
@@ -665,7 +665,7 @@ TEST_F(StartGridTest, ATypedFullStopBecomesAComma)
         d.txtBreedte()->setText("40");
         QTest::mouseClick(d.cmdMaakRaster(), Qt::LeftButton);
     });
-    EXPECT_EQ(form->Blad().RasterRect().height(), 72.5 * 30);
+    EXPECT_EQ(form->Blad().raster().Rect().height(), 72.5 * 30);
 }
 
 // ---- New design and link ----

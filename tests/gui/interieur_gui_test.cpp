@@ -30,7 +30,7 @@ class InterieurGuiTest : public HoofdvensterTest
     // Places kind k (h x b twips) at (x, y) and clicks it.
     ElementControl *plaats(int k, qint16 x, qint16 y, qint16 h, qint16 b)
     {
-        ElementControl *c = blad().PlaatsNieuwOnderdeel(k, 0, x, y, h, b, 0);
+        ElementControl *c = blad().plaatsen().PlaatsNieuwOnderdeel(k, 0, x, y, h, b, 0);
         if (c) klik(*c);
         return c;
     }

@@ -44,7 +44,7 @@ class MaatpaneelGuiTest : public HoofdvensterTest
     // Places kind k (h x b twips) at (x, y) on the sheet and clicks it with the mouse.
     ElementControl *plaats(int k, qint16 x, qint16 y, qint16 h, qint16 b)
     {
-        ElementControl *c = blad().PlaatsNieuwOnderdeel(k, 0, x, y, h, b, 0);
+        ElementControl *c = blad().plaatsen().PlaatsNieuwOnderdeel(k, 0, x, y, h, b, 0);
         if (c) klik(*c);
         return c;
     }
@@ -69,8 +69,9 @@ class MaatpaneelGuiTest : public HoofdvensterTest
                                    .Top = qint16(top),
                                    .Groep = qint16(p.Stijl.HuidigeGroep)});
         qint16 beslag = 0, scharnieren = 0;
-        blad().SetBesturing(naam, qint16(i), b, h, left, top, beslag, scharnieren, qint16(k), 0, 0);
-        return blad().Getbesturing(naam, i, 0);
+        blad().besturingen().SetBesturing(naam, qint16(i), b, h, left, top, beslag, scharnieren, qint16(k), 0,
+                                          0);
+        return blad().besturingen().Getbesturing(naam, i, 0);
     }
     // Types the keys into box k after selecting its text, as a user who double-clicks it does, and
     // finishes with Enter.
@@ -199,7 +200,7 @@ TEST_F(MaatpaneelGuiTest, DoorsKeepTheirLimitsAndProportions)
         EXPECT_EQ(deur->Width(), g.breedte);
         // Out of the way of the next door.
         deur->setVisible(false);
-        blad().PlaatsBesturingen();
+        blad().besturingen().PlaatsBesturingen();
     }
 }
 
@@ -378,7 +379,7 @@ TEST_F(MaatpaneelGuiTest, LockedComponentsDisableTheBoxes)
 {
     ElementControl *deur = plaats(15, 4500, 1000, 1500, 2700);
     EXPECT_TRUE(box(1)->isEnabled());
-    blad().Modus = QStringLiteral("wijzigen");
+    blad().programma().Modus = Ontwerpmodus::Wijzigen;
     klik(*deur);
     for (int k = 0; k < 3; ++k) {
         EXPECT_FALSE(box(k)->isEnabled()) << k;

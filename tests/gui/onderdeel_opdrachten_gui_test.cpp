@@ -102,7 +102,7 @@ class OpdrachtenGuiTest : public ::testing::Test
     // Places kind k (h x b twips, 0 = catalogue) at (x, y) and clicks it with the mouse.
     ElementControl *plaats(int k, qint16 x, qint16 y, qint16 h = 0, qint16 b = 0)
     {
-        ElementControl *c = blad().PlaatsNieuwOnderdeel(k, 0, x, y, h, b, 0);
+        ElementControl *c = blad().plaatsen().PlaatsNieuwOnderdeel(k, 0, x, y, h, b, 0);
         if (c) QTest::mouseClick(form->Picture1(), Qt::LeftButton, {}, punt(*c, {150, 150}));
         return c;
     }
@@ -182,7 +182,7 @@ TEST_F(OpdrachtenGuiTest, AShelfOffersDeleteAndCopyButNotOpen)
 {
     ElementControl *deur = plaats(15, 4500, 1000, 1500, 2700);
     QTest::mouseClick(panel->cmdOpenen(), Qt::LeftButton);
-    ElementControl *plank = blad().VoegLegplankToe();
+    ElementControl *plank = blad().plaatsen().VoegLegplankToe();
     ASSERT_NE(plank, nullptr);
     ASSERT_EQ(plank->container(), deur);
     QTest::mouseClick(form->Picture1(), Qt::LeftButton, {}, punt(*plank, {600, 20}));
@@ -329,7 +329,7 @@ class OnderdeelProgrammaTest : public HoofdvensterTest
     // Places kind k (h x b twips) at (x, y) and clicks it with the mouse.
     ElementControl *plaats(int k, qint16 x, qint16 y, qint16 h, qint16 b)
     {
-        ElementControl *c = blad().PlaatsNieuwOnderdeel(k, 0, x, y, h, b, 0);
+        ElementControl *c = blad().plaatsen().PlaatsNieuwOnderdeel(k, 0, x, y, h, b, 0);
         if (c) klik(*c);
         return c;
     }
@@ -439,11 +439,12 @@ TEST_F(OnderdeelProgrammaTest, AGlassDoorKeepsItsShelvesThroughDepthDeleteSaveAn
     ASSERT_FALSE(programma->Gewijzigd);
     FileDialog::setNextFileName(pad("glas.meu"));
     item("mnuFile_0")->trigger();
-    ElementControl *open = blad().Getbesturing(QStringLiteral("deur3g"), 0, 1);
+    ElementControl *open = blad().besturingen().Getbesturing(QStringLiteral("deur3g"), 0, 1);
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(programma->Tabel.CountElements(), 2);
     ASSERT_NE(record(QStringLiteral("legplank_deur3g_0")), nullptr);
-    EXPECT_EQ(blad().Getbesturing(QStringLiteral("legplank_deur3g_0"), 0, 0)->container(), open);
+    EXPECT_EQ(blad().besturingen().Getbesturing(QStringLiteral("legplank_deur3g_0"), 0, 0)->container(),
+              open);
 }
 
 TEST_F(OnderdeelProgrammaTest, AShelfSavedUnderItsDoorsFormerNameOpensInsideThatDoor)
@@ -455,7 +456,7 @@ TEST_F(OnderdeelProgrammaTest, AShelfSavedUnderItsDoorsFormerNameOpensInsideThat
         ander.Stijl = Ontwerpstijl::NieuwOntwerp();
         ander.Plaatjesbron().bindNoPictures();
         Ontwerpblad schrijver(ander);
-        ElementControl *deur = schrijver.PlaatsNieuwOnderdeel(15, 0, 3000, 1000, 1500, 2700, 0);
+        ElementControl *deur = schrijver.plaatsen().PlaatsNieuwOnderdeel(15, 0, 3000, 1000, 1500, 2700, 0);
         ASSERT_NE(deur, nullptr);
         Element e = ander.Tabel.FindElement(QStringLiteral("deur3"), 0, false);
         e.Naam = QStringLiteral("deur3g");
@@ -473,14 +474,14 @@ TEST_F(OnderdeelProgrammaTest, AShelfSavedUnderItsDoorsFormerNameOpensInsideThat
     }
     FileDialog::setNextFileName(pad("wees.meu"));
     item("mnuFile_0")->trigger();
-    ElementControl *deur = blad().Getbesturing(QStringLiteral("deur3g"), 0, 1);
+    ElementControl *deur = blad().besturingen().Getbesturing(QStringLiteral("deur3g"), 0, 1);
     ASSERT_NE(deur, nullptr);
     EXPECT_EQ(deur->Glas(), 1);
     // The shelf hangs in its door and now carries the door's present name.
     const Element *plank = record(QStringLiteral("legplank_deur3g_0"));
     ASSERT_NE(plank, nullptr);
     EXPECT_EQ(plank->Naam, QStringLiteral("legplank_deur3g_0"));
-    EXPECT_EQ(blad().Getbesturing(plank->Naam, 0, 0)->container(), deur);
+    EXPECT_EQ(blad().besturingen().Getbesturing(plank->Naam, 0, 0)->container(), deur);
     EXPECT_EQ(programma->Tabel.CountElements(), 2);
 }
 
@@ -496,7 +497,7 @@ TEST_F(OnderdeelProgrammaTest, OnceTheFrameIsBuiltPasteIsOffForComponentsAsTheOt
     FileDialog::setNextFileName(pad("kast.meu"));
     item("mnuFile_0")->trigger();
     ASSERT_TRUE(panel->cmdVerderOntwerpen()->isVisible());
-    deur = blad().Getbesturing(QStringLiteral("deur3"), 0, 1);
+    deur = blad().besturingen().Getbesturing(QStringLiteral("deur3"), 0, 1);
     ASSERT_NE(deur, nullptr);
 
     klik(*deur);
@@ -513,7 +514,7 @@ TEST_F(OnderdeelProgrammaTest, OnceTheFrameIsBuiltPasteIsOffForComponentsAsTheOt
     menu()->hide();
 
     // A set is still free to be copied and pasted.
-    ElementControl *tv = blad().PlaatsNieuwOnderdeel(30, 3, 9000, 1000, 0, 0, 0);
+    ElementControl *tv = blad().plaatsen().PlaatsNieuwOnderdeel(30, 3, 9000, 1000, 0, 0, 0);
     ASSERT_NE(tv, nullptr);
     klik(*tv);
     rechtsKlik(punt(*tv, {50, 50}));

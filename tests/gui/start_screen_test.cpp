@@ -97,7 +97,7 @@ class StartschermTest : public ::testing::Test
         ander.Plaatjesbron().bindNoPictures();
         Ontwerpblad blad(ander);
         for (int i = 0; i < n; ++i)
-            blad.PlaatsNieuwOnderdeel(14, 0, qint16(200 + 2000 * i), 200, 0, 0, 1200);
+            blad.plaatsen().PlaatsNieuwOnderdeel(14, 0, qint16(200 + 2000 * i), 200, 0, 0, 1200);
         SchrijfOntwerp(blad, bestand);
     }
     void zetRecent(const RecenteOntwerpen &lijst) { SchrijfRecenteLijst(p->instellingen(), lijst); }
@@ -322,7 +322,7 @@ TEST_F(StartschermTest, BeginSetsUpANewCabinetAndEnablesGroupAndImport)
     hoofd->actie("mnuFile_1")->setEnabled(false);
     ontwerp->KiesPalet(3);
     ontwerp->KiesAttribuutpalet(2);
-    ontwerp->Blad().Modus = "wijzigen";
+    ontwerp->Blad().programma().Modus = Ontwerpmodus::Wijzigen;
     p->Stijl.Houtsoort = "grenen";
     hoofd->ZetBewerken(false);
 
@@ -341,7 +341,7 @@ TEST_F(StartschermTest, BeginSetsUpANewCabinetAndEnablesGroupAndImport)
     EXPECT_EQ(p->Stijl.HuidigeGroep, 1);
     EXPECT_EQ(ontwerp->Palet(), 0);
     EXPECT_EQ(ontwerp->Attribuutpalet(), 0);
-    EXPECT_EQ(ontwerp->Blad().Modus, "maken");
+    EXPECT_EQ(ontwerp->Blad().programma().Modus, Ontwerpmodus::Maken);
     EXPECT_TRUE(ontwerp->Picture1()->isVisible());
     EXPECT_TRUE(hoofd->actie("mnuUitvoeringVerwijder")->isEnabled());
 

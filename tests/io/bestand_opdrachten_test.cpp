@@ -48,7 +48,10 @@ class BestandsopdrachtenTest : public ::testing::Test
 
     QString pad(const QString &naam) const { return QDir(dir.path()).filePath(naam); }
 
-    void plaatsDeur(qint16 x) { ASSERT_NE(blad.PlaatsNieuwOnderdeel(14, 0, x, 200, 0, 0, 1200), nullptr); }
+    void plaatsDeur(qint16 x)
+    {
+        ASSERT_NE(blad.plaatsen().PlaatsNieuwOnderdeel(14, 0, x, 200, 0, 0, 1200), nullptr);
+    }
 
     // A design file with n doors, written by a second program so this one stays empty.
     QString ontwerpbestand(const QString &naam, int n)
@@ -59,7 +62,7 @@ class BestandsopdrachtenTest : public ::testing::Test
         ander.Plaatjesbron().bindNoPictures();
         Ontwerpblad anderBlad(ander);
         for (int i = 0; i < n; ++i)
-            anderBlad.PlaatsNieuwOnderdeel(14, 0, qint16(200 + 2000 * i), 200, 0, 0, 1200);
+            anderBlad.plaatsen().PlaatsNieuwOnderdeel(14, 0, qint16(200 + 2000 * i), 200, 0, 0, 1200);
         SchrijfOntwerp(anderBlad, pad(naam));
         return pad(naam);
     }

@@ -55,7 +55,7 @@ void EisSamenhang(Proefontwerp &o)
         const QString sleutel = QString::number(e.Onderdeel) + QLatin1Char('#') + QString::number(e.Index);
         EXPECT_FALSE(gezien.contains(sleutel)) << "two elements share kind#index " << sleutel.toStdString();
         gezien.insert(sleutel);
-        EXPECT_NE(o.blad.Getbesturing(e.Naam, e.Index, e.Groep), nullptr)
+        EXPECT_NE(o.blad.besturingen().Getbesturing(e.Naam, e.Index, e.Groep), nullptr)
             << "no control for " << e.Naam.toStdString() << " " << e.Index;
     }
 }

@@ -91,20 +91,20 @@ TEST(OntwerpBestand, RoundTripKeepsEveryGroupAndElement)
     // Every element is shown by its control, fittings inside their host.
     for (const Element &e : doel.p.Tabel.Slots()) {
         if (e.isFree()) continue;
-        ElementControl *c = doel.blad.Getbesturing(e.Naam, e.Index, e.Groep);
+        ElementControl *c = doel.blad.besturingen().Getbesturing(e.Naam, e.Index, e.Groep);
         ASSERT_NE(c, nullptr) << e.Naam.toStdString();
         EXPECT_TRUE(c->Visible()) << e.Naam.toStdString();
         EXPECT_EQ(c->rect(), QRectF(e.Left, e.Top, e.Breedte, e.Hoogte)) << e.Naam.toStdString();
         EXPECT_TRUE(doel.p.Tabel.Bezet(e.Onderdeel, e.Index));
         if (e.Onderdeel >= 50 && e.Onderdeel <= 59) {
             const QStringList delen = e.Naam.split(QLatin1Char('_'));
-            ElementControl *host = doel.blad.Getbesturing(delen[1], delen[2].toInt(), 0);
+            ElementControl *host = doel.blad.besturingen().Getbesturing(delen[1], delen[2].toInt(), 0);
             EXPECT_EQ(c->container(), host) << e.Naam.toStdString();
         }
     }
     // The design comes back in its styled state.
     EXPECT_TRUE(doel.blad.VerderOntwerpenZichtbaar);
-    EXPECT_EQ(doel.blad.Modus, QStringLiteral("wijzigen"));
+    EXPECT_EQ(doel.blad.programma().Modus, Ontwerpmodus::Wijzigen);
 
     // Read and written again, the file is the same byte for byte.
     EXPECT_EQ(doel.bytes(), bron.bytes());
@@ -308,12 +308,12 @@ TEST(OntwerpBestand, Version31GroupsAndElements)
         EXPECT_EQ(g->Hoogteregelfront, 5.4);
     }
     const Element deur = o.p.Tabel.FindElement(QStringLiteral("deur1"), 0, false);
-    EXPECT_EQ(o.blad.Getbesturing(QStringLiteral("deur1"), 0, 1)->Soort(), 12); // bossing block
+    EXPECT_EQ(o.blad.besturingen().Getbesturing(QStringLiteral("deur1"), 0, 1)->Soort(), 12); // bossing block
     EXPECT_EQ(deur.Scharnieren, 0);
     const Element plank = o.p.Tabel.FindElement(QStringLiteral("legplank_deur1_0"), 0, false);
     EXPECT_EQ(plank.Onderdeel, 50);
-    EXPECT_EQ(o.blad.Getbesturing(plank.Naam, 0, 1)->container(),
-              o.blad.Getbesturing(QStringLiteral("deur1"), 0, 1));
+    EXPECT_EQ(o.blad.besturingen().Getbesturing(plank.Naam, 0, 1)->container(),
+              o.blad.besturingen().Getbesturing(QStringLiteral("deur1"), 0, 1));
     const Element lade = o.p.Tabel.FindElement(QStringLiteral("lade1"), 0, false);
     EXPECT_EQ(lade.Groep, 2);
     EXPECT_EQ(lade.Beslag, 13);
@@ -410,7 +410,7 @@ TEST(OntwerpBestand, Version30ValuesAreRecognisedByWhatTheyHold)
         const Element deur = o.p.Tabel.FindElement(QStringLiteral("deur1"), 0, false);
         EXPECT_EQ(deur.Left, 100) << g.naam;
         EXPECT_EQ(deur.Groep, 1) << g.naam;
-        EXPECT_EQ(o.blad.Getbesturing(QStringLiteral("deur1"), 0, 1)->Left(), 100) << g.naam;
+        EXPECT_EQ(o.blad.besturingen().Getbesturing(QStringLiteral("deur1"), 0, 1)->Left(), 100) << g.naam;
     }
 }
 
@@ -420,7 +420,7 @@ TEST(OntwerpBestand, ImportAddsGroupsAndElementsAfterTheOpenDesign)
     bron.p.Stijl.Groep(1).Onderstel = QStringLiteral("blokpoten");
     bron.voegToe(QStringLiteral("deur1"), 13, 0, 300, 300, 1350, 1500);
     bron.voegToe(QStringLiteral("legplank_deur1_0"), 50, 0, 84, 500, 1266, 54);
-    bron.blad.NieuweGroep();
+    bron.blad.groepen().NieuweGroep();
     bron.voegToe(QStringLiteral("deur1"), 13, 1, 3000, 300, 1350, 1500);
     const QByteArray bytes = bron.bytes();
 
@@ -449,13 +449,15 @@ TEST(OntwerpBestand, ImportAddsGroupsAndElementsAfterTheOpenDesign)
         EXPECT_EQ(gebruikt[i].Index, verwacht[i].index) << i;
         EXPECT_EQ(gebruikt[i].Groep, verwacht[i].groep) << i;
         EXPECT_EQ(gebruikt[i].Top, verwacht[i].top) << i;
-        EXPECT_NE(o.blad.Getbesturing(gebruikt[i].Naam, gebruikt[i].Index, gebruikt[i].Groep), nullptr) << i;
+        EXPECT_NE(o.blad.besturingen().Getbesturing(gebruikt[i].Naam, gebruikt[i].Index, gebruikt[i].Groep),
+                  nullptr)
+            << i;
     }
     // The imported shelf follows its door to its new control index and hangs in it, not in the door
     // that had the file's index already.
-    EXPECT_EQ(o.blad.Getbesturing(QStringLiteral("legplank_deur1_1"), 0, 2)->container(),
-              o.blad.Getbesturing(QStringLiteral("deur1"), 1, 2));
-    EXPECT_EQ(o.blad.Getbesturing(QStringLiteral("deur1"), 0, 1)->Top(), 5000);
+    EXPECT_EQ(o.blad.besturingen().Getbesturing(QStringLiteral("legplank_deur1_1"), 0, 2)->container(),
+              o.blad.besturingen().Getbesturing(QStringLiteral("deur1"), 1, 2));
+    EXPECT_EQ(o.blad.besturingen().Getbesturing(QStringLiteral("deur1"), 0, 1)->Top(), 5000);
 }
 
 namespace
@@ -473,7 +475,7 @@ void Bouw(Omgeving &o, const std::vector<Deel> &delen)
     for (const Deel &d : delen)
         o.voegToe(QLatin1String(d.naam), d.k, d.index, d.left, d.top, d.breedte, d.hoogte, 1200, 0, d.soort);
     for (Element &e : o.p.Tabel.Slots())
-        if (!e.isFree() && e.Onderdeel >= 30 && e.Onderdeel <= 49) o.blad.ZoekOuder(e);
+        if (!e.isFree() && e.Onderdeel >= 30 && e.Onderdeel <= 49) o.blad.besturingen().ZoekOuder(e);
 }
 
 // A fitting's name without its host's control index: what an import may change of it.
@@ -598,7 +600,7 @@ TEST(OntwerpBestand, ImportKeepsEveryElementOnItsOwnControlAndHost)
             EXPECT_FALSE(sleutels.contains({e.Onderdeel, e.Index})) << wie;
             sleutels.insert({e.Onderdeel, e.Index});
             EXPECT_TRUE(o.p.Tabel.Bezet(e.Onderdeel, e.Index)) << wie;
-            ElementControl *c = o.blad.Getbesturing(e.Naam, e.Index, e.Groep);
+            ElementControl *c = o.blad.besturingen().Getbesturing(e.Naam, e.Index, e.Groep);
             ASSERT_NE(c, nullptr) << wie;
             EXPECT_FALSE(besturingen.contains(c)) << wie;
             besturingen.insert(c);
@@ -608,7 +610,9 @@ TEST(OntwerpBestand, ImportKeepsEveryElementOnItsOwnControlAndHost)
                 const Element *host = MetBesturing(o.p, 15, delen[2].toInt());
                 ASSERT_NE(host, nullptr) << wie;
                 EXPECT_EQ(host->Groep, e.Groep) << wie;
-                EXPECT_EQ(c->container(), o.blad.Getbesturing(host->Naam, host->Index, host->Groep)) << wie;
+                EXPECT_EQ(c->container(),
+                          o.blad.besturingen().Getbesturing(host->Naam, host->Index, host->Groep))
+                    << wie;
             } else if (e.Onderdeel >= 30 && e.Onderdeel <= 49) {
                 EXPECT_EQ(e.Ouder, QStringLiteral("deur3")) << wie;
                 const Element *host = MetBesturing(o.p, 15, e.OuderIndex);
@@ -702,5 +706,5 @@ TEST(OntwerpBestand, ACrownPartWithoutItsFinishTakesTheDesignsFinish)
     EXPECT_EQ(tweede.Naam, QStringLiteral("kop_creme"));
     EXPECT_EQ(tweede.Top, 16);
     // The crown's finish decides its colour: "creme" is index 1 whatever the design's finish.
-    EXPECT_EQ(o.blad.Getbesturing(tweede.Naam, 1, 1)->Kleur(), 1);
+    EXPECT_EQ(o.blad.besturingen().Getbesturing(tweede.Naam, 1, 1)->Kleur(), 1);
 }

@@ -32,7 +32,7 @@ struct Omgeving {
                             qint16 diepte = 1200, qint16 beslag = 0, qint16 soort = 0)
     {
         const qint16 groep = p.Stijl.HuidigeGroep;
-        if (i > 0) blad.LoadBesturing(naam, i, k, soort, groep);
+        if (i > 0) blad.besturingen().LoadBesturing(naam, i, k, soort, groep);
         const Element &cat = p.Catalogus.Rij(k);
         p.Tabel.AddElement(Element{.Index = qint16(i),
                                    .Naam = naam,
@@ -57,8 +57,9 @@ struct Omgeving {
                                    .HoogteCorrectie = double(cat.HoogteCorrectie),
                                    .DiepteCorrectie = double(cat.DiepteCorrectie)});
         qint16 sch = 0;
-        blad.SetBesturing(naam, qint16(i), b, h, left, top, beslag, sch, qint16(k), soort, groep);
-        return blad.Getbesturing(naam, i, groep);
+        blad.besturingen().SetBesturing(naam, qint16(i), b, h, left, top, beslag, sch, qint16(k), soort,
+                                        groep);
+        return blad.besturingen().Getbesturing(naam, i, groep);
     }
 
     // Runs the space check of every host that holds fittings, as reading does after the last element.
@@ -66,7 +67,7 @@ struct Omgeving {
     {
         for (const Element &e : p.Tabel.Slots()) {
             if (e.isFree() || e.Onderdeel < 50 || e.Onderdeel > 59) continue;
-            ElementControl *c = blad.Getbesturing(e.Naam, e.Index, e.Groep);
+            ElementControl *c = blad.besturingen().Getbesturing(e.Naam, e.Index, e.Groep);
             if (!c || !c->container()) continue;
             blad.Selecteer(c->container());
             blad.interieur().Ruimtecontrole(0);
@@ -110,7 +111,7 @@ struct Momentopname {
                                          c->container() ? c->container()->arrayName() : QString());
             }
         tafel = o.blad.Tafelweergave;
-        modus = o.blad.Modus;
+        modus = o.blad.programma().Modus;
         verder = o.blad.VerderOntwerpenZichtbaar;
         waarden = o.p.Tafel;
     }
@@ -122,7 +123,7 @@ struct Momentopname {
     std::vector<bool> bezet;
     std::vector<std::tuple<QString, int, QRectF, bool, QString>> besturingen;
     bool tafel = false;
-    QString modus;
+    Ontwerpmodus modus = Ontwerpmodus::Maken;
     bool verder = false;
     Tafelgegevens waarden;
 };
@@ -195,11 +196,11 @@ inline void BouwVoorbeeld(Omgeving &o)
     o.voegToe(QStringLiteral("legplank_openvak_0"), 50, 1, 0, 250, 2178, 54, 1080);
 
     // Attributes lying on open compartments.
-    ElementControl *tv = o.blad.PlaatsNieuwOnderdeel(30, 1, 400, 3100, 0, 0, 0);
-    ElementControl *boek = o.blad.PlaatsNieuwOnderdeel(38, 2, 3700, 400, 0, 0, 0);
+    ElementControl *tv = o.blad.plaatsen().PlaatsNieuwOnderdeel(30, 1, 400, 3100, 0, 0, 0);
+    ElementControl *boek = o.blad.plaatsen().PlaatsNieuwOnderdeel(38, 2, 3700, 400, 0, 0, 0);
     if (tv && boek) {
         for (Element &e : o.p.Tabel.Slots())
-            if (!e.isFree() && e.Onderdeel >= 30 && e.Onderdeel <= 39) o.blad.ZoekOuder(e);
+            if (!e.isFree() && e.Onderdeel >= 30 && e.Onderdeel <= 39) o.blad.besturingen().ZoekOuder(e);
     }
 
     // Frame parts of group 1.
@@ -211,7 +212,7 @@ inline void BouwVoorbeeld(Omgeving &o)
     o.voegToe(QStringLiteral("ornament"), 65, 0, 9000, 0, 126, 315, 45);
 
     // Group 2: foot base, moulding top, bossing doors.
-    o.blad.NieuweGroep();
+    o.blad.groepen().NieuweGroep();
     Groepsstijl &g2 = s.Groep(2);
     g2.Onderstel = QStringLiteral("blokpoten");
     g2.Blad = QStringLiteral("koplijst");
@@ -231,7 +232,7 @@ inline void BouwVoorbeeld(Omgeving &o)
     o.voegToe(QStringLiteral("kop_wasnaturel"), 61, 2, 21900, 135, 1550, 165, 1650);
 
     // Group 3: set-back plinth, straight top, flat doors.
-    o.blad.NieuweGroep();
+    o.blad.groepen().NieuweGroep();
     Groepsstijl &g3 = s.Groep(3);
     g3.Onderstel = QStringLiteral("invallendeplint");
     g3.Blad = QStringLiteral("rechtblad");
@@ -245,5 +246,5 @@ inline void BouwVoorbeeld(Omgeving &o)
     o.voegToe(QStringLiteral("legplank_deur4_1"), 50, 2, 270, 600, 2160, 54, 1380);
 
     o.ruimtecontroles();
-    o.blad.KiesGroep(1);
+    o.blad.groepen().KiesGroep(1);
 }

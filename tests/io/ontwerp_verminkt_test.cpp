@@ -53,7 +53,7 @@ void ControleerHosts(Omgeving &o)
     const ElementControl *sheet = &o.p.Besturingen().Picture1();
     for (const Element &e : o.p.Tabel.Slots()) {
         if (e.isFree()) continue;
-        const ElementControl *c = o.blad.Getbesturing(e.Naam, e.Index, e.Groep);
+        const ElementControl *c = o.blad.besturingen().Getbesturing(e.Naam, e.Index, e.Groep);
         ASSERT_NE(c, nullptr) << e.Naam.toStdString();
         int diepte = 0;
         for (const ElementControl *h = c->container(); h && h != sheet; h = h->container())

@@ -21,7 +21,7 @@ struct Proefontwerp {
             return Antwoord::Ok;
         };
         plaats(15, 3000, 1000);
-        blad.VoegLegplankToe();
+        blad.plaatsen().VoegLegplankToe();
         plaats(30, 3200, 1100, 3);
         plaats(0, 3000, 2600);
     }
@@ -29,10 +29,10 @@ struct Proefontwerp {
     // Places kind k at (x, y) with its catalogue size and drops it there, as a drag from the palette does.
     void plaats(int k, qint16 x, qint16 y, qint16 soort = 0)
     {
-        ElementControl *c = blad.PlaatsNieuwOnderdeel(k, soort, x, y, 0, 0, 0);
+        ElementControl *c = blad.plaatsen().PlaatsNieuwOnderdeel(k, soort, x, y, 0, 0, 0);
         if (!c) return;
-        blad.ElementMouseDown(*c, Qt::LeftButton, false, 50, 50);
-        blad.ElementMouseUp(*c, Qt::LeftButton, false, 50, 50);
+        blad.slepen().ElementMouseDown(*c, Qt::LeftButton, false, 50, 50);
+        blad.slepen().ElementMouseUp(*c, Qt::LeftButton, false, 50, 50);
     }
 
     // Every loaded member of every control array, as "array#index".

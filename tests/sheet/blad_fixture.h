@@ -45,7 +45,7 @@ class BladFixture : public ::testing::Test
     // Places kind k at (x, y) with the catalogue size (or h x b twips), then drops it there.
     ElementControl *plaats(int k, qint16 x, qint16 y, qint16 h = 0, qint16 b = 0, qint16 soort = 0)
     {
-        ElementControl *c = blad.PlaatsNieuwOnderdeel(k, soort, x, y, h, b, 0);
+        ElementControl *c = blad.plaatsen().PlaatsNieuwOnderdeel(k, soort, x, y, h, b, 0);
         if (c) sleep(*c, 0, 0);
         return c;
     }
@@ -53,16 +53,16 @@ class BladFixture : public ::testing::Test
     // A left-button drag of a control by (dx, dy) twips, released where it ends.
     void sleep(ElementControl &c, double dx, double dy, bool shift = false)
     {
-        blad.ElementMouseDown(c, Qt::LeftButton, shift, 50, 50);
-        if (dx != 0 || dy != 0) blad.ElementMouseMove(c, Qt::LeftButton, shift, 50 + dx, 50 + dy);
-        blad.ElementMouseUp(c, Qt::LeftButton, shift, 50 + dx, 50 + dy);
+        blad.slepen().ElementMouseDown(c, Qt::LeftButton, shift, 50, 50);
+        if (dx != 0 || dy != 0) blad.slepen().ElementMouseMove(c, Qt::LeftButton, shift, 50 + dx, 50 + dy);
+        blad.slepen().ElementMouseUp(c, Qt::LeftButton, shift, 50 + dx, 50 + dy);
     }
 
     // Adds a fitting named naam (kind k, control index i) inside its host, the way loading does.
     ElementControl *voegInterieurToe(const QString &naam, int k, int i, qint16 left, qint16 top, qint16 b,
                                      qint16 h)
     {
-        if (i > 0) blad.LoadBesturing(naam, i, k, 0, 0);
+        if (i > 0) blad.besturingen().LoadBesturing(naam, i, k, 0, 0);
         p.Tabel.AddElement(Element{.Index = qint16(i),
                                    .Naam = naam,
                                    .Onderdeel = qint16(k),
@@ -73,8 +73,9 @@ class BladFixture : public ::testing::Test
                                    .Top = qint16(top),
                                    .Groep = qint16(p.Stijl.HuidigeGroep)});
         qint16 beslag = 0, scharnieren = 0;
-        blad.SetBesturing(naam, qint16(i), b, h, left, top, beslag, scharnieren, qint16(k), 0, 0);
-        return blad.Getbesturing(naam, i, 0);
+        blad.besturingen().SetBesturing(naam, qint16(i), b, h, left, top, beslag, scharnieren, qint16(k), 0,
+                                        0);
+        return blad.besturingen().Getbesturing(naam, i, 0);
     }
 
     QTemporaryDir dir;

@@ -1,12 +1,13 @@
 // A wide sheet reaches beyond the positions a design can keep: whatever the user does there, every
 // component, attribute and grid ends on the usable sheet, its record and its control alike.
 #include "blad_fixture.h"
+#include "sheet/bladregels.h"
 #include "sheet/onderdeel_opdrachten.h"
 
 namespace
 {
 
-constexpr double kGrens = Ontwerpblad::kBruikbareMaat;
+constexpr double kGrens = kBruikbareMaat;
 
 class BruikbaarBladTest : public BladFixture
 {
@@ -103,10 +104,10 @@ TEST_F(BruikbaarBladTest, HandlesStopAtTheEdgeOfTheUsableSheet)
         p.Tabel.Reset();
         ElementControl *vak = plaats(5, c.x, c.y);
         ASSERT_NE(vak, nullptr);
-        const QPointF start = blad.HandleRect(c.handle).center();
-        blad.HandleMouseDown(c.handle, start.x(), start.y());
-        blad.HandleMouseMove(c.handle, start.x() + c.dx, start.y() + c.dy);
-        blad.HandleMouseUp(c.handle, start.x() + c.dx, start.y() + c.dy);
+        const QPointF start = blad.handles().Rect(c.handle).center();
+        blad.handles().MouseDown(c.handle, start.x(), start.y());
+        blad.handles().MouseMove(c.handle, start.x() + c.dx, start.y() + c.dy);
+        blad.handles().MouseUp(c.handle, start.x() + c.dx, start.y() + c.dy);
         EXPECT_EQ(vak->rect(), c.na);
         const Element *e = slot(QStringLiteral("openvak"), 0);
         EXPECT_EQ(QRectF(e->Left, e->Top, e->Breedte, e->Hoogte), c.na);
@@ -127,7 +128,7 @@ TEST_F(BruikbaarBladTest, APasteNearOrBeyondTheEdgeStaysOnTheUsableSheet)
     ligtBruikbaar(*naast, QStringLiteral("deur3"));
 
     // Where the grey part of a wide sheet was clicked, past the 16-bit positions.
-    blad.SheetMouseDown(Qt::LeftButton, 36000, 2000);
+    blad.slepen().SheetMouseDown(Qt::LeftButton, 36000, 2000);
     blad.opdrachten().Plakken();
     ElementControl *daar = member("imgDeur3", 2);
     ASSERT_NE(daar, nullptr);
@@ -149,9 +150,9 @@ TEST_F(BruikbaarBladTest, TheStartGridIsCentredOnTheUsableSheet)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.breedte) + " on " + std::to_string(c.bladBreedte));
-        ASSERT_TRUE(blad.MaakRaster(QString::fromLatin1(c.hoogte), QString::fromLatin1(c.breedte),
-                                    c.bladBreedte, c.bladHoogte));
-        EXPECT_EQ(blad.RasterRect(), c.raster);
+        ASSERT_TRUE(blad.raster().Maak(QString::fromLatin1(c.hoogte), QString::fromLatin1(c.breedte),
+                                       c.bladBreedte, c.bladHoogte));
+        EXPECT_EQ(blad.raster().Rect(), c.raster);
     }
 }
 

@@ -13,13 +13,13 @@ class GroepenTest : public BladFixture
     {
         plaats(13, 3000, 1000);
         plaats(0, 3000, 2600);
-        blad.NieuweGroep();
+        blad.groepen().NieuweGroep();
         p.Stijl.Groep(2).Blad = QStringLiteral("profiel");
         groep2deur = plaats(15, 6000, 1000, 1500, 2700);
         voegInterieurToe(QStringLiteral("legplank_deur3_0"), 50, 0, 84, 700, 2532, 54);
         plaats(30, 6200, 1100, 0, 0, 3);
         groep2lade = plaats(0, 6000, 2600);
-        blad.NieuweGroep();
+        blad.groepen().NieuweGroep();
         plaats(14, 10000, 1000);
         plaats(15, 12000, 1000, 1500, 2700);
         ASSERT_EQ(groep2lade, member("imgLade1", 1));
@@ -39,10 +39,10 @@ class GroepenTest : public BladFixture
 
 TEST_F(GroepenTest, RemovingTheMiddleGroupRenumbersTheLastAndLeavesNoFreeSlots)
 {
-    blad.KiesGroep(2);
+    blad.groepen().KiesGroep(2);
     const qint16 ladeNummer = slot(QStringLiteral("lade1"), 1)->Nummer;
     antwoorden.push_back(Antwoord::Ja);
-    ASSERT_TRUE(blad.VerwijderGroep());
+    ASSERT_TRUE(blad.groepen().VerwijderGroep());
 
     ASSERT_EQ(meldingen.size(), 1u);
     EXPECT_EQ(
@@ -80,17 +80,17 @@ TEST_F(GroepenTest, RemovingTheMiddleGroupRenumbersTheLastAndLeavesNoFreeSlots)
     EXPECT_FALSE(blad.HandlesZichtbaar());
 
     // Two options remain; the buttons follow the last.
-    EXPECT_TRUE(blad.GroepKnoppenZichtbaar());
-    EXPECT_EQ(blad.ToonGroepKnop().left(), blad.GroepOptie(2).right() + 240);
+    EXPECT_TRUE(blad.groepen().GroepKnoppenZichtbaar());
+    EXPECT_EQ(blad.groepen().ToonGroepKnop().left(), blad.groepen().GroepOptie(2).right() + 240);
 }
 
 TEST_F(GroepenTest, AnsweringNoRemovesNothing)
 {
-    blad.KiesGroep(2);
+    blad.groepen().KiesGroep(2);
     const int voor = p.Tabel.CountElements();
     p.Gewijzigd = false;
     antwoorden.push_back(Antwoord::Nee);
-    EXPECT_FALSE(blad.VerwijderGroep());
+    EXPECT_FALSE(blad.groepen().VerwijderGroep());
     EXPECT_EQ(p.Tabel.CountElements(), voor);
     EXPECT_EQ(p.Stijl.AantalGroepen, 3);
     EXPECT_FALSE(p.Gewijzigd);
@@ -98,9 +98,9 @@ TEST_F(GroepenTest, AnsweringNoRemovesNothing)
 
 TEST_F(GroepenTest, RemovingTheLastGroupKeepsTheOtherNumbers)
 {
-    blad.KiesGroep(3);
+    blad.groepen().KiesGroep(3);
     antwoorden.push_back(Antwoord::Ja);
-    ASSERT_TRUE(blad.VerwijderGroep());
+    ASSERT_TRUE(blad.groepen().VerwijderGroep());
     EXPECT_EQ(inGroep(1), 2);
     EXPECT_EQ(inGroep(2), 4);
     EXPECT_EQ(p.Stijl.AantalGroepen, 2);
@@ -114,13 +114,13 @@ TEST_F(BladFixture, RemovingAGroupKeepsTheFlagsOfHighControlIndexes)
 {
     for (int i = 0; i < 6; ++i)
         plaats(13, qint16(1000 + 1800 * i), 1000);
-    blad.NieuweGroep();
+    blad.groepen().NieuweGroep();
     ElementControl *hoog = plaats(13, 1000, 4000);
     ASSERT_EQ(hoog, member("imgDeur1", 6));
     p.Tabel.SetGeopend(13, 6, true);
-    blad.KiesGroep(1);
+    blad.groepen().KiesGroep(1);
     antwoorden.push_back(Antwoord::Ja);
-    ASSERT_TRUE(blad.VerwijderGroep());
+    ASSERT_TRUE(blad.groepen().VerwijderGroep());
     ASSERT_EQ(p.Tabel.CountElements(), 1);
     EXPECT_TRUE(p.Tabel.Bezet(13, 6));
     EXPECT_TRUE(p.Tabel.Geopend(13, 6));
@@ -140,15 +140,15 @@ TEST_F(BladFixture, RemovingAGroupKeepsTheFlagsOfHighControlIndexes)
 
 TEST_F(GroepenTest, ShowingAGroupLabelsItsFrontComponents)
 {
-    blad.KiesGroep(2);
-    blad.ToonGroep();
+    blad.groepen().KiesGroep(2);
+    blad.groepen().ToonGroep();
     const ControlPart &label = groep2deur->part(QStringLiteral("lblGroep"));
     EXPECT_TRUE(label.visible);
     EXPECT_EQ(label.text, QStringLiteral("2"));
     EXPECT_TRUE(groep2lade->part(QStringLiteral("lblGroep")).visible);
     EXPECT_FALSE(member("imgDeur1", 0)->part(QStringLiteral("lblGroep")).visible);
 
-    blad.VerbergGroepen();
+    blad.groepen().VerbergGroepen();
     EXPECT_FALSE(groep2deur->part(QStringLiteral("lblGroep")).visible);
     EXPECT_FALSE(groep2lade->part(QStringLiteral("lblGroep")).visible);
 }
@@ -159,37 +159,37 @@ class NieuweGroepTest : public BladFixture
 
 TEST_F(NieuweGroepTest, ANewGroupCopiesThePreviousStyleAndBecomesCurrent)
 {
-    EXPECT_FALSE(blad.GroepKnoppenZichtbaar());
-    EXPECT_EQ(blad.GroepOptie(1), QRectF(2520, 480, 1215, 255));
+    EXPECT_FALSE(blad.groepen().GroepKnoppenZichtbaar());
+    EXPECT_EQ(blad.groepen().GroepOptie(1), QRectF(2520, 480, 1215, 255));
 
     p.Stijl.Groep(1).Blad = QStringLiteral("kopschuin");
     p.Stijl.Groep(1).Tijdloos = QStringLiteral("1");
     p.Stijl.Stijl = QStringLiteral("rustiek");
-    blad.NieuweGroep();
+    blad.groepen().NieuweGroep();
     EXPECT_EQ(p.Stijl.AantalGroepen, 2);
     EXPECT_EQ(p.Stijl.HuidigeGroep, 2);
     EXPECT_EQ(p.Stijl.Groep(2).Blad, QStringLiteral("kopschuin"));
     EXPECT_EQ(p.Stijl.Groep(2).Tijdloos, QStringLiteral("0"));
-    EXPECT_TRUE(blad.GroepKnoppenZichtbaar());
-    EXPECT_EQ(blad.GroepOptie(2), QRectF(2520 + 1215 + 200, 480, 1215, 255));
-    EXPECT_EQ(blad.ToonGroepKnop(), QRectF(2520 + 2 * 1215 + 200 + 240, 480, 1575, 255));
-    EXPECT_EQ(blad.VerwijderGroepKnop().left(), blad.ToonGroepKnop().right() + 120);
+    EXPECT_TRUE(blad.groepen().GroepKnoppenZichtbaar());
+    EXPECT_EQ(blad.groepen().GroepOptie(2), QRectF(2520 + 1215 + 200, 480, 1215, 255));
+    EXPECT_EQ(blad.groepen().ToonGroepKnop(), QRectF(2520 + 2 * 1215 + 200 + 240, 480, 1575, 255));
+    EXPECT_EQ(blad.groepen().VerwijderGroepKnop().left(), blad.groepen().ToonGroepKnop().right() + 120);
 
     p.Stijl.Stijl = QStringLiteral("romantisch");
-    blad.NieuweGroep();
+    blad.groepen().NieuweGroep();
     EXPECT_EQ(p.Stijl.Groep(3).Tijdloos, QStringLiteral("1"));
 
-    blad.KiesGroep(1);
+    blad.groepen().KiesGroep(1);
     EXPECT_EQ(p.Stijl.HuidigeGroep, 1);
-    blad.KiesGroep(4); // no such group
+    blad.groepen().KiesGroep(4); // no such group
     EXPECT_EQ(p.Stijl.HuidigeGroep, 1);
 }
 
 TEST_F(NieuweGroepTest, NewComponentsGoIntoTheCurrentGroup)
 {
-    blad.NieuweGroep();
+    blad.groepen().NieuweGroep();
     plaats(13, 3000, 1000);
-    blad.KiesGroep(1);
+    blad.groepen().KiesGroep(1);
     plaats(14, 6000, 1000);
     EXPECT_EQ(slot(QStringLiteral("deur1"), 0)->Groep, 2);
     EXPECT_EQ(slot(QStringLiteral("deur2"), 0)->Groep, 1);
@@ -201,24 +201,24 @@ class RasterTest : public BladFixture
 
 TEST_F(RasterTest, AGridOfOneHundredByEightyIsCentredAndLabelled)
 {
-    ASSERT_FALSE(blad.RasterZichtbaar());
-    ASSERT_TRUE(blad.MaakRaster(QStringLiteral("100"), QStringLiteral("80"), 12000, 9000));
-    EXPECT_TRUE(blad.RasterZichtbaar());
-    EXPECT_EQ(blad.RasterRect(), QRectF(4800, 3000, 2400, 3000));
-    EXPECT_EQ(blad.RasterBreedteLabel(195), QRectF(4800, 3000 - 195, 2400, 195));
-    EXPECT_EQ(blad.RasterHoogteLabel(500, 195), QRectF(7200 + 120, 3000 + (3000 - 195) / 2.0, 500, 195));
-    EXPECT_EQ(blad.RasterHoogte(), QStringLiteral("100"));
-    EXPECT_EQ(blad.RasterBreedte(), QStringLiteral("80"));
+    ASSERT_FALSE(blad.raster().Zichtbaar());
+    ASSERT_TRUE(blad.raster().Maak(QStringLiteral("100"), QStringLiteral("80"), 12000, 9000));
+    EXPECT_TRUE(blad.raster().Zichtbaar());
+    EXPECT_EQ(blad.raster().Rect(), QRectF(4800, 3000, 2400, 3000));
+    EXPECT_EQ(blad.raster().BreedteLabel(195), QRectF(4800, 3000 - 195, 2400, 195));
+    EXPECT_EQ(blad.raster().HoogteLabel(500, 195), QRectF(7200 + 120, 3000 + (3000 - 195) / 2.0, 500, 195));
+    EXPECT_EQ(blad.raster().Hoogte(), QStringLiteral("100"));
+    EXPECT_EQ(blad.raster().Breedte(), QStringLiteral("80"));
     EXPECT_TRUE(meldingen.empty());
 
-    blad.VerwijderRaster();
-    EXPECT_FALSE(blad.RasterZichtbaar());
-    EXPECT_EQ(blad.RasterHoogte(), QStringLiteral("100")); // the dialog shows them again
+    blad.raster().Verwijder();
+    EXPECT_FALSE(blad.raster().Zichtbaar());
+    EXPECT_EQ(blad.raster().Hoogte(), QStringLiteral("100")); // the dialog shows them again
 }
 
 TEST_F(RasterTest, BoxesWithoutAValidNumberAreRefused)
 {
-    ASSERT_TRUE(blad.MaakRaster(QStringLiteral("100"), QStringLiteral("80"), 12000, 9000));
+    ASSERT_TRUE(blad.raster().Maak(QStringLiteral("100"), QStringLiteral("80"), 12000, 9000));
     struct Case {
         const char *hoogte, *breedte;
         const char *vak; // named in the message
@@ -231,23 +231,23 @@ TEST_F(RasterTest, BoxesWithoutAValidNumberAreRefused)
         SCOPED_TRACE(std::string(c.hoogte) + " x " + c.breedte);
         meldingen.clear();
         EXPECT_FALSE(
-            blad.MaakRaster(QString::fromLatin1(c.hoogte), QString::fromLatin1(c.breedte), 12000, 9000));
+            blad.raster().Maak(QString::fromLatin1(c.hoogte), QString::fromLatin1(c.breedte), 12000, 9000));
         ASSERT_EQ(meldingen.size(), 1u);
         EXPECT_TRUE(meldingen[0].tekst.startsWith(QStringLiteral("Vul bij ") + QString::fromLatin1(c.vak) +
                                                   QStringLiteral(" een getal groter dan 0 in")))
             << meldingen[0].tekst.toStdString();
         EXPECT_EQ(meldingen[0].titel, QStringLiteral("Beginraster"));
         // The grid drawn before stays as it was.
-        EXPECT_EQ(blad.RasterRect(), QRectF(4800, 3000, 2400, 3000));
-        EXPECT_EQ(blad.RasterHoogte(), QStringLiteral("100"));
+        EXPECT_EQ(blad.raster().Rect(), QRectF(4800, 3000, 2400, 3000));
+        EXPECT_EQ(blad.raster().Hoogte(), QStringLiteral("100"));
     }
 }
 
 TEST_F(RasterTest, DecimalsMayBeTypedWithACommaOrAFullStop)
 {
-    ASSERT_TRUE(blad.MaakRaster(QStringLiteral("72,5"), QStringLiteral("40.5"), 12000, 9000));
-    EXPECT_EQ(blad.RasterRect().size(), QSizeF(1215, 2175));
-    EXPECT_EQ(blad.RasterHoogte(), QStringLiteral("72,5"));
+    ASSERT_TRUE(blad.raster().Maak(QStringLiteral("72,5"), QStringLiteral("40.5"), 12000, 9000));
+    EXPECT_EQ(blad.raster().Rect().size(), QSizeF(1215, 2175));
+    EXPECT_EQ(blad.raster().Hoogte(), QStringLiteral("72,5"));
 }
 
 } // namespace

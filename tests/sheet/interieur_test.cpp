@@ -37,7 +37,7 @@ class InterieurTest : public BladFixture
     // Takes a fitting out the way deleting does: control hidden (and destroyed), slot and record freed.
     void verwijder(const Element &e)
     {
-        blad.HideBesturing(blad.Getbesturing(e.Naam, e.Index, 0), e.Naam, 0);
+        blad.besturingen().HideBesturing(blad.besturingen().Getbesturing(e.Naam, e.Index, 0), e.Naam, 0);
         p.Tabel.SetBezet(e.Onderdeel, e.Index, false);
         p.Tabel.RemoveElement(e);
     }
@@ -178,7 +178,7 @@ TEST_F(InterieurTest, GlassShelvesStackOnTheirOwnAndShowGlass)
 
 TEST_F(InterieurTest, EachFittingLandsWhereItsKindGoesInsideTheMargins)
 {
-    blad.NieuweGroep();
+    blad.groepen().NieuweGroep();
     ElementControl *vak = plaats(5, 4000, 1000, 1500, 2400);
     ASSERT_NE(vak, nullptr);
     // Margins on every side, so each rule shows which one it uses.
@@ -188,7 +188,7 @@ TEST_F(InterieurTest, EachFittingLandsWhereItsKindGoesInsideTheMargins)
     host.MargeBoven = 120;
     host.MargeOnder = 150;
     host.Diepte = 1500;
-    blad.KiesGroep(1);
+    blad.groepen().KiesGroep(1);
 
     struct Geval {
         int knop;
@@ -378,7 +378,7 @@ TEST_F(InterieurTest, NothingIsAddedWithoutHandlesOrAFreeControlIndex)
     EXPECT_FALSE(p.Gewijzigd);
 
     // The empty sheet clicked: nothing selected.
-    blad.SheetMouseDown(Qt::LeftButton, 100, 100);
+    blad.slepen().SheetMouseDown(Qt::LeftButton, 100, 100);
     interieur().VoegToe(0);
     EXPECT_EQ(p.Tabel.CountElements(), gebruikt);
 

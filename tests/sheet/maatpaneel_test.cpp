@@ -14,8 +14,8 @@ class MaatpaneelTest : public BladFixture
     // Selects a control as a click does, which fills the panel.
     void kies(ElementControl &c)
     {
-        blad.ElementMouseDown(c, Qt::LeftButton, false, 10, 10);
-        blad.ElementMouseUp(c, Qt::LeftButton, false, 10, 10);
+        blad.slepen().ElementMouseDown(c, Qt::LeftButton, false, 10, 10);
+        blad.slepen().ElementMouseUp(c, Qt::LeftButton, false, 10, 10);
     }
     Element &record(const QString &naam, int index = 0)
     {
@@ -362,15 +362,15 @@ TEST_F(MaatpaneelTest, NothingChangesWhileFillingLockedOrWithoutSelection)
     blad.PaneelVullen = false;
     EXPECT_EQ(deur->Width(), 2700);
     // A locked component (after the frame construction).
-    blad.Modus = QStringLiteral("wijzigen");
+    blad.programma().Modus = Ontwerpmodus::Wijzigen;
     kies(*deur);
     ASSERT_FALSE(blad.Paneel().MatenBewerkbaar);
     paneel().ZetTekst(1, QStringLiteral("60"));
     EXPECT_EQ(deur->Width(), 2700);
-    blad.Modus = QStringLiteral("maken");
+    blad.programma().Modus = Ontwerpmodus::Maken;
     // The sheet selected.
-    blad.SheetMouseDown(Qt::LeftButton, 100, 100);
-    blad.SheetMouseUp(Qt::LeftButton, 100, 100);
+    blad.slepen().SheetMouseDown(Qt::LeftButton, 100, 100);
+    blad.slepen().SheetMouseUp(Qt::LeftButton, 100, 100);
     p.Gewijzigd = false;
     for (int k = 0; k < 3; ++k)
         paneel().ZetTekst(k, QStringLiteral("12"));

@@ -20,8 +20,8 @@ class OpdrachtenTest : public BladFixture
     // A left click at (x, y) in the control's own twips: selects it and shows its handles.
     void klik(ElementControl &c, double x = 50, double y = 50)
     {
-        blad.ElementMouseDown(c, Qt::LeftButton, false, x, y);
-        blad.ElementMouseUp(c, Qt::LeftButton, false, x, y);
+        blad.slepen().ElementMouseDown(c, Qt::LeftButton, false, x, y);
+        blad.slepen().ElementMouseUp(c, Qt::LeftButton, false, x, y);
     }
     int aantal(const QString &naam) const
     {
@@ -239,7 +239,7 @@ TEST_F(OpdrachtenTest, CutAndTwoPastesMakeTwoCopiesAndDeleteTheCutDoorOnce)
     // Nothing is removed by cutting.
     EXPECT_NE(slot(QStringLiteral("deur3g"), 0), nullptr);
 
-    blad.SheetMouseDown(Qt::LeftButton, 6000, 2000);
+    blad.slepen().SheetMouseDown(Qt::LeftButton, 6000, 2000);
     opdrachten().Plakken();
     ASSERT_NE(member("imgDeur3", 1), nullptr);
     ElementControl *eerste = member("imgDeur3", 1);
@@ -306,7 +306,7 @@ TEST_F(OpdrachtenTest, PasteDeletesOnlyTheVeryComponentThatWasCut)
     };
     for (const Geval &g : gevallen) {
         SCOPED_TRACE(g.wat);
-        blad.WisBesturingen();
+        blad.besturingen().WisBesturingen();
         blad.Leegmaken();
         p.Tabel.Reset();
         ElementControl *deur = plaats(15, 3000, 1000, 1500, 2700);
@@ -320,7 +320,7 @@ TEST_F(OpdrachtenTest, PasteDeletesOnlyTheVeryComponentThatWasCut)
         ElementControl *ander = g.tussendoor(*deur);
         // The door that was cut gives its glass as it is now; once it is gone, as it was when cut.
         const qint16 glas = ander ? glasBijKnippen : deur->Glas();
-        blad.SheetMouseDown(Qt::LeftButton, 9000, 2000);
+        blad.slepen().SheetMouseDown(Qt::LeftButton, 9000, 2000);
         opdrachten().Plakken();
 
         ElementControl *kopie = member("imgDeur3", 1);
@@ -356,7 +356,7 @@ TEST_F(OpdrachtenTest, PasteGoesBesideTheSelectionOrWhereTheSheetWasClicked)
     EXPECT_EQ(opdrachten().KlembordModus(), QStringLiteral("kopieren"));
 
     // Nothing selected: the last click on the empty sheet, in whole twips.
-    blad.SheetMouseDown(Qt::RightButton, 7000.4, 2500.6);
+    blad.slepen().SheetMouseDown(Qt::RightButton, 7000.4, 2500.6);
     ASSERT_FALSE(blad.HandlesZichtbaar());
     opdrachten().Plakken();
     ElementControl *kopie = member("imgLadedossier", 1);
@@ -375,7 +375,7 @@ TEST_F(OpdrachtenTest, PasteGoesBesideTheSelectionOrWhereTheSheetWasClicked)
 
 TEST_F(OpdrachtenTest, PasteWithAnEmptyClipboardDoesNothing)
 {
-    blad.SheetMouseDown(Qt::LeftButton, 7000, 2500);
+    blad.slepen().SheetMouseDown(Qt::LeftButton, 7000, 2500);
     opdrachten().Plakken();
     EXPECT_EQ(p.Tabel.CountElements(), 0);
 }
@@ -387,9 +387,9 @@ TEST_F(OpdrachtenTest, GroupItemsOnlyWithMoreThanOneGroupAndMovingChangesTheGrou
     ElementControl *deur = plaats(13, 3000, 1000);
     EXPECT_TRUE(opdrachten().Groepitems().isEmpty());
 
-    blad.NieuweGroep();
-    blad.NieuweGroep();
-    blad.KiesGroep(1);
+    blad.groepen().NieuweGroep();
+    blad.groepen().NieuweGroep();
+    blad.groepen().KiesGroep(1);
     klik(*deur);
     QList<Groepitem> items = opdrachten().Groepitems();
     ASSERT_EQ(items.size(), 3);
@@ -563,7 +563,7 @@ TEST_F(PaneelTest, APanelChangeTakesTheDoorsFittingsAlong)
             const Element *f = slot(fitting, 0);
             ASSERT_NE(f, nullptr) << fitting.toStdString();
             EXPECT_EQ(f->Naam, fitting);
-            EXPECT_EQ(blad.Getbesturing(fitting, 0, 0)->container(), deur);
+            EXPECT_EQ(blad.besturingen().Getbesturing(fitting, 0, 0)->container(), deur);
         }
         EXPECT_EQ(inDeur(), 3);
         // The other door's shelf keeps its own host.
@@ -612,7 +612,7 @@ TEST_F(OpdrachtenTest, ADesignWithAShelfUnderItsDoorsFormerNameOpensWithTheShelf
     EXPECT_EQ(deur->Glas(), 1);
     const Element *plank = slot(QStringLiteral("legplank_deur3g_0"), 0);
     ASSERT_NE(plank, nullptr) << "the shelf opens under its door's present name";
-    EXPECT_EQ(blad.Getbesturing(plank->Naam, 0, 0)->container(), deur);
+    EXPECT_EQ(blad.besturingen().Getbesturing(plank->Naam, 0, 0)->container(), deur);
 
     // So the door takes it along when it goes.
     klik(*deur);

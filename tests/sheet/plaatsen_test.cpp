@@ -18,13 +18,13 @@ class PlaatsenTest : public BladFixture
         s.previewTop = previewTop;
         s.attribuutFrameLeft = 17000;
         s.muisOpBlad = QPointF(muis.x() + 120, muis.y() + previewTop - 120);
-        return blad.PaletSleepStart(s);
+        return blad.plaatsen().PaletSleepStart(s);
     }
 };
 
 TEST_F(PlaatsenTest, DraggingTheFileDrawerCreatesItInTheCurrentGroupUnderTheMouse)
 {
-    blad.NieuweGroep(); // group 2 is current
+    blad.groepen().NieuweGroep(); // group 2 is current
     const Overdracht o = sleepVanPalet(false, 4, 3);
     ASSERT_NE(o.control, nullptr);
     EXPECT_EQ(o.control, member("imgLadedossier", 0));
@@ -48,8 +48,8 @@ TEST_F(PlaatsenTest, DraggingTheFileDrawerCreatesItInTheCurrentGroupUnderTheMous
     EXPECT_EQ(blad.Geselecteerd(), o.control);
     EXPECT_TRUE(blad.Verplaatsen);
     EXPECT_EQ(blad.Onderdeellabel(), QStringLiteral("Onderdeel: dossierlade"));
-    blad.ElementMouseMove(*o.control, Qt::LeftButton, false, 200 + 3000, 200 + 600);
-    blad.ElementMouseUp(*o.control, Qt::LeftButton, false, 200, 200);
+    blad.slepen().ElementMouseMove(*o.control, Qt::LeftButton, false, 200 + 3000, 200 + 600);
+    blad.slepen().ElementMouseUp(*o.control, Qt::LeftButton, false, 200, 200);
     e = slot(QStringLiteral("ladedossier"), 0);
     EXPECT_EQ(e->Left, 820 + 3000);
     EXPECT_EQ(e->Top, 2130 + 600);
@@ -81,7 +81,7 @@ TEST_F(PlaatsenTest, PalettePositionsFollowTheFrameOfEachPalette)
         EXPECT_EQ(o.control->Left(), c.left);
         EXPECT_EQ(o.control->Top(), c.top);
         EXPECT_NE(slot(QString::fromLatin1(c.naam), 0), nullptr);
-        blad.ElementMouseUp(*o.control, Qt::LeftButton, false, o.punt.x(), o.punt.y());
+        blad.slepen().ElementMouseUp(*o.control, Qt::LeftButton, false, o.punt.x(), o.punt.y());
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(PlaatsenTest, ANewFrontTakesTheDepthOfTheCabinetOnTheSheet)
     // A drawer (kind 0) keeps the catalogue's depth; so does a given depth.
     plaats(0, 9000, 1000);
     EXPECT_EQ(slot(QStringLiteral("lade1"), 0)->Diepte, p.Catalogus.Rij(0).Diepte);
-    blad.PlaatsNieuwOnderdeel(14, 0, 200, 200, 0, 0, 1200);
+    blad.plaatsen().PlaatsNieuwOnderdeel(14, 0, 200, 200, 0, 0, 1200);
     EXPECT_EQ(slot(QStringLiteral("deur2"), 0)->Diepte, 1200);
 }
 
@@ -149,7 +149,7 @@ TEST_F(PlaatsenTest, TheBookcasePresetAddsThreeShelvesEightHundredTwipsApart)
         EXPECT_EQ(e->Hoogte, 54);
         EXPECT_EQ(e->Breedte, 2400);
         EXPECT_EQ(e->Diepte, p.Catalogus.Rij(5).Diepte - 120);
-        ElementControl *plank = blad.Getbesturing(naam, i, 0);
+        ElementControl *plank = blad.besturingen().Getbesturing(naam, i, 0);
         ASSERT_NE(plank, nullptr);
         EXPECT_EQ(plank->container(), o.control);
         EXPECT_EQ(plank->Top(), e->Top);

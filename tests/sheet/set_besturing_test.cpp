@@ -24,8 +24,8 @@ class SetBesturingTest : public BladFixture
                                        .Diepte = 1500,
                                        .Groep = qint16(groep)});
         Uitkomst u{false, breedte, hoogte, beslag, scharnieren};
-        u.gelukt = blad.SetBesturing(naam, qint16(index), u.breedte, u.hoogte, 300, 600, u.beslag,
-                                     u.scharnieren, qint16(k), soort, groep);
+        u.gelukt = blad.besturingen().SetBesturing(naam, qint16(index), u.breedte, u.hoogte, 300, 600,
+                                                   u.beslag, u.scharnieren, qint16(k), soort, groep);
         return u;
     }
 };
@@ -125,7 +125,7 @@ TEST_F(SetBesturingTest, FlapsGiveTheirHingesBack)
 
 TEST_F(SetBesturingTest, FittingsHangIntoTheHostTheirNameCarries)
 {
-    blad.LoadBesturing(QStringLiteral("openvak1"), 2, 3, 0, 1);
+    blad.besturingen().LoadBesturing(QStringLiteral("openvak1"), 2, 3, 0, 1);
     zetOp(QStringLiteral("openvak1"), 2, 3, 0, 0, 0, 2400, 3000);
     zetOp(QStringLiteral("deur3g"), 0, 15, 9, 0, 0, 2700, 1500);
 
@@ -212,7 +212,7 @@ TEST_F(SetBesturingTest, AnAttributeSetUpForTheFirstTimeTakesTheSizeItsControlCh
 
     // Once in use, the given size wins.
     qint16 b = 700, h = 400, beslag = 0, scharnieren = 0;
-    blad.SetBesturing(QStringLiteral("audiotv"), 0, b, h, 0, 0, beslag, scharnieren, 30, 2, 1);
+    blad.besturingen().SetBesturing(QStringLiteral("audiotv"), 0, b, h, 0, 0, beslag, scharnieren, 30, 2, 1);
     EXPECT_EQ(b, 700);
     EXPECT_EQ(tv->Width(), 700);
 }
@@ -251,7 +251,7 @@ TEST_F(SetBesturingTest, LoadBesturingMakesAMemberThatDrawsAndKeepsTheNumberOnly
                                .Beslag = 19,
                                .Groep = 1});
     ASSERT_EQ(slot(QStringLiteral("deur1"), 2)->Nummer, 1);
-    ElementControl *c = blad.LoadBesturing(QStringLiteral("deur1"), 2, 13, 6, 1);
+    ElementControl *c = blad.besturingen().LoadBesturing(QStringLiteral("deur1"), 2, 13, 6, 1);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c, member("imgDeur1", 2));
     EXPECT_EQ(c->pictureSource(), &p.Plaatjesbron());
@@ -261,10 +261,10 @@ TEST_F(SetBesturingTest, LoadBesturingMakesAMemberThatDrawsAndKeepsTheNumberOnly
     EXPECT_EQ(slot(QStringLiteral("deur1"), 2)->Nummer, 0);
 
     // Loading it again is no error.
-    EXPECT_EQ(blad.LoadBesturing(QStringLiteral("deur1"), 2, 13, 6, 1), c);
+    EXPECT_EQ(blad.besturingen().LoadBesturing(QStringLiteral("deur1"), 2, 13, 6, 1), c);
     EXPECT_TRUE(meldingen.empty());
 
-    blad.StijlInstellen = true;
+    blad.besturingen().StijlInstellen = true;
     p.Tabel.AddElement(Element{.Index = 3,
                                .Naam = QStringLiteral("deur2"),
                                .Onderdeel = 14,
@@ -274,13 +274,13 @@ TEST_F(SetBesturingTest, LoadBesturingMakesAMemberThatDrawsAndKeepsTheNumberOnly
                                .Beslag = 19,
                                .Groep = 1});
     const qint16 nummer = slot(QStringLiteral("deur2"), 3)->Nummer;
-    blad.LoadBesturing(QStringLiteral("deur2"), 3, 14, 0, 1);
+    blad.besturingen().LoadBesturing(QStringLiteral("deur2"), 3, 14, 0, 1);
     EXPECT_EQ(slot(QStringLiteral("deur2"), 3)->Nummer, nummer);
 }
 
 TEST_F(SetBesturingTest, LoadingAMemberOfNoArrayShowsTheLoadError)
 {
-    EXPECT_EQ(blad.LoadBesturing(QStringLiteral("onbekend"), 1, 13, 0, 1), nullptr);
+    EXPECT_EQ(blad.besturingen().LoadBesturing(QStringLiteral("onbekend"), 1, 13, 0, 1), nullptr);
     ASSERT_EQ(meldingen.size(), 1u);
     EXPECT_TRUE(meldingen[0].tekst.startsWith(
         QStringLiteral("Er heeft zich de volgende fout voorgedaan tijdens het laden van een onderdeel: ")));
@@ -288,23 +288,23 @@ TEST_F(SetBesturingTest, LoadingAMemberOfNoArrayShowsTheLoadError)
 
 TEST_F(SetBesturingTest, HideBesturingDestroysLoadedMembersAndKeepsMemberZero)
 {
-    blad.LoadBesturing(QStringLiteral("deur1"), 2, 13, 0, 1);
+    blad.besturingen().LoadBesturing(QStringLiteral("deur1"), 2, 13, 0, 1);
     zetOp(QStringLiteral("deur1"), 0, 13, 9);
     zetOp(QStringLiteral("deur1"), 2, 13, 9);
     ElementControl *nul = member("imgDeur1", 0);
     // Member 0 sitting inside another control comes back onto the sheet.
     nul->setContainer(member("imgDeur1", 2));
-    blad.HideBesturing(nul, QStringLiteral("deur1"), 1);
+    blad.besturingen().HideBesturing(nul, QStringLiteral("deur1"), 1);
     EXPECT_FALSE(nul->Visible());
     EXPECT_EQ(nul->container(), &p.Besturingen().Picture1());
     EXPECT_EQ(member("imgDeur1", 0), nul);
 
-    blad.HideBesturing(member("imgDeur1", 2), QStringLiteral("deur1"), 1);
+    blad.besturingen().HideBesturing(member("imgDeur1", 2), QStringLiteral("deur1"), 1);
     EXPECT_EQ(member("imgDeur1", 2), nullptr);
 
     // An empty kind name leaves the control alone.
-    blad.ShowBesturing(QStringLiteral("deur1"), 0, 1);
-    blad.HideBesturing(nul, QString(), 1);
+    blad.besturingen().ShowBesturing(QStringLiteral("deur1"), 0, 1);
+    blad.besturingen().HideBesturing(nul, QString(), 1);
     EXPECT_TRUE(nul->Visible());
 }
 
@@ -320,8 +320,9 @@ TEST_F(SetBesturingTest, AnAttributeRecordsTheCatalogueKindOfTheFrontUnderItsCen
                                .Diepte = 1500,
                                .Beslag = 9,
                                .Groep = 1});
-    blad.LoadBesturing(QStringLiteral("deur1g"), 1, 13, 0, 1);
-    blad.SetBesturing(QStringLiteral("deur1g"), 1, b, h, 3000, 600, beslag, scharnieren, 13, 0, 1);
+    blad.besturingen().LoadBesturing(QStringLiteral("deur1g"), 1, 13, 0, 1);
+    blad.besturingen().SetBesturing(QStringLiteral("deur1g"), 1, b, h, 3000, 600, beslag, scharnieren, 13, 0,
+                                    1);
 
     struct Case {
         qint16 left, top, breedte, hoogte;
@@ -343,7 +344,7 @@ TEST_F(SetBesturingTest, AnAttributeRecordsTheCatalogueKindOfTheFrontUnderItsCen
         a.Top = c.top;
         a.Breedte = c.breedte;
         a.Hoogte = c.hoogte;
-        blad.ZoekOuder(a);
+        blad.besturingen().ZoekOuder(a);
         EXPECT_EQ(a.Ouder, QString::fromLatin1(c.ouder)) << c.left << "," << c.top;
         EXPECT_EQ(a.OuderIndex, c.ouderIndex);
     }
@@ -367,7 +368,7 @@ TEST_F(SetBesturingTest, PlaatsBesturingenMovesControlsToTheirRecordsAndAttribut
     tvRecord.Left = 500;
     tvRecord.Top = 900;
 
-    blad.PlaatsBesturingen();
+    blad.besturingen().PlaatsBesturingen();
     EXPECT_EQ(member("imgDeur1", 0)->rect().topLeft(), QPointF(1300, 300));
     EXPECT_EQ(tv->rect().topLeft(), QPointF(1500, 600));
     EXPECT_EQ(slot(QStringLiteral("audiotv"), 0)->Left, 1500);
@@ -387,15 +388,15 @@ TEST_F(SetBesturingTest, AGlassTopRestsOnBlocksUnderTheCurrentGroupsSides)
     for (int i = 0; i < 2; ++i) {
         const Case &c = cases[i];
         SCOPED_TRACE(i);
-        if (i > 0) blad.NieuweGroep();
+        if (i > 0) blad.groepen().NieuweGroep();
         Groepsstijl &g = p.Stijl.Huidig();
         g.Blad = QStringLiteral("zwartglas");
         g.Overstekzijkantlinks = c.links;
         g.Overstekzijkantrechts = c.rechts;
         const int groep = p.Stijl.HuidigeGroep;
-        if (i > 0) blad.LoadBesturing(QStringLiteral("kop"), i, 61, 0, groep);
+        if (i > 0) blad.besturingen().LoadBesturing(QStringLiteral("kop"), i, 61, 0, groep);
         ASSERT_TRUE(zetOp(QStringLiteral("kop"), i, 61, 0, 0, 6, 1800, 45, qint16(groep)).gelukt);
-        const ElementControl *top = blad.Getbesturing(QStringLiteral("kop"), i, groep);
+        const ElementControl *top = blad.besturingen().Getbesturing(QStringLiteral("kop"), i, groep);
         ASSERT_NE(top, nullptr);
         ASSERT_EQ(top->arrayName(), QStringLiteral("imgKop"));
         EXPECT_EQ(top->part(QStringLiteral("imgPlank")).rect, QRectF(0, 0, 1800, 30));

@@ -83,11 +83,11 @@ TEST_F(SlepenTest, InnerDrawersAndPullOutWorktopsStayInsideTheirHost)
         const QString naam = QString::fromLatin1(c.naam);
         ElementControl *f = voegInterieurToe(naam, c.k, 0, c.left, c.top, c.breedte, c.hoogte);
         ASSERT_NE(f, nullptr);
-        blad.ElementMouseDown(*f, Qt::LeftButton, false, 10, 10);
-        blad.ElementMouseMove(*f, Qt::LeftButton, false, 10 + c.dx, 10 + c.dy);
+        blad.slepen().ElementMouseDown(*f, Qt::LeftButton, false, 10, 10);
+        blad.slepen().ElementMouseMove(*f, Qt::LeftButton, false, 10 + c.dx, 10 + c.dy);
         EXPECT_EQ(f->Left(), c.left2);
         EXPECT_EQ(f->Top(), c.top2);
-        blad.ElementMouseUp(*f, Qt::LeftButton, false, 10, 10);
+        blad.slepen().ElementMouseUp(*f, Qt::LeftButton, false, 10, 10);
         p.Tabel.RemoveElement(Element(*slot(naam, 0)));
         p.Tabel.SetBezet(c.k, 0, false);
     }
@@ -95,9 +95,9 @@ TEST_F(SlepenTest, InnerDrawersAndPullOutWorktopsStayInsideTheirHost)
 
 TEST_F(SlepenTest, ADrawerDroppedOnThePaletteDisappearsWithItsFittings)
 {
-    blad.ZetPaletten(QRectF(0, -120, 2535, 9000), QRectF(17000, -120, 2535, 9000), true);
+    blad.slepen().ZetPaletten(QRectF(0, -120, 2535, 9000), QRectF(17000, -120, 2535, 9000), true);
     ElementControl *blijft = plaats(0, 6000, 1000);
-    ElementControl *lade = blad.PlaatsNieuwOnderdeel(0, 0, 6000, 3000, 0, 0, 0);
+    ElementControl *lade = blad.plaatsen().PlaatsNieuwOnderdeel(0, 0, 6000, 3000, 0, 0, 0);
     ASSERT_EQ(lade, member("imgLade1", 1));
     sleep(*lade, 0, 0);
     const qint16 nummer = slot(QStringLiteral("lade1"), 1)->Nummer;
@@ -129,7 +129,7 @@ TEST_F(SlepenTest, ADrawerDroppedOnThePaletteDisappearsWithItsFittings)
 
 TEST_F(SlepenTest, AMemberZeroDroppedOnTheAttributePaletteIsHiddenNotDestroyed)
 {
-    blad.ZetPaletten(QRectF(0, -120, 2535, 9000), QRectF(17000, -120, 2535, 9000), true);
+    blad.slepen().ZetPaletten(QRectF(0, -120, 2535, 9000), QRectF(17000, -120, 2535, 9000), true);
     ElementControl *tv = plaats(30, 12000, 1000, 300, 600, 1);
     ASSERT_EQ(tv, member("picAudioTV", 0));
     sleep(*tv, 16900 - 12000 - tv->Width() + 200, 0);
@@ -139,7 +139,7 @@ TEST_F(SlepenTest, AMemberZeroDroppedOnTheAttributePaletteIsHiddenNotDestroyed)
     EXPECT_EQ(tv->rect().topLeft(), QPointF(0, 0));
 
     // With the attribute palette hidden the same drop keeps the attribute.
-    blad.ZetPaletten(QRectF(0, -120, 2535, 9000), QRectF(17000, -120, 2535, 9000), false);
+    blad.slepen().ZetPaletten(QRectF(0, -120, 2535, 9000), QRectF(17000, -120, 2535, 9000), false);
     tv = plaats(30, 12000, 1000, 300, 600, 1);
     sleep(*tv, 16900 - 12000 - tv->Width() + 200, 0);
     EXPECT_NE(slot(QStringLiteral("audiotv"), 0), nullptr);
@@ -149,7 +149,7 @@ TEST_F(SlepenTest, ShiftDragMovesTheCurrentGroupExceptTheTopLeftCorner)
 {
     ElementControl *hoek = plaats(0, 300, 300); // top-left corner inside the 498-twip square
     ElementControl *rand = plaats(13, 499, 200);
-    blad.NieuweGroep();
+    blad.groepen().NieuweGroep();
     ElementControl *ander = plaats(14, 9000, 1000);
 
     sleep(*deur, 150, 60, true);
@@ -176,8 +176,8 @@ TEST_F(SlepenTest, FeetMoveOnlySideways)
                                .Top = 2500,
                                .Groep = 1});
     qint16 b = 150, h = 150, beslag = 0, scharnieren = 0;
-    ASSERT_TRUE(
-        blad.SetBesturing(QStringLiteral("pootje"), 0, b, h, 3000, 2500, beslag, scharnieren, 63, 0, 1));
+    ASSERT_TRUE(blad.besturingen().SetBesturing(QStringLiteral("pootje"), 0, b, h, 3000, 2500, beslag,
+                                                scharnieren, 63, 0, 1));
     ElementControl *poot = member("imgPootje", 0);
     sleep(*poot, 90, 90);
     EXPECT_EQ(poot->rect().topLeft(), QPointF(3090, 2500));
@@ -190,11 +190,11 @@ TEST_F(SlepenTest, AttributesOnAComponentMoveWithItAtOnce)
     ElementControl *tv = plaats(30, 3500, 1200, 300, 600, 1);
     ASSERT_EQ(slot(QStringLiteral("audiotv"), 0)->Ouder, QStringLiteral("deur3"));
     const QPointF tvStart = tv->rect().topLeft();
-    blad.ElementMouseDown(*deur, Qt::LeftButton, false, 50, 50);
-    blad.ElementMouseMove(*deur, Qt::LeftButton, false, 350, 50);
+    blad.slepen().ElementMouseDown(*deur, Qt::LeftButton, false, 50, 50);
+    blad.slepen().ElementMouseMove(*deur, Qt::LeftButton, false, 350, 50);
     EXPECT_EQ(tv->rect().topLeft(), tvStart + QPointF(300, 0));
     EXPECT_EQ(slot(QStringLiteral("audiotv"), 0)->Left, tvStart.x() + 300);
-    blad.ElementMouseUp(*deur, Qt::LeftButton, false, 50, 50);
+    blad.slepen().ElementMouseUp(*deur, Qt::LeftButton, false, 50, 50);
     EXPECT_EQ(slot(QStringLiteral("deur3"), 0)->Left, 3300);
 }
 
@@ -215,7 +215,7 @@ TEST_F(SlepenTest, AttributesOnAGlassDoorMoveWithIt)
 TEST_F(SlepenTest, AfterTheFrameIsBuiltComponentsStayButAttributesMove)
 {
     ElementControl *tv = plaats(30, 12000, 1000, 300, 600, 1);
-    blad.Modus = QStringLiteral("wijzigen");
+    blad.programma().Modus = Ontwerpmodus::Wijzigen;
     sleep(*deur, 300, 300);
     EXPECT_EQ(deur->rect().topLeft(), QPointF(3000, 1000));
     EXPECT_FALSE(blad.Paneel().MatenBewerkbaar);
@@ -227,7 +227,7 @@ TEST_F(SlepenTest, AfterTheFrameIsBuiltComponentsStayButAttributesMove)
 TEST_F(SlepenTest, PressingAComponentFillsThePanelAndTheLabel)
 {
     p.Stijl.Groep(1).Deurprofiel = QStringLiteral("contra");
-    blad.ElementMouseDown(*deur, Qt::LeftButton, false, 10, 10);
+    blad.slepen().ElementMouseDown(*deur, Qt::LeftButton, false, 10, 10);
     const Paneelwaarden &w = blad.Paneel();
     EXPECT_EQ(w.OnderdeelHoogte, QStringLiteral("50,0"));
     EXPECT_EQ(w.OnderdeelBreedte, QStringLiteral("90,0"));
@@ -238,12 +238,12 @@ TEST_F(SlepenTest, PressingAComponentFillsThePanelAndTheLabel)
     EXPECT_TRUE(w.PaneelInDeur);
     EXPECT_TRUE(w.OpenenSluiten);
     EXPECT_EQ(blad.Onderdeellabel(), QStringLiteral("Onderdeel: 2 deuren"));
-    blad.ElementMouseUp(*deur, Qt::LeftButton, false, 10, 10);
+    blad.slepen().ElementMouseUp(*deur, Qt::LeftButton, false, 10, 10);
     EXPECT_TRUE(blad.Opdrachtstatus().Verwijder);
     EXPECT_TRUE(blad.Opdrachtstatus().Open);
 
     ElementControl *lade = plaats(0, 9000, 1000);
-    blad.ElementMouseDown(*lade, Qt::LeftButton, false, 10, 10);
+    blad.slepen().ElementMouseDown(*lade, Qt::LeftButton, false, 10, 10);
     EXPECT_FALSE(blad.Paneel().PaneelInDeur);
     EXPECT_FALSE(blad.Paneel().OpenenSluiten);
     EXPECT_EQ(blad.Paneel().Maten[1], QStringLiteral("13,2")); // 16.8 - 3.6
@@ -257,9 +257,9 @@ TEST_F(SlepenTest, TheRightButtonOpensTheContextMenuAndEndsTheMove)
         gekregen = &c;
         waar = pos;
     };
-    blad.ElementMouseDown(*deur, Qt::RightButton, false, 40, 70);
+    blad.slepen().ElementMouseDown(*deur, Qt::RightButton, false, 40, 70);
     EXPECT_FALSE(blad.Verplaatsen);
-    blad.ElementMouseUp(*deur, Qt::RightButton, false, 40, 70);
+    blad.slepen().ElementMouseUp(*deur, Qt::RightButton, false, 40, 70);
     EXPECT_EQ(gekregen, deur);
     EXPECT_EQ(waar, QPointF(3040, 1070));
     EXPECT_TRUE(blad.HandlesZichtbaar());
@@ -269,15 +269,15 @@ TEST_F(SlepenTest, TheTimerHidesTheHandlesWhileAComponentMoves)
 {
     sleep(*deur, 0, 0);
     ASSERT_TRUE(blad.HandlesZichtbaar());
-    blad.ElementMouseDown(*deur, Qt::LeftButton, false, 10, 10);
-    blad.Tik();
+    blad.slepen().ElementMouseDown(*deur, Qt::LeftButton, false, 10, 10);
+    blad.slepen().Tik();
     EXPECT_FALSE(blad.HandlesZichtbaar());
-    blad.ElementMouseUp(*deur, Qt::LeftButton, false, 10, 10);
+    blad.slepen().ElementMouseUp(*deur, Qt::LeftButton, false, 10, 10);
     EXPECT_TRUE(blad.HandlesZichtbaar());
-    blad.Tik();
+    blad.slepen().Tik();
     EXPECT_TRUE(blad.HandlesZichtbaar());
 
-    blad.SheetMouseDown(Qt::LeftButton, 700, 800);
+    blad.slepen().SheetMouseDown(Qt::LeftButton, 700, 800);
     EXPECT_FALSE(blad.HandlesZichtbaar());
     EXPECT_EQ(blad.Geselecteerd(), nullptr);
     EXPECT_EQ(blad.Klikpunt, QPointF(700, 800));
@@ -298,14 +298,14 @@ TEST_F(SlepenTest, HandlesSurroundTheSelectedComponent)
         {6, 5700, 901, Qt::SizeBDiagCursor},  {7, 3000 + 1300.5, 901, Qt::SizeVerCursor},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(blad.HandleRect(c.handle), QRectF(c.x, c.y, 100, 100)) << c.handle;
-        EXPECT_EQ(blad.HandleCursor(c.handle), c.cursor) << c.handle;
+        EXPECT_EQ(blad.handles().Rect(c.handle), QRectF(c.x, c.y, 100, 100)) << c.handle;
+        EXPECT_EQ(blad.handles().Cursor(c.handle), c.cursor) << c.handle;
     }
     // A fitting's handles are placed on the sheet through its host.
     ElementControl *schot = voegInterieurToe(QStringLiteral("tussenschot_deur3_0"), 54, 0, 1000, 0, 54, 1500);
     sleep(*schot, 0, 0);
-    EXPECT_EQ(blad.HandleRect(0), QRectF(3000 + 1000 - 99, 1000 - 99, 100, 100));
-    EXPECT_EQ(blad.HandleCursor(1), Qt::ArrowCursor);
+    EXPECT_EQ(blad.handles().Rect(0), QRectF(3000 + 1000 - 99, 1000 - 99, 100, 100));
+    EXPECT_EQ(blad.handles().Cursor(1), Qt::ArrowCursor);
 }
 
 class HandleTest : public BladFixture
@@ -340,12 +340,12 @@ TEST_F(HandleTest, HandlesResizeInTenthsOfACentimetreAndNeverToOneCentimetre)
         p.Tabel.Reset();
         ElementControl *d = plaats(c.k, 3000, 1000, 1500, c.k == 13 ? 1350 : 2700);
         ASSERT_NE(d, nullptr);
-        const QPointF start = blad.HandleRect(c.handle).center();
-        blad.HandleMouseDown(c.handle, start.x(), start.y());
+        const QPointF start = blad.handles().Rect(c.handle).center();
+        blad.handles().MouseDown(c.handle, start.x(), start.y());
         ASSERT_TRUE(blad.Vergroten);
-        blad.HandleMouseMove(c.handle, start.x() + c.dx, start.y() + c.dy);
+        blad.handles().MouseMove(c.handle, start.x() + c.dx, start.y() + c.dy);
         EXPECT_EQ(d->rect(), c.na);
-        blad.HandleMouseUp(c.handle, start.x() + c.dx, start.y() + c.dy);
+        blad.handles().MouseUp(c.handle, start.x() + c.dx, start.y() + c.dy);
         EXPECT_FALSE(blad.Vergroten);
         const Element *e = slot(c.k == 13 ? QStringLiteral("deur1") : QStringLiteral("deur4"), 0);
         EXPECT_EQ(QRectF(e->Left, e->Top, e->Breedte, e->Hoogte), c.na);
@@ -355,10 +355,10 @@ TEST_F(HandleTest, HandlesResizeInTenthsOfACentimetreAndNeverToOneCentimetre)
 TEST_F(HandleTest, StepsAddUpOverSeveralMoves)
 {
     ElementControl *d = plaats(13, 3000, 1000, 1500, 1350);
-    const QPointF start = blad.HandleRect(4).center();
-    blad.HandleMouseDown(4, start.x(), start.y());
+    const QPointF start = blad.handles().Rect(4).center();
+    blad.handles().MouseDown(4, start.x(), start.y());
     for (int i = 1; i <= 10; ++i)
-        blad.HandleMouseMove(4, start.x() + 2 * i, start.y() + i);
+        blad.handles().MouseMove(4, start.x() + 2 * i, start.y() + i);
     // 20 twips to the right make six steps of 3 and leave 2 pending; 10 down make three steps.
     EXPECT_EQ(d->Width(), 1368);
     EXPECT_EQ(d->Height(), 1509);
@@ -385,10 +385,10 @@ TEST_F(HandleTest, AHandleDragAfterTheBoxWasEmptiedStartsFromTheComponentsOwnSiz
         ElementControl *d = plaats(13, 3000, 1000, 1500, 1350);
         ASSERT_NE(d, nullptr);
         blad.Paneel().Maten[c.box].clear();
-        const QPointF start = blad.HandleRect(c.handle).center();
-        blad.HandleMouseDown(c.handle, start.x(), start.y());
-        blad.HandleMouseMove(c.handle, start.x() + c.dx, start.y() + c.dy);
-        blad.HandleMouseUp(c.handle, start.x() + c.dx, start.y() + c.dy);
+        const QPointF start = blad.handles().Rect(c.handle).center();
+        blad.handles().MouseDown(c.handle, start.x(), start.y());
+        blad.handles().MouseMove(c.handle, start.x() + c.dx, start.y() + c.dy);
+        blad.handles().MouseUp(c.handle, start.x() + c.dx, start.y() + c.dy);
         EXPECT_EQ(d->rect().size(), c.na);
         const Element *e = slot(QStringLiteral("deur1"), 0);
         EXPECT_EQ(QSizeF(e->Breedte, e->Hoogte), c.na);
@@ -398,14 +398,14 @@ TEST_F(HandleTest, AHandleDragAfterTheBoxWasEmptiedStartsFromTheComponentsOwnSiz
 TEST_F(HandleTest, WithoutEditingTheHandlesDoNothing)
 {
     ElementControl *d = plaats(13, 3000, 1000, 1500, 1350);
-    blad.Modus = QStringLiteral("wijzigen");
-    blad.ElementMouseDown(*d, Qt::LeftButton, false, 10, 10);
-    blad.ElementMouseUp(*d, Qt::LeftButton, false, 10, 10);
-    EXPECT_EQ(blad.HandleCursor(5), Qt::ArrowCursor);
-    const QPointF start = blad.HandleRect(5).center();
-    blad.HandleMouseDown(5, start.x(), start.y());
+    blad.programma().Modus = Ontwerpmodus::Wijzigen;
+    blad.slepen().ElementMouseDown(*d, Qt::LeftButton, false, 10, 10);
+    blad.slepen().ElementMouseUp(*d, Qt::LeftButton, false, 10, 10);
+    EXPECT_EQ(blad.handles().Cursor(5), Qt::ArrowCursor);
+    const QPointF start = blad.handles().Rect(5).center();
+    blad.handles().MouseDown(5, start.x(), start.y());
     EXPECT_FALSE(blad.Vergroten);
-    blad.HandleMouseMove(5, start.x() + 300, start.y());
+    blad.handles().MouseMove(5, start.x() + 300, start.y());
     EXPECT_EQ(d->Width(), 1350);
 }
 
@@ -426,18 +426,18 @@ TEST_F(HandleTest, TheMeasuringTapeReportsTheLongerDirection)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.tekst);
         meldingen.clear();
-        blad.StartMeetlint();
-        ASSERT_TRUE(blad.MeetlintActief());
-        blad.SheetMouseDown(Qt::LeftButton, c.van.x(), c.van.y());
-        EXPECT_EQ(blad.MeetlintRect(), QRectF(c.van, QSizeF(30, 30)));
-        blad.SheetMouseMove(Qt::LeftButton, c.naar.x(), c.naar.y());
-        EXPECT_EQ(blad.MeetlintRect(), c.lint);
-        EXPECT_TRUE(blad.MeetlintZichtbaar());
-        blad.SheetMouseUp(Qt::LeftButton, c.naar.x(), c.naar.y());
+        blad.meetlint().Start();
+        ASSERT_TRUE(blad.meetlint().Actief());
+        blad.slepen().SheetMouseDown(Qt::LeftButton, c.van.x(), c.van.y());
+        EXPECT_EQ(blad.meetlint().Rect(), QRectF(c.van, QSizeF(30, 30)));
+        blad.slepen().SheetMouseMove(Qt::LeftButton, c.naar.x(), c.naar.y());
+        EXPECT_EQ(blad.meetlint().Rect(), c.lint);
+        EXPECT_TRUE(blad.meetlint().Zichtbaar());
+        blad.slepen().SheetMouseUp(Qt::LeftButton, c.naar.x(), c.naar.y());
         ASSERT_EQ(meldingen.size(), 1u);
         EXPECT_EQ(meldingen[0].tekst, QString::fromLatin1(c.tekst));
-        EXPECT_FALSE(blad.MeetlintActief());
-        EXPECT_FALSE(blad.MeetlintZichtbaar());
+        EXPECT_FALSE(blad.meetlint().Actief());
+        EXPECT_FALSE(blad.meetlint().Zichtbaar());
     }
 }
 
@@ -445,13 +445,13 @@ TEST_F(HandleTest, TheTapeStartsOnAComponentButNotOnAnAttribute)
 {
     ElementControl *d = plaats(13, 3000, 1000, 1500, 1350);
     ElementControl *tv = plaats(30, 9000, 1000, 300, 600, 1);
-    blad.StartMeetlint();
-    blad.ElementMouseDown(*tv, Qt::LeftButton, false, 10, 10);
-    EXPECT_FALSE(blad.MeetlintZichtbaar());
-    blad.ElementMouseDown(*d, Qt::LeftButton, false, 100, 60);
-    EXPECT_EQ(blad.MeetlintRect(), QRectF(3100, 1060, 30, 30));
-    blad.ElementMouseMove(*d, Qt::LeftButton, false, 100, 660);
-    blad.ElementMouseUp(*d, Qt::LeftButton, false, 100, 660);
+    blad.meetlint().Start();
+    blad.slepen().ElementMouseDown(*tv, Qt::LeftButton, false, 10, 10);
+    EXPECT_FALSE(blad.meetlint().Zichtbaar());
+    blad.slepen().ElementMouseDown(*d, Qt::LeftButton, false, 100, 60);
+    EXPECT_EQ(blad.meetlint().Rect(), QRectF(3100, 1060, 30, 30));
+    blad.slepen().ElementMouseMove(*d, Qt::LeftButton, false, 100, 660);
+    blad.slepen().ElementMouseUp(*d, Qt::LeftButton, false, 100, 660);
     ASSERT_EQ(meldingen.size(), 1u);
     EXPECT_EQ(meldingen[0].tekst, QStringLiteral("Verticale afstand is 20cm"));
     EXPECT_FALSE(blad.Verplaatsen); // measuring is no move
@@ -481,16 +481,16 @@ TEST_F(HandleTest, TheTapeStartsOnNoInteriorFitting)
             voegInterieurToe(QString::fromLatin1(c.naam), c.k, 0, 100, 300, c.breedte, c.hoogte);
         ASSERT_NE(f, nullptr);
         ASSERT_EQ(f->container(), d);
-        blad.StartMeetlint();
-        blad.ElementMouseDown(*f, Qt::LeftButton, false, 10, 10);
-        EXPECT_FALSE(blad.MeetlintZichtbaar());
-        blad.ElementMouseUp(*f, Qt::LeftButton, false, 10, 10);
+        blad.meetlint().Start();
+        blad.slepen().ElementMouseDown(*f, Qt::LeftButton, false, 10, 10);
+        EXPECT_FALSE(blad.meetlint().Zichtbaar());
+        blad.slepen().ElementMouseUp(*f, Qt::LeftButton, false, 10, 10);
     }
     // The door around them is a start point, at its own place on the sheet.
-    blad.StartMeetlint();
-    blad.ElementMouseDown(*d, Qt::LeftButton, false, 100, 60);
-    EXPECT_TRUE(blad.MeetlintZichtbaar());
-    EXPECT_EQ(blad.MeetlintRect(), QRectF(3100, 1060, 30, 30));
+    blad.meetlint().Start();
+    blad.slepen().ElementMouseDown(*d, Qt::LeftButton, false, 100, 60);
+    EXPECT_TRUE(blad.meetlint().Zichtbaar());
+    EXPECT_EQ(blad.meetlint().Rect(), QRectF(3100, 1060, 30, 30));
 }
 
 } // namespace

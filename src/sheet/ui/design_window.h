@@ -75,7 +75,6 @@ class Form1 : public QWidget
     bool eventFilter(QObject *object, QEvent *event) override;
 
   private:
-    friend class PaletPlaatje;
     void bouwPalet();
     void bouwAttribuutpalet();
     void bouwToolbar();
@@ -92,6 +91,8 @@ class Form1 : public QWidget
     void OpenMenu(QPointF opBlad, bool opBlad2);
     Antwoord Vraag(const Bladmelding &melding);
 
+    // A palette preview whose mouse events come to the three handlers below.
+    PaletPlaatje *maakPaletPlaatje(bool attribuut, int index, QWidget *frame);
     // Palette preview events.
     void PaletDruk(PaletPlaatje *plaatje);
     void PaletBeweeg(PaletPlaatje *plaatje, QMouseEvent *event);

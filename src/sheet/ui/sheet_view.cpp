@@ -1,6 +1,7 @@
 #include "sheet/ui/sheet_view.h"
 #include "elements/control_painter.h"
 #include "elements/element_control.h"
+#include "sheet/bladregels.h"
 #include "sheet/ontwerpblad.h"
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -130,8 +131,8 @@ void SheetView::TekenOverlays(QPainter &p)
 {
     p.save();
     p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
-    if (m_blad.MeetlintZichtbaar()) {
-        const QRectF lint = m_blad.MeetlintRect();
+    if (m_blad.meetlint().Zichtbaar()) {
+        const QRectF lint = m_blad.meetlint().Rect();
         p.fillRect(lint, QColor(0xE0, 0x30, 0x20));
     }
     if (m_blad.HandlesZichtbaar()) {
@@ -140,7 +141,7 @@ void SheetView::TekenOverlays(QPainter &p)
         p.setPen(rand);
         p.setBrush(QColor(0xE0, 0xE0, 0xE0)); // &H00E0E0E0&
         for (int i = 0; i < 8; ++i)
-            p.drawRect(m_blad.HandleRect(i));
+            p.drawRect(m_blad.handles().Rect(i));
     }
     p.restore();
 }
@@ -155,19 +156,19 @@ void SheetView::TekenBlad(QPainter &p, const QRect &gebied)
     else
         p.fillRect(gebied, Qt::white);
     // Beyond the usable extent the sheet cannot hold a design: grey, under whatever is dragged there.
-    const int grens = Afgerond(Ontwerpblad::kBruikbareMaat);
+    const int grens = Afgerond(kBruikbareMaat);
     const QColor onbruikbaar(0xC8, 0xC8, 0xC8);
     p.fillRect(QRect(grens, 0, qMax(0, width() - grens), height()) & gebied, onbruikbaar);
     p.fillRect(QRect(0, grens, qMin(width(), grens), qMax(0, height() - grens)) & gebied, onbruikbaar);
     // The start grid is a shape: the components lie over it.
-    if (m_blad.RasterZichtbaar()) {
+    if (m_blad.raster().Zichtbaar()) {
         p.save();
         p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
         QPen stip(Qt::black, 1, Qt::DotLine);
         stip.setCosmetic(true);
         p.setPen(stip);
         p.setBrush(Qt::NoBrush);
-        p.drawRect(m_blad.RasterRect());
+        p.drawRect(m_blad.raster().Rect());
         p.restore();
     }
     TekenGehost(p, m_picture1, QPointF(), gebied & rect());
@@ -230,7 +231,7 @@ SheetView::Treffer SheetView::ZoekOp(QPointF twips) const
     Treffer t;
     if (m_blad.HandlesZichtbaar()) {
         for (int i = 7; i >= 0; --i) {
-            const QRectF r = m_blad.HandleRect(i);
+            const QRectF r = m_blad.handles().Rect(i);
             if (r.contains(twips)) {
                 t.soort = Treffer::Soort::Handle;
                 t.handle = i;
@@ -290,11 +291,11 @@ void SheetView::Verwerk(QEvent::Type type, QPointF pixels, Qt::MouseButton butto
     case Treffer::Soort::Handle: {
         // Handles are followed in sheet twips: they move while they resize the component.
         if (type == QEvent::MouseButtonPress)
-            m_blad.HandleMouseDown(doel.handle, twips.x(), twips.y());
+            m_blad.handles().MouseDown(doel.handle, twips.x(), twips.y());
         else if (type == QEvent::MouseMove)
-            m_blad.HandleMouseMove(doel.handle, twips.x(), twips.y());
+            m_blad.handles().MouseMove(doel.handle, twips.x(), twips.y());
         else
-            m_blad.HandleMouseUp(doel.handle, twips.x(), twips.y());
+            m_blad.handles().MouseUp(doel.handle, twips.x(), twips.y());
         break;
     }
     case Treffer::Soort::Element: {
@@ -307,21 +308,21 @@ void SheetView::Verwerk(QEvent::Type type, QPointF pixels, Qt::MouseButton butto
                                                                                 : Qt::NoButton)
                                          : button;
         if (type == QEvent::MouseButtonPress)
-            m_blad.ElementMouseDown(control, knop, shift, lokaal.x(), lokaal.y());
+            m_blad.slepen().ElementMouseDown(control, knop, shift, lokaal.x(), lokaal.y());
         else if (type == QEvent::MouseMove)
-            m_blad.ElementMouseMove(control, knop, shift, lokaal.x(), lokaal.y());
+            m_blad.slepen().ElementMouseMove(control, knop, shift, lokaal.x(), lokaal.y());
         else
-            m_blad.ElementMouseUp(control, knop, shift, lokaal.x(), lokaal.y());
+            m_blad.slepen().ElementMouseUp(control, knop, shift, lokaal.x(), lokaal.y());
         break;
     }
     case Treffer::Soort::Blad:
         if (type == QEvent::MouseButtonPress)
-            m_blad.SheetMouseDown(button, twips.x(), twips.y());
+            m_blad.slepen().SheetMouseDown(button, twips.x(), twips.y());
         else if (type == QEvent::MouseMove)
-            m_blad.SheetMouseMove(buttons.testFlag(Qt::LeftButton) ? Qt::LeftButton : Qt::NoButton, twips.x(),
-                                  twips.y());
+            m_blad.slepen().SheetMouseMove(buttons.testFlag(Qt::LeftButton) ? Qt::LeftButton : Qt::NoButton,
+                                           twips.x(), twips.y());
         else
-            m_blad.SheetMouseUp(button, twips.x(), twips.y());
+            m_blad.slepen().SheetMouseUp(button, twips.x(), twips.y());
         break;
     }
     if (type == QEvent::MouseButtonRelease && buttons == Qt::NoButton) {
@@ -341,10 +342,10 @@ void SheetView::Verwerk(QEvent::Type type, QPointF pixels, Qt::MouseButton butto
 
 void SheetView::ZetCursor(const Treffer &onder)
 {
-    if (m_blad.MeetlintActief())
+    if (m_blad.meetlint().Actief())
         setCursor(Qt::CrossCursor);
     else if (onder.soort == Treffer::Soort::Handle)
-        setCursor(m_blad.HandleCursor(onder.handle));
+        setCursor(m_blad.handles().Cursor(onder.handle));
     else
         setCursor(Qt::ArrowCursor);
 }

@@ -579,8 +579,8 @@ void Form3::BeginMeubel()
     m_ontwerp.Picture1()->unsetCursor();
     m_ontwerp.KiesPalet(0);
     m_ontwerp.KiesAttribuutpalet(0);
-    blad.VerwijderRaster();
-    blad.Modus = QStringLiteral("maken");
+    blad.raster().Verwijder();
+    blad.programma().Modus = Ontwerpmodus::Maken;
     m_ontwerp.Bijwerken();
     SluitNaKeuze();
 }

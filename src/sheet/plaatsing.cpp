@@ -1,0 +1,121 @@
+#include "sheet/plaatsing.h"
+#include "model/kind_names.h"
+#include "model/kind_ranges.h"
+#include "model/palette_table.h"
+#include "sheet/bladregels.h"
+#include "sheet/interieur.h"
+#include "sheet/ontwerpblad.h"
+#include "state/programma.h"
+#include <algorithm>
+#include <cmath>
+
+Plaatsing::Plaatsing(Ontwerpblad &blad) : m_blad(blad), m_p(blad.programma()) {}
+
+ElementControl *Plaatsing::PlaatsNieuwOnderdeel(int k, qint16 s, qint16 x, qint16 y, qint16 h, qint16 b,
+                                                qint16 d)
+{
+    ElementTable &tabel = m_p.Tabel;
+    const Element &cat = m_p.Catalogus.Rij(k);
+    if (cat.Naam.isEmpty()) return nullptr;
+    m_p.Gewijzigd = true;
+    if (h == 0) h = cat.Hoogte;
+    if (b == 0) b = cat.Breedte;
+    HoudBruikbaar(x, y, b, h);
+
+    int i = -1;
+    for (int j = 0; j <= tabel.UpperBound() + 1; ++j) {
+        if (!tabel.Bezet(k, j)) {
+            i = j;
+            break;
+        }
+    }
+    if (i < 0) return nullptr;
+    const qint16 groep = m_p.Stijl.HuidigeGroep;
+    if (i > 0) m_blad.besturingen().LoadBesturing(cat.Naam, i, k, s, groep);
+
+    // The catalogue's own hardware goes in; the control's converted code comes back for the record.
+    qint16 beslag = cat.Beslag;
+    qint16 scharnieren = cat.Scharnieren;
+    m_blad.besturingen().SetBesturing(cat.Naam, qint16(i), b, h, x, y, beslag, scharnieren, qint16(k), s,
+                                      groep);
+    ElementControl *c = m_blad.besturingen().Getbesturing(cat.Naam, i, groep);
+    if (c) {
+        c->ZOrderFront();
+        m_blad.Selecteer(c);
+    }
+    tabel.SetBezet(k, i, true);
+
+    if (d == 0) {
+        d = cat.Diepte;
+        if (k >= 5 && k <= Soortnummer::LaatsteVoorkant) {
+            // A new front takes the depth of the cabinet already on the sheet.
+            for (const Element &e : tabel.Slots()) {
+                if (e.isFree() || e.Diepte <= 0) continue;
+                d = tabel.FindElement(e.Naam, e.Index, false).Diepte;
+                if (e.Onderdeel == k) break;
+            }
+        }
+    }
+    // The record starts as the catalogue row: its limits, margins and corrections come along.
+    Element nieuw = cat;
+    nieuw.Index = qint16(i);
+    nieuw.Onderdeel = qint16(k);
+    nieuw.Hoogte = h;
+    nieuw.Breedte = b;
+    nieuw.Diepte = d;
+    nieuw.Left = 0;
+    nieuw.Top = 0;
+    nieuw.Beslag = beslag;
+    nieuw.Scharnieren = scharnieren;
+    nieuw.Soort = s;
+    nieuw.Groep = groep;
+    tabel.AddElement(nieuw);
+    m_blad.Meld();
+    return c;
+}
+
+Overdracht Plaatsing::PaletSleepStart(const PaletSleep &sleep)
+{
+    const QList<QString> knoppen = PaletteKnoppen();
+    const int knop = sleep.attribuut ? 7 + sleep.palet : sleep.palet;
+    const bool geldig =
+        sleep.palet >= 0 && (sleep.attribuut ? sleep.palet < 4 : sleep.palet < 7) && knop < knoppen.size();
+    const PaletteItem *item = geldig ? PaletteItemVan(knoppen[knop], sleep.plaatje) : nullptr;
+    if (!item) return {};
+
+    const int mx = int(std::lround(sleep.muis.x()));
+    const int my = int(std::lround(sleep.muis.y()));
+    const int pt = int(std::lround(sleep.previewTop));
+    int left, top;
+    if (!sleep.attribuut) {
+        left = mx + 120 - 200;
+        top = my + pt - 120 - 200;
+    } else {
+        // The two computer palettes sit their previews further right; the equipment one lower.
+        const int rand = sleep.palet == 1 || sleep.palet == 2 ? 280 : 120;
+        left = mx + rand - 200 + int(std::lround(sleep.attribuutFrameLeft));
+        top = sleep.palet == 2 ? my + pt - 200 + 30 : my + pt - 120 - 200;
+    }
+    const int soort = PaletteSoort(*item, m_p.Stijl.Huidig().Deurprofiel);
+    // Over the part of the sheet that cannot be used the component starts at its edge.
+    const auto opBruikbaar = [](int v) { return qint16(std::clamp(v, 0, int(kBruikbareMaat))); };
+    ElementControl *c = PlaatsNieuwOnderdeel(item->Onderdeel, qint16(soort), opBruikbaar(left),
+                                             opBruikbaar(top), CmNaarTwips(item->Hoogte),
+                                             CmNaarTwips(item->Breedte), CmNaarTwips(item->Diepte));
+    if (!c) return {};
+    if (item->MetLegplanken)
+        for (int n = 0; n < 3; ++n)
+            VoegLegplankToe();
+    m_blad.Selecteer(c);
+
+    // The same button press goes on as a move of the new control, gripped where it was meant to lie:
+    // one that had to start at the edge of the usable sheet comes under the pointer at the first move.
+    const QPointF punt = sleep.muisOpBlad - QPointF(left, top);
+    m_blad.slepen().ElementMouseDown(*c, Qt::LeftButton, false, punt.x(), punt.y());
+    return Overdracht{c, punt};
+}
+
+ElementControl *Plaatsing::VoegLegplankToe()
+{
+    return m_blad.interieur().VoegLegplankToe();
+}
