@@ -182,10 +182,11 @@ bool Bestandsopdrachten::Importeer()
 {
     const QString pad = kies(OpenDialoog(m_p.Ontwerpmap));
     if (pad.isEmpty()) return false;
-    m_p.Gewijzigd = true;
     wacht(true);
     const bool gelukt = LeesOntwerp(m_blad, pad, Leesmodus::Importeren);
     wacht(false);
+    // A refused file added nothing, so it leaves the design as saved as it was.
+    if (gelukt) m_p.Gewijzigd = true;
     if (gelezen) gelezen();
     return gelukt;
 }

@@ -302,6 +302,18 @@ TEST_F(BestandsopdrachtenTest, ImportAddsToTheOpenDesignAndLeavesNameAndRecentLi
     menuVernieuwd = 0;
     geleegd = 0;
 
+    // A damaged file adds nothing and leaves the design as saved as it was.
+    const QString kapot = pad("kapot.meu");
+    {
+        QFile f(kapot);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("geen ontwerp");
+    }
+    antwoorden = {kapot};
+    EXPECT_FALSE(opdrachten.Importeer());
+    EXPECT_EQ(p.Tabel.CountElements(), 1);
+    EXPECT_FALSE(p.Gewijzigd);
+
     antwoorden = {extra};
     ASSERT_TRUE(opdrachten.Importeer());
     EXPECT_EQ(p.Tabel.CountElements(), 3);
