@@ -350,7 +350,9 @@ void Maatpaneel::diepte(ElementControl &c, Element e, double v)
     }
     e.Diepte = Twips(d * 30);
     p.Tabel.StoreElement(e, soortnaam(c), c.index(), false);
-    const QString achter = QLatin1Char('_') + e.Naam + QLatin1Char('_') + QString::number(c.index());
+    // Fittings carry the name their host's control gives, which for a flap with glass and wood is
+    // not the record's name ("klep3" against "klep3h").
+    const QString achter = QLatin1Char('_') + soortnaam(c) + QLatin1Char('_') + QString::number(c.index());
     for (Element &f : p.Tabel.Slots())
         for (const char *soort : {"legplank", "glasplank", "tussenschot"})
             if (f.Naam == QLatin1String(soort) + achter) f.Diepte = e.Diepte;

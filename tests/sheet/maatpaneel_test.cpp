@@ -2,6 +2,7 @@
 // depth, turntable rule and what it shows afterwards.
 #include "blad_fixture.h"
 #include "sheet/maatpaneel.h"
+#include "sheet/onderdeel_opdrachten.h"
 
 namespace
 {
@@ -177,6 +178,22 @@ TEST_F(MaatpaneelTest, ADepthChangeReachesTheShelvesAndPartitionsInside)
     EXPECT_EQ(record(QStringLiteral("legplank_deur3_1"), 1).Diepte, 1000);
     EXPECT_EQ(blad.Paneel().OnderdeelDiepte, QStringLiteral("43,6"));
     EXPECT_EQ(blad.Paneel().MeubelDiepte, QStringLiteral("50,0")); // the other door is deeper
+}
+
+TEST_F(MaatpaneelTest, ADepthChangeReachesTheShelvesOfAFlapWithGlassAndWood)
+{
+    // "Glas en hout" names the flap's record "klep3h" while its control, and so its shelves, keep "klep3".
+    ElementControl *klep = plaats(8, 3000, 1000);
+    ASSERT_NE(klep, nullptr);
+    kies(*klep);
+    blad.opdrachten().PaneelInDeur(3);
+    ASSERT_NE(p.Tabel.FindSlot(QStringLiteral("klep3h"), 0, false), -1);
+    voegInterieurToe(QStringLiteral("legplank_klep3_0"), 50, 0, 84, 300, 1000, 54);
+    kies(*klep);
+
+    paneel().ZetTekst(2, QStringLiteral("40"));
+    EXPECT_EQ(record(QStringLiteral("klep3h")).Diepte, qint16(std::lround((40 + 3.6) * 30)));
+    EXPECT_EQ(record(QStringLiteral("legplank_klep3_0")).Diepte, record(QStringLiteral("klep3h")).Diepte);
 }
 
 TEST_F(MaatpaneelTest, AMinimumDepthIsKept)
