@@ -1,0 +1,81 @@
+#include "frame_fixture.h"
+
+namespace
+{
+class VoorkantenTest : public FrameFixture
+{
+};
+
+TEST_F(VoorkantenTest, DoorsWithAGapEndOneFrontStileApartAgainstTheRightEdge)
+{
+    ElementControl *a = plaats(13, 3000, 1000, 1500, 1350);
+    ElementControl *b = plaats(13, 3000 + 1350 + 300, 1000, 1500, 1350);
+    const Element voorA = *van(a), voorB = *van(b);
+    ASSERT_EQ(voorB.Left - (voorA.Left + voorA.Breedte), 300);
+    const int maxx = voorB.Left + voorB.Breedte;
+
+    bouw();
+
+    const Element naA = *van(a), naB = *van(b);
+    EXPECT_EQ(naB.Left + naB.Breedte, maxx);
+    EXPECT_EQ(naB.Left - (naA.Left + naA.Breedte), maten().SF);
+    EXPECT_EQ(naA.Top, naB.Top);
+    // The controls follow their records.
+    EXPECT_EQ(a->Left(), naA.Left);
+}
+
+TEST_F(VoorkantenTest, AFrontJustAboveTheBottomLineSnapsOntoIt)
+{
+    ElementControl *deur = plaats(13, 3000, 1000, 1500, 1350);
+    ElementControl *lade = plaats(0, 3000 + 1350 + 162, 1000 + 1500 - 90 - 504, 504, 1350);
+    const int bodem = van(deur)->Top + van(deur)->Hoogte;
+    ASSERT_EQ(bodem - (van(lade)->Top + van(lade)->Hoogte), 90);
+
+    bouw();
+
+    EXPECT_EQ(van(lade)->Top + van(lade)->Hoogte, bodem);
+    EXPECT_EQ(van(deur)->Top + van(deur)->Hoogte, bodem);
+}
+
+TEST_F(VoorkantenTest, StackedEqualDrawersGetARailUnlessModernWithoutDrawerRoom)
+{
+    struct Geval {
+        const char *stijl;
+        qint16 ruimtelades;
+        bool regel;
+    };
+    for (const Geval &g : {Geval{"rustiek", 0, true}, Geval{"modern", 1, true}, Geval{"modern", 0, false}}) {
+        SCOPED_TRACE(std::string(g.stijl) + " Ruimtelades " + std::to_string(g.ruimtelades));
+        p.NieuwOntwerp();
+        blad.besturingen().WisBesturingen();
+        p.Stijl = Ontwerpstijl::NieuwOntwerp();
+        p.Stijl.Stijl = QString::fromLatin1(g.stijl);
+        p.Stijl.Groep(1).Ruimtelades = g.ruimtelades;
+        ElementControl *onder = plaats(0, 3000, 2000, 504, 1350);
+        ElementControl *boven = plaats(0, 3000, 2000 - 504, 504, 1350);
+        ASSERT_TRUE(onder && boven);
+        ASSERT_EQ(van(boven)->Top + van(boven)->Hoogte, van(onder)->Top);
+        const int bodem = van(onder)->Top + van(onder)->Hoogte;
+
+        bouw();
+
+        EXPECT_EQ(van(onder)->Top + van(onder)->Hoogte, bodem);
+        EXPECT_EQ(van(onder)->Top - (van(boven)->Top + van(boven)->Hoogte), g.regel ? maten().RF : 0);
+        EXPECT_EQ(boven->Top(), van(boven)->Top);
+    }
+}
+
+TEST_F(VoorkantenTest, ARailLiftsWhatStandsOnTheRaisedFront)
+{
+    ElementControl *onder = plaats(0, 3000, 2600, 504, 1350);
+    ElementControl *midden = plaats(0, 3000, 2600 - 504, 504, 1350);
+    ElementControl *boven = plaats(13, 3000, 2600 - 504 - 1500, 1500, 1350);
+    ASSERT_TRUE(onder && midden && boven);
+
+    bouw();
+
+    const int rf = maten().RF;
+    EXPECT_EQ(van(onder)->Top - (van(midden)->Top + van(midden)->Hoogte), rf);
+    EXPECT_EQ(van(midden)->Top - (van(boven)->Top + van(boven)->Hoogte), rf);
+}
+} // namespace
