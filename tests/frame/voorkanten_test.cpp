@@ -26,15 +26,22 @@ TEST_F(VoorkantenTest, DoorsWithAGapEndOneFrontStileApartAgainstTheRightEdge)
 
 TEST_F(VoorkantenTest, AFrontJustAboveTheBottomLineSnapsOntoIt)
 {
+    // The low connection piece beside it keeps the packing from pulling the drawer down: only the snap
+    // brings it onto the line.
     ElementControl *deur = plaats(13, 3000, 1000, 1500, 1350);
     ElementControl *lade = plaats(0, 3000 + 1350 + 162, 1000 + 1500 - 90 - 504, 504, 1350);
+    ElementControl *verbinding = plaats(12, 3000 + 2 * (1350 + 162), 1000 + 1500 - 240, 240, 1350);
+    ASSERT_TRUE(deur && lade && verbinding);
     const int bodem = van(deur)->Top + van(deur)->Hoogte;
     ASSERT_EQ(bodem - (van(lade)->Top + van(lade)->Hoogte), 90);
+    ASSERT_EQ(van(verbinding)->Top + van(verbinding)->Hoogte, bodem);
+    ASSERT_GE(van(verbinding)->Top + maten().RF, van(lade)->Top + van(lade)->Hoogte);
 
     bouw();
 
     EXPECT_EQ(van(lade)->Top + van(lade)->Hoogte, bodem);
     EXPECT_EQ(van(deur)->Top + van(deur)->Hoogte, bodem);
+    EXPECT_EQ(lade->Top() + lade->Height(), bodem);
 }
 
 TEST_F(VoorkantenTest, StackedEqualDrawersGetARailUnlessModernWithoutDrawerRoom)
