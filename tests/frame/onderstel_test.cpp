@@ -1,3 +1,4 @@
+#include "elements/element_control.h"
 #include "frame/frame_onderstel.h"
 #include "frame_fixture.h"
 
@@ -99,6 +100,36 @@ TEST_F(OnderstelTest, SideFeetFollowTheFlagsForBlockFeetButBallFeetAlwaysStandAt
         }
         EXPECT_EQ(constructie(QStringLiteral("plint")).size(), bol ? 1 : 0);
     }
+}
+
+TEST_F(OnderstelTest, FeetAreNumberedOnOverAllGroupsEachInTheFamilyOfItsBase)
+{
+    p.Stijl.Groep(1).Onderstel = QStringLiteral("bolpoten");
+    plaats(13, 3000, 1000, 1500, 1350);
+    blad.groepen().NieuweGroep();
+    p.Stijl.Groep(2).Onderstel = QStringLiteral("rvspoten");
+    p.Stijl.Groep(2).Extrapoten = 0;
+    plaats(13, 9000, 1000, 1500, 1350);
+    ASSERT_EQ(p.Stijl.AantalGroepen, 2);
+    bouw();
+
+    struct Verwacht {
+        int index, groep;
+        const char *familie;
+    };
+    for (const Verwacht &v : {Verwacht{0, 1, "imgPootje2"}, Verwacht{1, 1, "imgPootje2"},
+                              Verwacht{2, 2, "imgPootje4"}, Verwacht{3, 2, "imgPootje4"}}) {
+        SCOPED_TRACE(v.index);
+        const auto poot = deel(QStringLiteral("pootje"), v.index);
+        ASSERT_TRUE(poot);
+        EXPECT_EQ(poot->Groep, v.groep);
+        ASSERT_NE(member(v.familie, v.index), nullptr);
+        EXPECT_TRUE(member(v.familie, v.index)->Visible());
+    }
+    EXPECT_FALSE(deel(QStringLiteral("pootje"), 4));
+    const auto kast2 = deel(QStringLiteral("achterkant"), 1);
+    ASSERT_TRUE(kast2);
+    EXPECT_EQ(kast2->Groep, 2);
 }
 
 TEST_F(OnderstelTest, ThePlinthStandsOutExceptAtASideWithoutPlinth)
