@@ -73,6 +73,24 @@ TEST_F(KastTest, ARaisedCrownMakesTheCarcassTallerAndLiftsTheTop)
     }
 }
 
+TEST_F(KastTest, AnUpperPieceSitsInTheCarcassWithoutATopRailAndLowersNothingButTheProfileTop)
+{
+    Groepsstijl &g = p.Stijl.Groep(1);
+    g.Blad = QStringLiteral("profiel");
+    plaats(13, 3000, 1000, 1500, 1350);
+    plaats(11, 3000, 1000 - 162 - 900, 900, 1350);
+    bouw();
+    const Omtrek o = omtrek();
+    const Framematen m = maten();
+
+    const auto kast = deel(QStringLiteral("achterkant"), 0);
+    const auto kop = deel(kopNaam(), 0);
+    ASSERT_TRUE(kast && kop);
+    EXPECT_EQ(kast->Top, o.P - 30);
+    EXPECT_EQ(kast->Top + kast->Hoogte, o.N);
+    EXPECT_EQ(kop->Top + kop->Hoogte, o.P - m.BR - 30);
+}
+
 TEST_F(KastTest, TheTopFollowsTheBladCode)
 {
     struct Geval {

@@ -86,3 +86,29 @@ TEST_F(VoorkantenTest, ARailLiftsWhatStandsOnTheRaisedFront)
     EXPECT_EQ(van(midden)->Top - (van(boven)->Top + van(boven)->Hoogte), rf);
 }
 } // namespace
+
+namespace
+{
+TEST_F(VoorkantenTest, AConnectionPieceStandsOnTheFrontUnderItWithoutARail)
+{
+    struct Geval {
+        int onderdeel;
+        qint16 hoogte;
+        bool regel;
+    };
+    for (const Geval &g : {Geval{12, 240, false}, Geval{0, 504, true}}) {
+        SCOPED_TRACE(g.onderdeel);
+        p.NieuwOntwerp();
+        blad.besturingen().WisBesturingen();
+        p.Stijl = Ontwerpstijl::NieuwOntwerp();
+        ElementControl *deur = plaats(13, 3000, 1000, 1500, 1350);
+        ElementControl *boven = plaats(g.onderdeel, 3000, qint16(1000 - g.hoogte), g.hoogte, 1350);
+        ASSERT_TRUE(deur && boven);
+        ASSERT_EQ(van(boven)->Top + van(boven)->Hoogte, van(deur)->Top);
+
+        bouw();
+
+        EXPECT_EQ(van(deur)->Top - (van(boven)->Top + van(boven)->Hoogte), g.regel ? maten().RF : 0);
+    }
+}
+} // namespace
