@@ -2,12 +2,13 @@
 #include "elements/element_control.h"
 #include "frame/frame_deel.h"
 #include "frame/framematen.h"
+#include "model/kind_ranges.h"
 #include "sheet/ontwerpblad.h"
 #include "state/programma.h"
 
 namespace
 {
-enum Soorten { kAchterkant = 60, kKop = 61, kSierlijst = 64, kOrnament = 65 };
+enum Soorten { kKop = 61, kSierlijst = 64, kOrnament = 65 };
 
 // Head room of a raised crown above the fronts.
 constexpr int kKapruimte = 435;
@@ -144,7 +145,7 @@ bool MaakKastEnBlad(Ontwerpblad &blad, int groep, const Voorkantmaten &v)
 
     Deel kast{.naam = QStringLiteral("achterkant"),
               .index = groep - 1,
-              .onderdeel = kAchterkant,
+              .onderdeel = Soortnummer::Achterkant,
               .groep = groep,
               .left = v.O - m.ZL,
               .top = v.P - m.BR,
