@@ -33,7 +33,7 @@ QByteArray Ontwerpbestand()
     Omgeving o;
     ElementTable &t = o.p.Tabel;
     for (int g = 2; g <= 4; ++g)
-        o.blad.NieuweGroep();
+        o.blad.groepen().NieuweGroep();
     for (int i = 0; i < 200; ++i) {
         const qint16 groep = qint16(1 + i / 50);
         const qint16 x = qint16(300 + (i % 10) * 2800);

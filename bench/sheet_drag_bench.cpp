@@ -25,17 +25,17 @@ struct Ontwerp {
         // The handler under test never looks at pictures.
         p.Plaatjesbron().bindNoPictures();
         for (int g = 2; g <= 5; ++g)
-            blad.NieuweGroep();
+            blad.groepen().NieuweGroep();
         for (int i = 0; i < 100; ++i) {
-            blad.KiesGroep(1 + i / 20);
+            blad.groepen().KiesGroep(1 + i / 20);
             const qint16 x = qint16(3000 + (i % 10) * 2800);
             const qint16 y = qint16(1000 + (i / 10) * 2000);
-            ElementControl *d = blad.PlaatsNieuwOnderdeel(15, 0, x, y, 1500, 2700, 0);
+            ElementControl *d = blad.plaatsen().PlaatsNieuwOnderdeel(15, 0, x, y, 1500, 2700, 0);
             laat(*d);
-            ElementControl *eerste = blad.VoegLegplankToe();
-            blad.VoegLegplankToe();
+            ElementControl *eerste = blad.plaatsen().VoegLegplankToe();
+            blad.plaatsen().VoegLegplankToe();
             const QString schot = QStringLiteral("tussenschot_deur3_") + QString::number(d->index());
-            if (i > 0) blad.LoadBesturing(schot, i, 54, 3, 0);
+            if (i > 0) blad.besturingen().LoadBesturing(schot, i, 54, 3, 0);
             p.Tabel.AddElement(Element{.Index = qint16(i),
                                        .Naam = schot,
                                        .Onderdeel = 54,
@@ -48,8 +48,8 @@ struct Ontwerp {
                                        .MaxBreedte = 1.8,
                                        .MinBreedte = 1.8});
             qint16 b = 54, h = 1500, beslag = 0, scharnieren = 0;
-            blad.SetBesturing(schot, qint16(i), b, h, 1300, 0, beslag, scharnieren, 54, 3, 0);
-            laat(*blad.PlaatsNieuwOnderdeel(30, 3, qint16(x + 300), qint16(y + 300), 0, 0, 0));
+            blad.besturingen().SetBesturing(schot, qint16(i), b, h, 1300, 0, beslag, scharnieren, 54, 3, 0);
+            laat(*blad.plaatsen().PlaatsNieuwOnderdeel(30, 3, qint16(x + 300), qint16(y + 300), 0, 0, 0));
             if (i == 55) {
                 deur = d;
                 plank = eerste;
@@ -60,8 +60,8 @@ struct Ontwerp {
     // Drops a control where it is, so its record gets its place.
     void laat(ElementControl &c)
     {
-        blad.ElementMouseDown(c, Qt::LeftButton, false, 10, 10);
-        blad.ElementMouseUp(c, Qt::LeftButton, false, 10, 10);
+        blad.slepen().ElementMouseDown(c, Qt::LeftButton, false, 10, 10);
+        blad.slepen().ElementMouseUp(c, Qt::LeftButton, false, 10, 10);
     }
 };
 
@@ -76,13 +76,13 @@ Ontwerp &Gedeeld()
 void BM_SleepOnderdeel(benchmark::State &state)
 {
     Ontwerp &o = Gedeeld();
-    o.blad.ElementMouseDown(*o.deur, Qt::LeftButton, false, 100, 100);
+    o.blad.slepen().ElementMouseDown(*o.deur, Qt::LeftButton, false, 100, 100);
     double x = 100;
     for (auto _ : state) {
         x = x == 100 ? 130 : 100;
-        o.blad.ElementMouseMove(*o.deur, Qt::LeftButton, false, x, 100);
+        o.blad.slepen().ElementMouseMove(*o.deur, Qt::LeftButton, false, x, 100);
     }
-    o.blad.ElementMouseUp(*o.deur, Qt::LeftButton, false, 100, 100);
+    o.blad.slepen().ElementMouseUp(*o.deur, Qt::LeftButton, false, 100, 100);
     state.counters["elementen"] = o.p.Tabel.CountElements();
 }
 BENCHMARK(BM_SleepOnderdeel);
@@ -91,13 +91,13 @@ BENCHMARK(BM_SleepOnderdeel);
 void BM_SleepGroep(benchmark::State &state)
 {
     Ontwerp &o = Gedeeld();
-    o.blad.ElementMouseDown(*o.deur, Qt::LeftButton, true, 100, 100);
+    o.blad.slepen().ElementMouseDown(*o.deur, Qt::LeftButton, true, 100, 100);
     double x = 100;
     for (auto _ : state) {
         x = x == 100 ? 130 : 100;
-        o.blad.ElementMouseMove(*o.deur, Qt::LeftButton, true, x, 100);
+        o.blad.slepen().ElementMouseMove(*o.deur, Qt::LeftButton, true, x, 100);
     }
-    o.blad.ElementMouseUp(*o.deur, Qt::LeftButton, true, 100, 100);
+    o.blad.slepen().ElementMouseUp(*o.deur, Qt::LeftButton, true, 100, 100);
 }
 BENCHMARK(BM_SleepGroep);
 
@@ -105,13 +105,13 @@ BENCHMARK(BM_SleepGroep);
 void BM_SleepLegplank(benchmark::State &state)
 {
     Ontwerp &o = Gedeeld();
-    o.blad.ElementMouseDown(*o.plank, Qt::LeftButton, false, 100, 10);
+    o.blad.slepen().ElementMouseDown(*o.plank, Qt::LeftButton, false, 100, 10);
     double y = 10;
     for (auto _ : state) {
         y = y == 10 ? 40 : 10;
-        o.blad.ElementMouseMove(*o.plank, Qt::LeftButton, false, 100, y);
+        o.blad.slepen().ElementMouseMove(*o.plank, Qt::LeftButton, false, 100, y);
     }
-    o.blad.ElementMouseUp(*o.plank, Qt::LeftButton, false, 100, 10);
+    o.blad.slepen().ElementMouseUp(*o.plank, Qt::LeftButton, false, 100, 10);
 }
 BENCHMARK(BM_SleepLegplank);
 

@@ -41,7 +41,7 @@ void DragStep(benchmark::State &state)
     for (int n = 0; n < 500; ++n) {
         const Soort &s = kSoorten[n % std::size(kSoorten)];
         const qint16 x = qint16(2700 + (n % 25) * 560), y = qint16(600 + (n / 25) * 530);
-        laatste = blad.PlaatsNieuwOnderdeel(s.kind, s.soort, x, y, s.hoogte, s.breedte, 0);
+        laatste = blad.plaatsen().PlaatsNieuwOnderdeel(s.kind, s.soort, x, y, s.hoogte, s.breedte, 0);
     }
     if (!laatste) {
         state.SkipWithError("placing failed");
@@ -55,14 +55,14 @@ void DragStep(benchmark::State &state)
         QPainter p(&beeld);
         view.TekenBlad(p, alles);
     }
-    blad.ElementMouseDown(*laatste, Qt::LeftButton, false, 100, 100);
+    blad.slepen().ElementMouseDown(*laatste, Qt::LeftButton, false, 100, 100);
 
     std::vector<double> tijden;
     int stap = 0;
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
         const double dx = (stap++ % 2 == 0) ? 145 : 55;
-        blad.ElementMouseMove(*laatste, Qt::LeftButton, false, dx, 100);
+        blad.slepen().ElementMouseMove(*laatste, Qt::LeftButton, false, dx, 100);
         QPainter p(&beeld);
         view.TekenBlad(p, alles);
         p.end();

@@ -75,14 +75,17 @@ void PakHorizontaal(QList<Element> &rijen, int i, int groep, const Framematen &m
     l.ZijVrij = 1;
 }
 
-// P of the rail: the front l stands on (or another group's front just under it).
-const Element *Draagvlak(const QList<Element> &rijen, const Element &l, int groep, const Framematen &m)
+// P of the rail: the front l stands on (or another group's front just under it), the first in the
+// given order.
+const Element *Draagvlak(const QList<Element> &rijen, const std::vector<int> &volgorde, const Element &l,
+                         int groep, const Framematen &m)
 {
     int inGroep = 0;
     for (const Element &e : rijen)
         if (IsVoorkantVan(e, groep)) ++inGroep;
     if (inGroep < 2) return nullptr;
-    for (const Element &o : rijen) {
+    for (const int i : volgorde) {
+        const Element &o = rijen[i];
         if (o.isFree() || !IsVoorkant(o.Onderdeel) || Zelfde(o, l)) continue;
         const bool links = o.Left < l.Left && l.Left < Rechterkant(o);
         const bool rechts = o.Left < Rechterkant(l) && Rechterkant(l) < Rechterkant(o);
@@ -124,14 +127,17 @@ void DuwOmhoog(QList<Element> &rijen, int groep, int g)
 {
     // Two fronts left overlapping could lift each other for ever; no cabinet needs this many rounds.
     constexpr int kMaxRondes = 1000;
+    // Only the group's own parts take part; looking at those alone keeps a large design fast.
+    QList<int> mee;
+    for (int i = 0; i < rijen.size(); ++i)
+        if (DoetMee(rijen[i], groep)) mee.append(i);
     int rondes = 0;
     for (bool bewogen = true; bewogen && rondes < kMaxRondes; ++rondes) {
         bewogen = false;
-        for (int i = 0; i < rijen.size(); ++i) {
-            if (!DoetMee(rijen[i], groep)) continue;
-            for (int j = 0; j < rijen.size(); ++j) {
+        for (const int i : mee) {
+            for (const int j : mee) {
                 Element &o = rijen[j];
-                if (j == i || !DoetMee(o, groep) || o.BovenVrij) continue;
+                if (j == i || o.BovenVrij) continue;
                 const int basis = rijen[i].Top + g;
                 if (Onderkant(o) < basis || Onderkant(o) > basis + kDuwafstand) continue;
                 if (!EenBinnenAnder(o, rijen[i])) continue;
@@ -179,10 +185,11 @@ void ZetRegels(Programma &p, int groep)
         const Element l = t.Slots()[i];
         if (!IsVoorkantVan(l, groep) || l.BovenVrij) continue;
 
-        t.SortElements(Sleutel::Top, Richting::Aflopend);
-        const Element *gevonden = Draagvlak(t.Slots(), l, groep, m);
+        // Look for P in the order by top, then sort by bottom again; the records move once.
+        const std::vector<int> opTop = t.Volgorde(Sleutel::Top, Richting::Aflopend);
+        const Element *gevonden = Draagvlak(t.Slots(), opTop, l, groep, m);
         const std::optional<Element> draagvlak = gevonden ? std::optional<Element>(*gevonden) : std::nullopt;
-        SorteerOpOnderkant(t);
+        t.ZetVolgorde(t.Volgorde(Sleutel::TopPlusHoogte, Sleutel::Left, Richting::Aflopend, opTop));
         const int g = Regelhoogte(l, draagvlak ? &*draagvlak : nullptr, m, p, groep);
 
         Element &rij = *std::find_if(t.Slots().begin(), t.Slots().end(),

@@ -4,6 +4,8 @@
 #include "model/text_match.h"
 #include <QStringList>
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace
 {
@@ -245,40 +247,53 @@ int ElementTable::ExtentElements(Omvang maat, int group, bool all, bool pick, bo
 
 void ElementTable::SortElements(Sleutel primair, Sleutel secundair, Richting richting)
 {
-    m_secondaryKey = secundair;
-    SortElements(primair, richting);
+    ZetVolgorde(Volgorde(primair, secundair, richting));
 }
 
 void ElementTable::SortElements(Sleutel primair, Richting richting)
 {
+    ZetVolgorde(Volgorde(primair, richting));
+}
+
+std::vector<int> ElementTable::Volgorde(Sleutel primair, Sleutel secundair, Richting richting,
+                                        std::vector<int> volgorde)
+{
+    m_secondaryKey = secundair;
+    return Volgorde(primair, richting, std::move(volgorde));
+}
+
+std::vector<int> ElementTable::Volgorde(Sleutel primair, Richting richting, std::vector<int> volgorde) const
+{
+    if (volgorde.empty()) {
+        volgorde.resize(size_t(LastElement()) + 1);
+        std::iota(volgorde.begin(), volgorde.end(), 0);
+    }
     const bool desc = richting == Richting::Aflopend;
     const bool secondary = m_secondaryKey == Sleutel::Left;
-
-    // True when slot b (later) must come before slot a (earlier).
-    auto voor = [&](const Element &a, const Element &b) {
+    // A stable sort keeps equal keys in the order they had, as the adjacent exchanges of a bubble sort
+    // would, at n log n: the frame construction sorts the whole table hundreds of times.
+    auto eerder = [&](int i, int j) {
+        const Element &a = m_slots[i], &b = m_slots[j];
         const int pa = Sleutelwaarde(a, primair), pb = Sleutelwaarde(b, primair);
-        if (pa != pb) return desc ? pb > pa : pb < pa;
+        if (pa != pb) return desc ? pa > pb : pa < pb;
         if (!secondary) return false;
-        return desc ? b.Left > a.Left : b.Left < a.Left;
+        return desc ? a.Left > b.Left : a.Left < b.Left;
     };
+    std::stable_sort(volgorde.begin(), volgorde.end(), eerder);
+    return volgorde;
+}
 
-    // Adjacent exchanges only, so equal keys never pass each other. Each pass restarts just before
-    // its predecessor's first exchange and stops at its last one.
-    int begin = 0;
-    int end = LastElement();
-    while (begin < end) {
-        int first = -1, last = -1;
-        for (int i = begin; i < end; ++i) {
-            if (voor(m_slots[i], m_slots[i + 1])) {
-                m_slots.swapItemsAt(i, i + 1);
-                if (first < 0) first = i;
-                last = i;
-            }
-        }
-        if (first < 0) break;
-        begin = std::max(0, first - 1);
-        end = last;
-    }
+void ElementTable::ZetVolgorde(const std::vector<int> &volgorde)
+{
+    // Records are large: each moves once, and not at all when the order stays.
+    if (volgorde.size() < 2 || std::is_sorted(volgorde.begin(), volgorde.end())) return;
+    QList<Element> gesorteerd;
+    gesorteerd.reserve(m_slots.size());
+    for (const int i : volgorde)
+        gesorteerd.append(std::move(m_slots[i]));
+    for (qsizetype i = qsizetype(volgorde.size()); i < m_slots.size(); ++i)
+        gesorteerd.append(std::move(m_slots[i]));
+    m_slots = std::move(gesorteerd);
 }
 
 int ElementTable::NextNummer()

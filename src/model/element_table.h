@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QVector>
+#include <vector>
 
 class ElementTable
 {
@@ -81,6 +82,13 @@ class ElementTable
     void SortElements(Sleutel primair, Sleutel secundair, Richting richting);
     // The secondary key in force.
     Sleutel SecondaryKey() const { return m_secondaryKey; }
+    // The same sort in two steps, for a caller that looks at an intermediate order without moving
+    // the records: Volgorde sorts an order of slots 0..LastElement() (empty: the table's own), and
+    // ZetVolgorde puts the records in that order at once.
+    std::vector<int> Volgorde(Sleutel primair, Richting richting, std::vector<int> volgorde = {}) const;
+    std::vector<int> Volgorde(Sleutel primair, Sleutel secundair, Richting richting,
+                              std::vector<int> volgorde = {});
+    void ZetVolgorde(const std::vector<int> &volgorde);
 
     // Lowest free number 1..UpperBound()+1, marked taken; 0 when the pool is exhausted.
     int NextNummer();

@@ -76,6 +76,7 @@ void Ontwerpblad::Leegmaken()
     m_geselecteerd = nullptr;
     m_onderdeellabel.clear();
     Verplaatsen = Vergroten = PaneelVullen = false;
+    VerderOntwerpenZichtbaar = false;
     m_paneel = Paneelwaarden{};
     Meld();
 }

@@ -33,6 +33,7 @@ void Programma::NieuwOntwerp()
     Stijl.Opmerkingen.clear();
     Stijl.ZetAantalGroepen(1);
     Stijl.HuidigeGroep = 1;
+    Modus = Ontwerpmodus::Maken;
     Gewijzigd = false;
 }
 

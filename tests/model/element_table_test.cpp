@@ -477,6 +477,32 @@ TEST_F(SortTest, MatchesAStableSortOnManyTies)
     }
 }
 
+TEST_F(SortTest, AnOrderSortedFromAnIntermediateOrderEqualsTwoSorts)
+{
+    // Many ties, so the result depends on the order the second sort starts from.
+    QRandomGenerator rng(11);
+    for (int i = 0; i < 40; ++i)
+        t.AddElement(
+            Maak(QString::number(i), 0, 50, rng.bounded(4) * 100, rng.bounded(3) * 10, rng.bounded(3) * 100));
+    using S = ElementTable::Sleutel;
+    using R = ElementTable::Richting;
+    t.SortElements(S::TopPlusHoogte, S::Left, R::Aflopend);
+    ElementTable tweeKeer = t;
+    tweeKeer.SortElements(S::Top, R::Oplopend);
+    tweeKeer.SortElements(S::TopPlusHoogte, S::Geen, R::Aflopend);
+
+    const std::vector<int> opTop = t.Volgorde(S::Top, R::Oplopend);
+    // Looking at an order leaves the records where they are.
+    EXPECT_EQ(Namen(t), [&] {
+        ElementTable kopie = t;
+        kopie.SortElements(S::TopPlusHoogte, S::Left, R::Aflopend);
+        return Namen(kopie);
+    }());
+    t.ZetVolgorde(t.Volgorde(S::TopPlusHoogte, S::Geen, R::Aflopend, opTop));
+    EXPECT_EQ(Namen(t), Namen(tweeKeer));
+    EXPECT_EQ(t.SecondaryKey(), S::Geen);
+}
+
 TEST(ElementTableTest, GrowKeepsTheParallelTables)
 {
     ElementTable t;

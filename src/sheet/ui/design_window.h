@@ -67,6 +67,8 @@ class Form1 : public QWidget
   signals:
     // The sheet changed something the main window shows (panel, commands, selection).
     void bladGewijzigd();
+    // A button of the global changes was clicked (cmdWijzigen index 0..8).
+    void globaleWijzigingGevraagd(int index);
     // A context menu is about to open: onBlad for the empty sheet (only "Plakken").
     void contextmenuGevraagd(bool opBlad);
 
@@ -76,6 +78,7 @@ class Form1 : public QWidget
 
   private:
     void bouwPalet();
+    void bouwGlobaleWijzigingen();
     void bouwAttribuutpalet();
     void bouwToolbar();
     void bouwGroepen();

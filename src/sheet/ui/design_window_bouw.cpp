@@ -85,10 +85,31 @@ void Form1::bouwPalet()
         bijschrift->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         m_lblOnderdeel.append(bijschrift);
     }
-    // Global changes take the palette's place after the frame construction.
-    m_frame6 = MaakFrame(QStringLiteral("Frame6"), m_picture1);
-    m_frame6->hide();
+    bouwGlobaleWijzigingen();
     m_frame1->installEventFilter(this);
+}
+
+void Form1::bouwGlobaleWijzigingen()
+{
+    // Global changes take the palette's place after the frame construction: one button per aspect
+    // of the style, each opening the style dialog on its page.
+    m_frame6 = MaakFrame(QStringLiteral("Frame6"), m_picture1);
+    auto *kop =
+        MaakLabel(QStringLiteral("Voer globale wijzigingen door"), QStringLiteral("lblWijzigen"), m_frame6);
+    kop->setFont(UiStijl::Verdana(8.25, true));
+    kop->setWordWrap(true);
+    Zet(kop, kPreviewLeft, 240, 2300, 480);
+    for (int rij = 0; rij < int(std::size(kGlobaleWijzigingen)); ++rij) {
+        const GlobaleWijziging &w = kGlobaleWijzigingen[rij];
+        auto *knop = new QPushButton(QString::fromLatin1(w.tekst), m_frame6);
+        knop->setObjectName(QStringLiteral("cmdWijzigen_%1").arg(w.index));
+        knop->setFont(UiStijl::Verdana());
+        knop->setStyleSheet(KnopStijl(UiStijl::Knop()));
+        Zet(knop, kPreviewLeft, 840 + rij * 420, kPreviewBreedte, 360);
+        const int index = w.index;
+        connect(knop, &QPushButton::clicked, this, [this, index] { emit globaleWijzigingGevraagd(index); });
+    }
+    m_frame6->hide();
 }
 
 void Form1::bouwAttribuutpalet()

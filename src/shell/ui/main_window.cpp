@@ -48,10 +48,6 @@ MDIForm1::MDIForm1(Programma &programma, QWidget *parent) : QMainWindow(parent),
     layout->addWidget(m_panel);
     setCentralWidget(centrum);
 
-    // Building the frame and returning to designing come with the frame construction.
-    m_panel->cmdMaakmeubel()->setEnabled(false);
-    m_panel->cmdVerderOntwerpen()->setEnabled(false);
-
     // Load handler.
     m_programma.Gewijzigd = false;
     ZetTitel();

@@ -7,6 +7,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/onderdeel_opdrachten_binding.h"
 #include "shell/ui/start_screen.h"
+#include "shell/ui/stijl_binding.h"
 #include "state/programma.h"
 #include <QAction>
 #include <QApplication>
@@ -70,6 +71,7 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
     KoppelMaatpaneel(*hoofd, *ontwerp);
     KoppelInterieur(*hoofd, *ontwerp);
     KoppelOnderdeelopdrachten(*hoofd, *ontwerp);
+    KoppelStijl(*hoofd, *ontwerp);
     ontwerp->KiesPalet(0);
     ontwerp->KiesAttribuutpalet(0);
 

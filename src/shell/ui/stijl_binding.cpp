@@ -1,0 +1,68 @@
+#include "shell/ui/stijl_binding.h"
+#include "frame/frame_construction.h"
+#include "frame/frame_removal.h"
+#include "sheet/ui/design_window.h"
+#include "shell/ui/bottom_panel.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/panel_button.h"
+#include "state/programma.h"
+#include <QApplication>
+
+namespace
+{
+
+void ToonZandloper(bool bezig)
+{
+    if (bezig)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+// Shows the one of the two buttons that fits the design's state, and the sheet in its mode.
+void ToonStaat(MDIForm1 &hoofd, Form1 &ontwerp)
+{
+    const bool gestyled = ontwerp.Blad().VerderOntwerpenZichtbaar;
+    hoofd.Picture2()->cmdVerderOntwerpen()->setVisible(gestyled);
+    hoofd.Picture2()->cmdMaakmeubel()->setVisible(!gestyled);
+    ontwerp.Bijwerken();
+    hoofd.ZetTitel();
+}
+
+void ZetInStijl(MDIForm1 &hoofd, Form1 &ontwerp)
+{
+    Ontwerpblad &blad = ontwerp.Blad();
+    Programma &p = blad.programma();
+    if (p.Tabel.CountElements() == 0) return;
+    maakframe(blad, ToonZandloper);
+    blad.VerderOntwerpenZichtbaar = true;
+    p.Modus = Ontwerpmodus::Wijzigen;
+    ToonStaat(hoofd, ontwerp);
+}
+
+void GaVerder(MDIForm1 &hoofd, Form1 &ontwerp)
+{
+    Ontwerpblad &blad = ontwerp.Blad();
+    ToonZandloper(true);
+    VerwijderFrame(blad);
+    blad.ToonBuitenmaten();
+    ToonZandloper(false);
+    blad.VerderOntwerpenZichtbaar = false;
+    blad.programma().Modus = Ontwerpmodus::Maken;
+    hoofd.ZetBewerken(true);
+    ToonStaat(hoofd, ontwerp);
+}
+
+} // namespace
+
+void KoppelStijl(MDIForm1 &hoofd, Form1 &ontwerp)
+{
+    PanelButton *maak = hoofd.Picture2()->cmdMaakmeubel();
+    PanelButton *verder = hoofd.Picture2()->cmdVerderOntwerpen();
+    maak->setEnabled(true);
+    verder->setEnabled(true);
+    QObject::connect(maak, &PanelButton::clicked, &ontwerp,
+                     [&hoofd, &ontwerp] { ZetInStijl(hoofd, ontwerp); });
+    QObject::connect(verder, &PanelButton::clicked, &ontwerp,
+                     [&hoofd, &ontwerp] { GaVerder(hoofd, ontwerp); });
+}
