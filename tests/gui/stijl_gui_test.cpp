@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace
 {
@@ -48,6 +49,8 @@ class StijlTest : public HoofdvensterTest
         EXPECT_EQ(form->lblMaakaf()->isVisible(), !gestyled);
         EXPECT_EQ(programma->Modus, gestyled ? Ontwerpmodus::Wijzigen : Ontwerpmodus::Maken);
         EXPECT_EQ(constructiedelen(QStringLiteral("achterkant")) > 0, gestyled);
+        // The fronts are locked in a styled cabinet.
+        EXPECT_EQ(panel->txtMaten(0)->isEnabled(), !gestyled);
     }
 };
 

@@ -37,6 +37,8 @@ void ZetInStijl(MDIForm1 &hoofd, Form1 &ontwerp)
     maakframe(blad, ToonZandloper);
     blad.VerderOntwerpenZichtbaar = true;
     p.Modus = Ontwerpmodus::Wijzigen;
+    // The fronts are locked in their cabinet now, as after reading a styled design.
+    blad.Paneel().MatenBewerkbaar = false;
     ToonStaat(hoofd, ontwerp);
 }
 
@@ -49,6 +51,7 @@ void GaVerder(MDIForm1 &hoofd, Form1 &ontwerp)
     ToonZandloper(false);
     blad.VerderOntwerpenZichtbaar = false;
     blad.programma().Modus = Ontwerpmodus::Maken;
+    blad.Paneel().MatenBewerkbaar = true;
     hoofd.ZetBewerken(true);
     ToonStaat(hoofd, ontwerp);
 }
