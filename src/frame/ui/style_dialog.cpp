@@ -159,6 +159,13 @@ QPushButton *Knop(const QString &tekst, const QString &naam, QWidget *ouder)
     return knop;
 }
 
+// A check box as wide as its caption, ending at x = rechts, so it covers nothing beside it.
+void RechtsUitlijnen(QWidget *w, int rechts)
+{
+    const int breedte = w->sizeHint().width();
+    w->setGeometry(rechts - breedte, w->y(), breedte, w->height());
+}
+
 void Selecteer(QListWidget *lijst, const QString &caption)
 {
     const QList<QListWidgetItem *> gevonden = lijst->findItems(caption, Qt::MatchExactly);
@@ -272,7 +279,7 @@ void frmMaakmeubel::bouw()
     m_picDeurprofiel = maakVoorbeeld(pagina, QStringLiteral("picDeurprofiel"));
     int y = kBovenLijst + m_deurprofiel->height() + 10;
     for (const Maatveld veld : Stijlkeuze::Rijen(Stijlpagina::Deurprofiel)) {
-        maakRij(pagina, veld, y);
+        maakRij(pagina, veld, y, 200);
         y += kRijHoogte;
     }
 
@@ -285,7 +292,7 @@ void frmMaakmeubel::bouw()
                             kBovenLijst + Px(2415) + 8);
     y = kBovenLijst + m_bladlijst->height() + 8;
     for (const Maatveld veld : Stijlkeuze::Rijen(Stijlpagina::Blad)) {
-        maakRij(pagina, veld, y);
+        maakRij(pagina, veld, y, 200);
         y += kRijHoogte;
     }
 
@@ -297,15 +304,17 @@ void frmMaakmeubel::bouw()
     int vy = kBovenLijst + Px(2415) + 6;
     m_zijkantLinks = maakVinkje(pagina, QStringLiteral("chkZijkantLinks"), QString(), kVoorbeeldX, vy);
     m_zijkantRechts = maakVinkje(pagina, QStringLiteral("chkZijkantRechts"), QString(), kVoorbeeldX, vy + 22);
-    m_zijkantNvt = maakNvt(pagina, QStringLiteral("lblZijkantNvt"), kVoorbeeldX, vy);
+    m_zijkantNvt = maakNvt(pagina, QStringLiteral("lblZijkantNvt"), QRect(kVoorbeeldX, vy, Px(3015), 22),
+                           Qt::AlignRight);
     m_zijkantNvt->setText(S("Zijkanten: ") + kNvt);
     m_extrapoten =
         maakVinkje(pagina, QStringLiteral("chkExtrapoten"), S("Extra poten midden:"), kVoorbeeldX, vy + 44);
-    m_extrapotenNvt = maakNvt(pagina, QStringLiteral("lblExtrapotenNvt"), kVoorbeeldX, vy + 44);
-    m_extrapotenNvt->setText(S("Extra poten midden: ") + kNvt);
+    m_extrapotenNvt = maakNvt(pagina, QStringLiteral("lblExtrapotenNvt"),
+                              QRect(kVoorbeeldX, vy + 44, Px(3015), 34), Qt::AlignRight);
+    m_extrapotenNvt->setText(S("Extra poten midden:\n") + kNvt);
     y = kBovenLijst + m_onderstel->height() + 8;
     for (const Maatveld veld : Stijlkeuze::Rijen(Stijlpagina::Onderstel)) {
-        maakRij(pagina, veld, y);
+        maakRij(pagina, veld, y, 150);
         if (veld != Maatveld::Onderstelhoogte) y += kRijHoogte; // the width row stays hidden in its place
     }
 
@@ -315,7 +324,7 @@ void frmMaakmeubel::bouw()
     m_picCasco = maakVoorbeeld(pagina, QStringLiteral("picCasco"));
     y = kBovenLijst;
     for (const Maatveld veld : Stijlkeuze::Rijen(Stijlpagina::Casco)) {
-        maakRij(pagina, veld, y);
+        maakRij(pagina, veld, y, 160);
         y += kRijHoogte + 4;
     }
 
@@ -391,7 +400,7 @@ QListWidget *frmMaakmeubel::maakLijst(QWidget *pagina, const QString &naam, cons
     const int hoogte = std::max(2, int(items.size())) * kLijstRij + 6;
     lijst->setGeometry(kLinks, y, kLijstBreedte, hoogte);
     lijst->setStyleSheet(QStringLiteral("QListWidget { background: white; border: 1px solid #808080; }"
-                                        "QListWidget::item { height: %1px; padding-left: 3px; }"
+                                        "QListWidget::item { height: %1px; }"
                                         "QListWidget::item:selected { background: #316ac5; color: white; }")
                              .arg(kLijstRij));
     return lijst;
@@ -405,16 +414,17 @@ Stijlvoorbeeld *frmMaakmeubel::maakVoorbeeld(QWidget *pagina, const QString &naa
     return voorbeeld;
 }
 
-void frmMaakmeubel::maakRij(QWidget *pagina, Maatveld veld, int y)
+void frmMaakmeubel::maakRij(QWidget *pagina, Maatveld veld, int y, int captionBreedte)
 {
     const QString naam = VeldNaam(veld);
     Rij rij;
     rij.caption = new QLabel(Stijlkeuze::Caption(veld), pagina);
     rij.caption->setObjectName(QStringLiteral("lbl") + naam);
-    rij.caption->setGeometry(kLinks, y, 200, 22);
+    rij.caption->setGeometry(kLinks, y, captionBreedte, 22);
+    const int x = kLinks + captionBreedte + 4;
     rij.tekst = new QLineEdit(pagina);
     rij.tekst->setObjectName(QStringLiteral("txt") + naam);
-    rij.tekst->setGeometry(kLinks + 204, y, 56, 22);
+    rij.tekst->setGeometry(x, y, 56, 22);
     rij.tekst->setAlignment(Qt::AlignRight);
     // Digits and one decimal comma; a typed full stop is turned into the comma by the key filter.
     rij.tekst->setValidator(new QRegularExpressionValidator(
@@ -422,12 +432,12 @@ void frmMaakmeubel::maakRij(QWidget *pagina, Maatveld veld, int y)
     rij.tekst->installEventFilter(this);
     rij.cm = new QLabel(S("cm"), pagina);
     rij.cm->setObjectName(QStringLiteral("lblCm") + naam);
-    rij.cm->setGeometry(kLinks + 264, y, 24, 22);
+    rij.cm->setGeometry(x + 60, y, 24, 22);
     rij.min = Knop(S("-"), QStringLiteral("cmd") + naam + QStringLiteral("Min"), pagina);
-    rij.min->setGeometry(kLinks + 290, y, 24, 22);
+    rij.min->setGeometry(x + 86, y, 24, 22);
     rij.plus = Knop(S("+"), QStringLiteral("cmd") + naam + QStringLiteral("Plus"), pagina);
-    rij.plus->setGeometry(kLinks + 316, y, 24, 22);
-    rij.nvt = maakNvt(pagina, QStringLiteral("lblNvt") + naam, kLinks + 204, y);
+    rij.plus->setGeometry(x + 112, y, 24, 22);
+    rij.nvt = maakNvt(pagina, QStringLiteral("lblNvt") + naam, QRect(x, y, 150, 22), Qt::AlignLeft);
     rij.nvt->setText(kNvt);
 
     connect(rij.tekst, &QLineEdit::textEdited, this, [this, veld](const QString &tekst) {
@@ -451,14 +461,17 @@ QCheckBox *frmMaakmeubel::maakVinkje(QWidget *pagina, const QString &naam, const
     // Caption first, box after it, as the other rows read.
     vinkje->setLayoutDirection(Qt::RightToLeft);
     vinkje->setGeometry(x, y, Px(3015), 22);
+    RechtsUitlijnen(vinkje, x + Px(3015));
     return vinkje;
 }
 
-QLabel *frmMaakmeubel::maakNvt(QWidget *pagina, const QString &naam, int x, int y)
+QLabel *frmMaakmeubel::maakNvt(QWidget *pagina, const QString &naam, const QRect &vak,
+                               Qt::Alignment uitlijning)
 {
     auto *label = new QLabel(pagina);
     label->setObjectName(naam);
-    label->setGeometry(x, y, Px(3015), 22);
+    label->setGeometry(vak);
+    label->setAlignment(uitlijning | Qt::AlignVCenter);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, QColor(0x60, 0x60, 0x60));
     label->setPalette(pal);
@@ -510,6 +523,8 @@ void frmMaakmeubel::toon()
     m_zijkantNvt->setVisible(!zijkant);
     m_zijkantLinks->setText(m_keuze.ZijkantCaption(true));
     m_zijkantRechts->setText(m_keuze.ZijkantCaption(false));
+    RechtsUitlijnen(m_zijkantLinks, kVoorbeeldX + Px(3015));
+    RechtsUitlijnen(m_zijkantRechts, kVoorbeeldX + Px(3015));
     m_zijkantLinks->setChecked(m_keuze.Zijkant(true));
     m_zijkantRechts->setChecked(m_keuze.Zijkant(false));
     const Rijstand extra = m_keuze.ExtrapotenStand();

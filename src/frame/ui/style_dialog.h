@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QList>
+#include <QRect>
 #include <QStringList>
 
 class Ontwerpblad;
@@ -54,9 +55,9 @@ class frmMaakmeubel : public QDialog
     QWidget *maakPagina(int stap, const QString &naam, const QString &uitleg);
     QListWidget *maakLijst(QWidget *pagina, const QString &naam, const QStringList &items, int y);
     Stijlvoorbeeld *maakVoorbeeld(QWidget *pagina, const QString &naam);
-    void maakRij(QWidget *pagina, Maatveld veld, int y);
+    void maakRij(QWidget *pagina, Maatveld veld, int y, int captionBreedte);
     QCheckBox *maakVinkje(QWidget *pagina, const QString &naam, const QString &tekst, int x, int y);
-    QLabel *maakNvt(QWidget *pagina, const QString &naam, int x, int y);
+    QLabel *maakNvt(QWidget *pagina, const QString &naam, const QRect &vak, Qt::Alignment uitlijning);
     QLabel *maakNoot(QWidget *pagina, const QString &tekst, int y);
 
     // Lists and rows show what the working copy holds; the list handlers stay quiet meanwhile.
