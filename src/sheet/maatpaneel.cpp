@@ -1,4 +1,5 @@
 #include "sheet/maatpaneel.h"
+#include "core/centimeters.h"
 #include "elements/control_names.h"
 #include "elements/element_control.h"
 #include "elements/mouse_handover.h"
@@ -8,7 +9,6 @@
 #include "sheet/ontwerpblad.h"
 #include "state/programma.h"
 #include <QLocale>
-#include <QRegularExpression>
 #include <cmath>
 
 namespace
@@ -86,29 +86,12 @@ Maatpaneel::Maatpaneel(Ontwerpblad &blad) : m_blad(blad) {}
 
 QString Maatpaneel::Formaat(double cm)
 {
-    // Halves go up as written in decimals, whatever binary value a typed "45,05" became.
-    const double x = std::abs(cm) * 10;
-    double n = std::floor(x);
-    if (x - n >= 0.5 - 1e-9) n += 1;
-    const double r = n == 0 ? 0 : std::copysign(n / 10, cm);
-    return Nederlands().toString(r, 'f', 1);
+    return CmTekst(cm);
 }
 
 bool Maatpaneel::Waarde(const QString &tekst, double &waarde)
 {
-    // Digits, full stops grouping the thousands, one decimal comma, a sign; blanks around it.
-    static const QRegularExpression getal(QStringLiteral("^\\s*([+-]?)(\\d[\\d.]*)?(,(\\d*))?\\s*$"));
-    const QRegularExpressionMatch m = getal.match(tekst);
-    if (!m.hasMatch()) return false;
-    QString geheel = m.captured(2);
-    const QString decimalen = m.captured(4);
-    if (geheel.isEmpty() && decimalen.isEmpty()) return false;
-    geheel.remove(QLatin1Char('.'));
-    const QString c = m.captured(1) + (geheel.isEmpty() ? QStringLiteral("0") : geheel) + QLatin1Char('.') +
-                      (decimalen.isEmpty() ? QStringLiteral("0") : decimalen);
-    bool ok = false;
-    waarde = QLocale::c().toDouble(c, &ok);
-    return ok && std::isfinite(waarde);
+    return CmWaarde(tekst, waarde);
 }
 
 bool Maatpaneel::IsGetal(const QString &tekst)
@@ -119,11 +102,7 @@ bool Maatpaneel::IsGetal(const QString &tekst)
 
 QChar Maatpaneel::Toetsfilter(const QString &tekst, QChar toets)
 {
-    if (toets == QLatin1Char('\b')) return toets;
-    if (toets == QLatin1Char('.')) toets = QLatin1Char(',');
-    const bool cijfer = toets >= QLatin1Char('0') && toets <= QLatin1Char('9');
-    if ((cijfer || toets == QLatin1Char(',')) && IsGetal(tekst + toets)) return toets;
-    return QChar();
+    return CmToets(tekst, toets);
 }
 
 // ---- Boxes ----
