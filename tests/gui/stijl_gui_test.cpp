@@ -7,6 +7,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 
 namespace
 {
@@ -39,6 +42,28 @@ class StijlTest : public HoofdvensterTest
     {
         ASSERT_TRUE(knop->isVisible() && knop->isEnabled()) << knop->objectName().toStdString();
         QTest::mouseClick(knop, Qt::LeftButton);
+    }
+    // Clicks button `cmdWijzigen(index)` of the global changes and, in the style dialog it opens,
+    // chooses the list entry with this caption and "Toepassen".
+    void wijzig(int index, const char *lijst, const char *keuze)
+    {
+        bool gekozen = false;
+        QTimer::singleShot(0, [&] {
+            QWidget *dialoog = QApplication::activeModalWidget();
+            if (!dialoog) return;
+            auto *l = dialoog->findChild<QListWidget *>(QLatin1String(lijst));
+            const QList<QListWidgetItem *> items =
+                l ? l->findItems(QLatin1String(keuze), Qt::MatchExactly) : QList<QListWidgetItem *>();
+            if (!items.isEmpty()) {
+                l->setCurrentItem(items.first());
+                gekozen = true;
+            }
+            auto *toepassen = dialoog->findChild<QPushButton *>(QStringLiteral("cmdToepassen"));
+            auto *annuleren = dialoog->findChild<QPushButton *>(QStringLiteral("cmdAnnuleren"));
+            QTest::mouseClick(gekozen ? toepassen : annuleren, Qt::LeftButton);
+        });
+        klik(form->Frame6()->findChild<QPushButton *>(QStringLiteral("cmdWijzigen_%1").arg(index)));
+        EXPECT_TRUE(gekozen) << keuze;
     }
     // The design's state as the window shows it: styled (true) or still being composed.
     void verwachtGestyled(bool gestyled)
@@ -75,6 +100,15 @@ TEST_F(StijlTest, StyleSaveReopenGoOnAndStyleAgain)
     verwachtGestyled(true);
     EXPECT_FALSE(QApplication::overrideCursor());
     EXPECT_GT(constructiedelen(QStringLiteral("plint")) + constructiedelen(QStringLiteral("pootje")), 0);
+
+    // A different top and base from the panel of global changes.
+    wijzig(2, "lstBlad", "Kaplijst");
+    wijzig(3, "lstOnderstel", "Bolpoot groot");
+    verwachtGestyled(true);
+    EXPECT_EQ(programma->Stijl.Groep(1).Blad, QStringLiteral("koplijst"));
+    EXPECT_EQ(programma->Stijl.Groep(1).Onderstel, QStringLiteral("bolpoten"));
+    EXPECT_EQ(constructiedelen(QStringLiteral("pootje")), 2);
+    EXPECT_EQ(form->lblStijl()->text(), programma->Stijl.Stijlregel());
     const Element kast = *record(QStringLiteral("achterkant"), 0);
 
     const QString pad = dir.filePath(QStringLiteral("kast.meu"));
@@ -90,6 +124,8 @@ TEST_F(StijlTest, StyleSaveReopenGoOnAndStyleAgain)
     verwachtGestyled(true);
     ASSERT_TRUE(record(QStringLiteral("achterkant"), 0));
     EXPECT_EQ(record(QStringLiteral("achterkant"), 0)->Breedte, kast.Breedte);
+    EXPECT_EQ(programma->Stijl.Groep(1).Blad, QStringLiteral("koplijst"));
+    EXPECT_EQ(constructiedelen(QStringLiteral("pootje")), 2);
 
     // An opened design can be edited again.
     klik(panel->cmdVerderOntwerpen());
@@ -109,6 +145,9 @@ TEST_F(StijlTest, StyleSaveReopenGoOnAndStyleAgain)
     klik(panel->cmdMaakmeubel());
     verwachtGestyled(true);
     EXPECT_GT(record(QStringLiteral("achterkant"), 0)->Breedte, kast.Breedte);
+    // Still on ball feet: the style survives going on with the design.
+    EXPECT_GE(constructiedelen(QStringLiteral("pootje")), 2);
+    EXPECT_EQ(programma->Stijl.Groep(1).Onderstel, QStringLiteral("bolpoten"));
 }
 
 } // namespace

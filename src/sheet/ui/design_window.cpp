@@ -413,6 +413,7 @@ void Form1::Bijwerken()
         Zet(m_lblRasterHoogte, h.x(), h.y(), h.width(), h.height());
     }
     m_frame6->setVisible(m_blad.programma().Modus == Ontwerpmodus::Wijzigen);
+    m_lblStijl->setText(m_blad.programma().Stijl.Stijlregel());
     // The hint to finish the cabinet goes once its frame is built.
     m_lblMaakaf->setVisible(!m_blad.VerderOntwerpenZichtbaar);
     LegOnderDeOnderdelen(m_picture1->Onderdelenvlak(), Onderlaag());

@@ -33,6 +33,8 @@ class Form1 : public QWidget
     QLabel *lblMaakaf() const { return m_lblMaakaf; }
     // Global changes (mode "wijzigen"), over the palette's buttons.
     QFrame *Frame6() const { return m_frame6; }
+    // "Huidige Stijl: ..." in the panel of global changes.
+    QLabel *lblStijl() const { return m_lblStijl; }
 
     // ---- Palettes ----
     // Chooses component palette k (0 "Deuren" ... 6 "Schuifdeuren") or attribute palette k (0..3).
@@ -123,6 +125,7 @@ class Form1 : public QWidget
     QLabel *m_lblPicture2 = nullptr;
     QLabel *m_lblPicture1 = nullptr;
     QLabel *m_lblMaakaf = nullptr;
+    QLabel *m_lblStijl = nullptr;
     QList<QRadioButton *> m_optMeubel;
     QPushButton *m_cmdShowgroep = nullptr;
     QPushButton *m_cmdVerwijdergroep = nullptr;

@@ -109,6 +109,12 @@ void Form1::bouwGlobaleWijzigingen()
         const int index = w.index;
         connect(knop, &QPushButton::clicked, this, [this, index] { emit globaleWijzigingGevraagd(index); });
     }
+    // The style the cabinet is in, under its buttons.
+    m_lblStijl = MaakLabel(QString(), QStringLiteral("lblStijl"), m_frame6);
+    m_lblStijl->setFont(UiStijl::Verdana());
+    m_lblStijl->setWordWrap(true);
+    m_lblStijl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Zet(m_lblStijl, kPreviewLeft, 840 + int(std::size(kGlobaleWijzigingen)) * 420 + 120, 2300, 900);
     m_frame6->hide();
 }
 

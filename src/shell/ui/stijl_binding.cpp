@@ -1,6 +1,7 @@
 #include "shell/ui/stijl_binding.h"
 #include "frame/frame_construction.h"
 #include "frame/frame_removal.h"
+#include "frame/ui/style_dialog.h"
 #include "sheet/ui/design_window.h"
 #include "shell/ui/bottom_panel.h"
 #include "shell/ui/main_window.h"
@@ -56,6 +57,19 @@ void GaVerder(MDIForm1 &hoofd, Form1 &ontwerp)
     ToonStaat(hoofd, ontwerp);
 }
 
+// A button of the global changes: the style dialog on its page; after "Toepassen" the palettes show
+// the new wood and finish.
+void WijzigGlobaal(MDIForm1 &hoofd, Form1 &ontwerp, int index)
+{
+    const int stap = frmMaakmeubel::cmdWijzigenPagina(index);
+    if (stap == 0) return;
+    frmMaakmeubel dialoog(ontwerp.Blad(), stap, &hoofd);
+    if (dialoog.exec() != QDialog::Accepted) return;
+    ontwerp.KiesPalet(ontwerp.Palet());
+    ontwerp.KiesAttribuutpalet(ontwerp.Attribuutpalet());
+    ToonStaat(hoofd, ontwerp);
+}
+
 } // namespace
 
 void KoppelStijl(MDIForm1 &hoofd, Form1 &ontwerp)
@@ -68,4 +82,6 @@ void KoppelStijl(MDIForm1 &hoofd, Form1 &ontwerp)
                      [&hoofd, &ontwerp] { ZetInStijl(hoofd, ontwerp); });
     QObject::connect(verder, &PanelButton::clicked, &ontwerp,
                      [&hoofd, &ontwerp] { GaVerder(hoofd, ontwerp); });
+    QObject::connect(&ontwerp, &Form1::globaleWijzigingGevraagd, &ontwerp,
+                     [&hoofd, &ontwerp](int index) { WijzigGlobaal(hoofd, ontwerp, index); });
 }
