@@ -1,4 +1,5 @@
 #include "shell/ui/startup.h"
+#include "print/ui/systeemprinter.h"
 #include "sheet/ui/design_window.h"
 #include "shell/opstart.h"
 #include "shell/ui/bestand_menu.h"
@@ -6,6 +7,7 @@
 #include "shell/ui/maatpaneel_binding.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/onderdeel_opdrachten_binding.h"
+#include "shell/ui/print_binding.h"
 #include "shell/ui/start_screen.h"
 #include "state/programma.h"
 #include <QAction>
@@ -70,6 +72,7 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
     KoppelMaatpaneel(*hoofd, *ontwerp);
     KoppelInterieur(*hoofd, *ontwerp);
     KoppelOnderdeelopdrachten(*hoofd, *ontwerp);
+    KoppelPrinten(*hoofd, *ontwerp, *new Systeemprinter(ontwerp, hoofd));
     ontwerp->KiesPalet(0);
     ontwerp->KiesAttribuutpalet(0);
 
