@@ -79,7 +79,9 @@ TEST_F(PrintopdrachtTest, PrintAllesSendsPagesOneToThreeCopiesTimesAsSeparateJob
         EXPECT_EQ(heeftTekst(job, "Buitenmaten kast:"), !lijst) << i;
         // Lines on paper are 6 printer pixels wide.
         for (const Opname &o : job.pagina->Opnames()) {
-            if (o.soort == Opname::Soort::Lijn) EXPECT_EQ(o.lijndikte, 6);
+            if (o.soort == Opname::Soort::Lijn) {
+                EXPECT_EQ(o.lijndikte, 6);
+            }
         }
     }
 }

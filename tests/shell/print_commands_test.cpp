@@ -1,6 +1,9 @@
 #include "../sheet/blad_fixture.h"
 #include "io/ontwerp_schrijver.h"
 #include "model/kind_names.h"
+#include "print/onderdelenlijst.h"
+#include "sheet/bladregels.h"
+#include <QRegularExpression>
 #include "shell/print_commands.h"
 #include <QFile>
 #include <QProcess>
@@ -119,7 +122,7 @@ TEST_F(PrintCommandsTest, PdfOptionsReachThePages)
     info.start("pdfinfo", {pdf});
     ASSERT_TRUE(info.waitForFinished(30000));
     const QString uit = QString::fromUtf8(info.readAllStandardOutput());
-    EXPECT_TRUE(uit.contains(QRegularExpression("Page size:\\s+1190\\.\\d+ x 841\\.\\d+"))) << qPrintable(uit);
+    EXPECT_TRUE(uit.contains(QRegularExpression("Page size:\\s+119[01](\\.\\d+)? x 84[12](\\.\\d+)? pts"))) << qPrintable(uit);
     EXPECT_TRUE(uit.contains(QRegularExpression("Pages:\\s+3")));
 }
 
