@@ -28,21 +28,45 @@ struct Omgeving {
             const qint16 groep = qint16(1 + i / 25);
             const qint16 x = qint16(300 + (i % 10) * 2800);
             const qint16 y = qint16(300 + (i / 10) * 2400);
-            p.Tabel.AddElement(Element{.Index = qint16(i), .Naam = QStringLiteral("deur3"),
-                                                        .Onderdeel = 15, .Hoogte = 1500, .Breedte = 2700,
-                                                        .Diepte = 1500, .Left = x, .Top = y, .Beslag = 16,
-                                                        .Groep = groep});
+            p.Tabel.AddElement(Element{.Index = qint16(i),
+                                       .Naam = QStringLiteral("deur3"),
+                                       .Onderdeel = 15,
+                                       .Hoogte = 1500,
+                                       .Breedte = 2700,
+                                       .Diepte = 1500,
+                                       .Left = x,
+                                       .Top = y,
+                                       .Beslag = 16,
+                                       .Groep = groep});
             for (int k = 0; k < 2; ++k)
                 p.Tabel.AddElement(Element{.Index = qint16(2 * i + k),
                                            .Naam = QStringLiteral("legplank_deur3_%1").arg(i),
-                                           .Onderdeel = 50, .Hoogte = 54, .Breedte = 2600, .Diepte = 1400,
-                                           .Left = 50, .Top = qint16(400 + 500 * k), .Groep = groep});
-            p.Tabel.AddElement(Element{.Index = qint16(i), .Naam = QStringLiteral("uittrekla_deur3_%1").arg(i),
-                                       .Onderdeel = 52, .Hoogte = 450, .Breedte = 2600, .Diepte = 1400,
-                                       .Left = 50, .Top = 100, .Groep = groep});
-            p.Tabel.AddElement(Element{.Index = qint16(i), .Naam = QStringLiteral("lade1"), .Onderdeel = 0,
-                                       .Hoogte = 600, .Breedte = 2700, .Diepte = 1500, .Left = x,
-                                       .Top = qint16(y + 1500), .Beslag = 9, .Groep = groep});
+                                           .Onderdeel = 50,
+                                           .Hoogte = 54,
+                                           .Breedte = 2600,
+                                           .Diepte = 1400,
+                                           .Left = 50,
+                                           .Top = qint16(400 + 500 * k),
+                                           .Groep = groep});
+            p.Tabel.AddElement(Element{.Index = qint16(i),
+                                       .Naam = QStringLiteral("uittrekla_deur3_%1").arg(i),
+                                       .Onderdeel = 52,
+                                       .Hoogte = 450,
+                                       .Breedte = 2600,
+                                       .Diepte = 1400,
+                                       .Left = 50,
+                                       .Top = 100,
+                                       .Groep = groep});
+            p.Tabel.AddElement(Element{.Index = qint16(i),
+                                       .Naam = QStringLiteral("lade1"),
+                                       .Onderdeel = 0,
+                                       .Hoogte = 600,
+                                       .Breedte = 2700,
+                                       .Diepte = 1500,
+                                       .Left = x,
+                                       .Top = qint16(y + 1500),
+                                       .Beslag = 9,
+                                       .Groep = groep});
         }
         pagina.Pagina = 2;
         pagina.Hoogte = pagina.Breedte = pagina.Diepte = QStringLiteral("100,0");

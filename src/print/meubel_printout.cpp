@@ -129,8 +129,9 @@ void tekenOnderdelenlijst(PrintDoel &doel, const Programma &p, const Onderdelenl
     doel.CurrentY += 800;
     const double yh = doel.CurrentY;
     doel.setFontSize(10);
-    const std::pair<double, const char *> koppen[] = {{500, "Nummer"}, {1600, "Onderdeel"}, {3500, "Hoogte"},
-                                                      {5000, "Breedte"}, {6500, "Diepte"},   {8000, "Beslag"}};
+    const std::pair<double, const char *> koppen[] = {{500, "Nummer"},  {1600, "Onderdeel"},
+                                                      {3500, "Hoogte"}, {5000, "Breedte"},
+                                                      {6500, "Diepte"}, {8000, "Beslag"}};
     for (const auto &[x, kop] : koppen) {
         doel.CurrentX = x;
         doel.CurrentY = yh;
@@ -187,8 +188,8 @@ Tekenschaal BepaalTekenschaal(const Programma &p, int n)
     return ts;
 }
 
-void TekenMeubelpagina(PrintDoel &doel, const Programma &p, const Meubelpagina &pagina, Onderdelenlijst &lijst,
-                       const Tekenaars &tekenaars)
+void TekenMeubelpagina(PrintDoel &doel, const Programma &p, const Meubelpagina &pagina,
+                       Onderdelenlijst &lijst, const Tekenaars &tekenaars)
 {
     if (!MeubelpaginaBestaat(p, pagina)) return;
     doel.setDrawWidth(pagina.Printer ? 6 : 1);
@@ -247,10 +248,11 @@ void PrintVoet(PrintDoel &doel)
     const double f = doel.ScaleHeight() - 4 * (doel.TextHeight(QStringLiteral("TEST")) + 100);
     doel.Line(100, f - 200, doel.Width() - 100, f - 200);
     PrintTekst(doel, 200, f - 100, QStringLiteral("* Geringe maatafwijkingen voorbehouden."));
-    for (const char *regel : {"* De binnendiepte van de kast kan aangepast zijn aan de apparatuur, hier wordt "
-                              "standaard een marge voor de snoeren bij opgeteld.",
-                              "* Controlleer de maten van de apparatuur zodat alles in de kast past!",
-                              "* Denk erom dat de hoogte van het werkblad op een ergonomisch verantwoorde hoogte is!"})
+    for (const char *regel :
+         {"* De binnendiepte van de kast kan aangepast zijn aan de apparatuur, hier wordt "
+          "standaard een marge voor de snoeren bij opgeteld.",
+          "* Controlleer de maten van de apparatuur zodat alles in de kast past!",
+          "* Denk erom dat de hoogte van het werkblad op een ergonomisch verantwoorde hoogte is!"})
         PrintTekst(doel, 200, std::nullopt, QString::fromUtf8(regel));
 }
 

@@ -65,8 +65,8 @@ bool MeubelpaginaBestaat(const Programma &p, const Meubelpagina &pagina);
 // The drawing factor and offsets of a page at scale 1:n.
 Tekenschaal BepaalTekenschaal(const Programma &p, int n);
 // Composes one page of the cabinet printout on doel. Page 2 refills the parts list, page 3 prints it.
-void TekenMeubelpagina(PrintDoel &doel, const Programma &p, const Meubelpagina &pagina, Onderdelenlijst &lijst,
-                       const Tekenaars &tekenaars);
+void TekenMeubelpagina(PrintDoel &doel, const Programma &p, const Meubelpagina &pagina,
+                       Onderdelenlijst &lijst, const Tekenaars &tekenaars);
 
 void PrintKop(PrintDoel &doel, const Kopgegevens &kop);
 // Prints tekst from x (and y when given, else the current line), wrapped at spaces to the drawable width.

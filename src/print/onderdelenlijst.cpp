@@ -9,7 +9,8 @@ namespace
 // A field with ";" or a quote in it is quoted, quotes doubled.
 QString csvVeld(const QString &veld)
 {
-    if (!veld.contains(QLatin1Char(';')) && !veld.contains(QLatin1Char('"')) && !veld.contains(QLatin1Char('\n')))
+    if (!veld.contains(QLatin1Char(';')) && !veld.contains(QLatin1Char('"')) &&
+        !veld.contains(QLatin1Char('\n')))
         return veld;
     QString q = veld;
     q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -39,8 +40,9 @@ bool KrijgtOnderdeelrij(const Element &e)
     if (begint("deur")) return !begint("deur6");
     // Inner drawers are drawn, and so listed, only where they stand inside their host.
     if (begint("interieurlade")) return e.Top >= 0;
-    return begint("openvak") || begint("klep3") || begint("klep4") || is("klep1") || is("klep2") || is("lade1") ||
-           is("ladedossier") || is("rolluikhor") || is("rolluikver") || is("werkblad1") || is("werkblad2");
+    return begint("openvak") || begint("klep3") || begint("klep4") || is("klep1") || is("klep2") ||
+           is("lade1") || is("ladedossier") || is("rolluikhor") || is("rolluikver") || is("werkblad1") ||
+           is("werkblad2");
 }
 
 Onderdeelrij RijVan(const Element &e, int schaal)

@@ -68,16 +68,17 @@ Opmerkingsvlaggen BepaalOpmerkingen(const ElementTable &tabel, int schaal)
 QStringList Opmerkingsregels(const Opmerkingsvlaggen &v)
 {
     QStringList regels;
-    const char *const wat[3] = {" een of meer *verstelbare* legplanken", " een of meer *verstelbare* glasplanken",
-                                " een of meer uitschuifplanken"};
+    const char *const wat[3] = {" een of meer *verstelbare* legplanken",
+                                " een of meer *verstelbare* glasplanken", " een of meer uitschuifplanken"};
     for (int soort = 0; soort < 3; ++soort)
         for (int h = 0; h < 5; ++h)
-            if (v.vlag[soort * 5 + h])
-                regels << QLatin1String(kHosts[h].achter) + QLatin1String(wat[soort]);
+            if (v.vlag[soort * 5 + h]) regels << QLatin1String(kHosts[h].achter) + QLatin1String(wat[soort]);
     for (int w = 0; w < 3; ++w) {
         if (!v.vlag[15 + w]) continue;
-        regels << QLatin1String(kHosts[kWerkbladHosts[w]].achter) + QStringLiteral(" een uitschuifbaar werkblad");
-        regels << QStringLiteral("Werkhoogte werkblad: ") + Maat1(v.werkhoogte.value_or(0)) + QStringLiteral(" cm");
+        regels << QLatin1String(kHosts[kWerkbladHosts[w]].achter) +
+                      QStringLiteral(" een uitschuifbaar werkblad");
+        regels << QStringLiteral("Werkhoogte werkblad: ") + Maat1(v.werkhoogte.value_or(0)) +
+                      QStringLiteral(" cm");
     }
     return regels;
 }

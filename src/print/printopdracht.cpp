@@ -46,8 +46,9 @@ void Printopdracht::Print()
         if (printTafel)
             printTafel();
         else
-            m_blad.VraagOm(Bladmelding{QStringLiteral("Een tafel kan in deze versie nog niet worden geprint."),
-                                       QString(), Bladmelding::Knoppen::Ok, Bladmelding::Icoon::Informatie});
+            m_blad.VraagOm(
+                Bladmelding{QStringLiteral("Een tafel kan in deze versie nog niet worden geprint."),
+                            QString(), Bladmelding::Knoppen::Ok, Bladmelding::Icoon::Informatie});
         return;
     }
     try {
@@ -122,8 +123,8 @@ void Printopdracht::printMeubel(int nummer, bool voorbeeld, bool herteken, Print
     if (!MeubelpaginaBestaat(p, m)) return;
     if (voorbeeld) {
         const double pixels = kVoorbeeldDpi / 1440.0;
-        m_voorbeeld = QImage(qMax(1, qRound(m_maten.Breedte * pixels)), qMax(1, qRound(m_maten.Hoogte * pixels)),
-                             QImage::Format_RGB32);
+        m_voorbeeld = QImage(qMax(1, qRound(m_maten.Breedte * pixels)),
+                             qMax(1, qRound(m_maten.Hoogte * pixels)), QImage::Format_RGB32);
         m_voorbeeld.fill(Qt::white);
         {
             QPainter schilder(&m_voorbeeld);
@@ -137,7 +138,9 @@ void Printopdracht::printMeubel(int nummer, bool voorbeeld, bool herteken, Print
     }
     if (m_staat.StandCode == 1 || m_staat.StandCode == 2) printer->ZetStand(m_staat.StandCode);
     std::unique_ptr<PrintDoel> doel = printer->BeginDocument();
-    if (!doel) throw Fout{482, QStringLiteral("Printer"), QStringLiteral("De printer kan niet beginnen met printen.")};
+    if (!doel)
+        throw Fout{482, QStringLiteral("Printer"),
+                   QStringLiteral("De printer kan niet beginnen met printen.")};
     TekenMeubelpagina(*doel, p, m, m_lijst, tekenaars);
     doel->EndDoc();
 }

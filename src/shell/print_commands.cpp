@@ -35,9 +35,10 @@ std::optional<Pdfkeuzes> leesKeuzes(const QStringList &opties, QString &fout)
             bool goed = false;
             k.schaal = opties[++i].toInt(&goed);
             if (!goed || k.schaal < 1 || k.schaal > Voorbeeldstaat::kGrootsteSchaal) {
-                fout = QStringLiteral("De schaal moet een geheel getal van 1 tot en met %1 zijn, niet \"%2\".")
-                           .arg(Voorbeeldstaat::kGrootsteSchaal)
-                           .arg(opties[i]);
+                fout =
+                    QStringLiteral("De schaal moet een geheel getal van 1 tot en met %1 zijn, niet \"%2\".")
+                        .arg(Voorbeeldstaat::kGrootsteSchaal)
+                        .arg(opties[i]);
                 return std::nullopt;
             }
         } else if (o == QLatin1String("--papier") && i + 1 < opties.size()) {
@@ -89,9 +90,10 @@ bool openOntwerp(Programma &p, Ontwerpblad &blad, const QString &pad)
         return Antwoord::Ok;
     };
     if (blad.Tafelweergave) {
-        meld(QStringLiteral("%1 is een tafelontwerp; een tafel kan nog niet als PDF of onderdelenlijst worden "
-                            "geprint.")
-                 .arg(pad));
+        meld(
+            QStringLiteral("%1 is een tafelontwerp; een tafel kan nog niet als PDF of onderdelenlijst worden "
+                           "geprint.")
+                .arg(pad));
         return false;
     }
     return true;
@@ -152,8 +154,8 @@ int maakOnderdelen(Programma &p, const QString &ontwerp, const QString &uit)
     // Each preview is closed unprinted, so the command composes page 2 and with it the parts list.
     opdracht.Print();
     QSaveFile bestand(uit);
-    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(OnderdelenCsv(opdracht.Lijst().Gesorteerd())) < 0 ||
-        !bestand.commit()) {
+    if (!bestand.open(QIODevice::WriteOnly) ||
+        bestand.write(OnderdelenCsv(opdracht.Lijst().Gesorteerd())) < 0 || !bestand.commit()) {
         meld(QStringLiteral("Kan %1 niet schrijven: %2").arg(uit, bestand.errorString()));
         return 1;
     }
@@ -171,7 +173,8 @@ QString Gebruikstekst()
         "      start het programma, eventueel met een ontwerp.\n"
         "  hortelbrink --pdf ONTWERP.meu UIT.pdf [--schaal N] [--papier A4|A3] [--liggend]\n"
         "              [--zonder-zijaanzicht] [--zonder-maten]\n"
-        "      schrijft de drie pagina's van de printout van de kast in een PDF (schaal 1:20 tenzij gegeven).\n"
+        "      schrijft de drie pagina's van de printout van de kast in een PDF (schaal 1:20 tenzij "
+        "gegeven).\n"
         "  hortelbrink --onderdelen ONTWERP.meu UIT.csv\n"
         "      schrijft de onderdelenlijst (Binnenmaten Onderdelen) als CSV met ';' tussen de velden.\n"
         "  hortelbrink --gallery UIT.png\n"

@@ -9,10 +9,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace
@@ -63,10 +63,11 @@ TEST_F(PrintPreviewTest, ControlsStandWhereTheyBelongWithTheirCaptions)
         if (opdracht.Pagina != 1) return;
         EXPECT_EQ(s.windowTitle(), "Hortelbrink - Print voorbeeld");
         const std::tuple<const char *, const char *, int, int> knoppen[] = {
-            {"Command1", "Sluit scherm", 0, 0},  {"Command4", "Print pagina", 1200, 0}, {"Command7", "Print alles", 2400, 0},
-            {"Command2", "-", 1680, 30},         {"Command3", "+", 2040, 30},           {"Command5", "A4", 3360, 30},
-            {"Command6", "A3", 3720, 30},        {"Command8", "staand", 4200, 30},      {"Command9", "liggend", 4920, 30},
-            {"cmdPdf", "Opslaan als PDF...", 8520, 30}};
+            {"Command1", "Sluit scherm", 0, 0},   {"Command4", "Print pagina", 1200, 0},
+            {"Command7", "Print alles", 2400, 0}, {"Command2", "-", 1680, 30},
+            {"Command3", "+", 2040, 30},          {"Command5", "A4", 3360, 30},
+            {"Command6", "A3", 3720, 30},         {"Command8", "staand", 4200, 30},
+            {"Command9", "liggend", 4920, 30},    {"cmdPdf", "Opslaan als PDF...", 8520, 30}};
         for (const auto &[naam, tekst, x, y] : knoppen) {
             QPushButton *k = kind<QPushButton>(s, naam);
             ASSERT_NE(k, nullptr);
@@ -130,7 +131,8 @@ TEST_F(PrintPreviewTest, PrintAllesPrintsAndClosesSaveAsPdfKeepsThePreview)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray inhoud = f.readAll();
     EXPECT_TRUE(inhoud.startsWith("%PDF"));
-    if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) GTEST_SKIP() << "pdfinfo (poppler-utils) missing";
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        GTEST_SKIP() << "pdfinfo (poppler-utils) missing";
     QProcess info;
     info.start("pdfinfo", {pdf});
     ASSERT_TRUE(info.waitForFinished(30000));

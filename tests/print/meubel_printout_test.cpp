@@ -23,8 +23,8 @@ class MeubelprintoutTest : public BladFixture
         voegToe("deur1", 1, 3, 2400, 1800, 0, 0, 16);
         voegToe("lade1", 13, 1, 600, 1800, 0, 2400, 9);
     }
-    void voegToe(const char *naam, int kind, qint16 nummer, qint16 hoogte, qint16 breedte, qint16 left, qint16 top,
-                 qint16 beslag)
+    void voegToe(const char *naam, int kind, qint16 nummer, qint16 hoogte, qint16 breedte, qint16 left,
+                 qint16 top, qint16 beslag)
     {
         const int slot = p.Tabel.AddElement(Element{.Naam = QString::fromLatin1(naam),
                                                     .Onderdeel = qint16(kind),
@@ -212,14 +212,16 @@ TEST_F(MeubelprintoutTest, PrintTekstWrapsToTheDrawableWidthAndKeepsALongWordWho
     OpnameDoel b(3000, 3000, 3000, 3000);
     b.setFontSize(10);
     const QString woord = QStringLiteral("Onderdelenlijstkolommenbreedte");
-    PrintTekst(b, 1000, 200.0, QStringLiteral("een twee drie vier vijf zes ") + woord + QStringLiteral(" zeven"));
+    PrintTekst(b, 1000, 200.0,
+               QStringLiteral("een twee drie vier vijf zes ") + woord + QStringLiteral(" zeven"));
     const QList<Opname> regels = b.Teksten();
     ASSERT_GE(regels.size(), 3);
     EXPECT_EQ(regels[0].y1, 200);
     bool woordGezien = false;
     for (const Opname &r : regels) {
         EXPECT_EQ(r.x1, 1000);
-        if (r.tekst == woord) woordGezien = true;
+        if (r.tekst == woord)
+            woordGezien = true;
         else
             EXPECT_LT(r.x2 - r.x1, 2000) << qPrintable(r.tekst);
     }
@@ -300,19 +302,26 @@ TEST(OpmerkingenTest, FittingsBehindFrontsGiveTheirLinesAndTheLastWorktopGivesTh
         {{{"uittrekla_deur3_0", 60}}, {"Achter de deuren een uitschuifbaar werkblad", hoogte1}},
         // Two worktops: the later one's height stands under each line.
         {{{"uittrekla_deur3_0", 60}, {"uittrekla_rolluikhor_0", 960}},
-         {"Achter de deuren een uitschuifbaar werkblad", hoogte2, "Achter het rolluik een uitschuifbaar werkblad",
-          hoogte2}},
+         {"Achter de deuren een uitschuifbaar werkblad", hoogte2,
+          "Achter het rolluik een uitschuifbaar werkblad", hoogte2}},
         // Behind a single door a pull-out worktop gives no line, yet its height is still taken.
         {{{"uittrekla_deur1_0", 60}}, {}},
     };
     for (const Geval &g : gevallen) {
         ElementTable t;
-        for (const char *host : {"deur2g", "deur3", "deur6", "rolluikver", "deur4", "openvak", "rolluikhor", "deur1"})
-            t.AddElement(Element{.Naam = QString::fromLatin1(host), .Onderdeel = 1, .Hoogte = 2400, .Breedte = 1800,
+        for (const char *host :
+             {"deur2g", "deur3", "deur6", "rolluikver", "deur4", "openvak", "rolluikhor", "deur1"})
+            t.AddElement(Element{.Naam = QString::fromLatin1(host),
+                                 .Onderdeel = 1,
+                                 .Hoogte = 2400,
+                                 .Breedte = 1800,
                                  .Groep = 1});
         for (const Fitting &f : g.fittingen)
-            t.AddElement(
-                Element{.Naam = QString::fromLatin1(f.naam), .Onderdeel = 52, .Hoogte = 450, .Top = f.top, .Groep = 1});
+            t.AddElement(Element{.Naam = QString::fromLatin1(f.naam),
+                                 .Onderdeel = 52,
+                                 .Hoogte = 450,
+                                 .Top = f.top,
+                                 .Groep = 1});
         EXPECT_EQ(Opmerkingsregels(BepaalOpmerkingen(t, 30)), g.regels)
             << qPrintable(QString::fromLatin1(g.fittingen.value(0).naam));
     }
@@ -332,26 +341,49 @@ TEST(OnderdelenlijstTest, DutchNumbersHardwareNamesAndCsv)
     l.VoegOnderdeelToe(2, 20, 60, 50, QStringLiteral("lade1"), 0);
     EXPECT_EQ(QString::fromUtf8(OnderdelenCsv(l.Gesorteerd())),
               "Nummer;Onderdeel;Hoogte;Breedte;Diepte;Beslag\n"
-              "2;" + Getomschrijving("lade1") + ";20,00;60,00;50,00;\n"
-              "4;" + Getomschrijving("deur3") + ";1234,50;60,00;50,13;moderne knop\n");
+              "2;" +
+                  Getomschrijving("lade1") +
+                  ";20,00;60,00;50,00;\n"
+                  "4;" +
+                  Getomschrijving("deur3") + ";1234,50;60,00;50,13;moderne knop\n");
 }
 
 TEST(OnderdelenlijstTest, WhichElementsGetARow)
 {
-    const std::pair<const char *, bool> gevallen[] = {
-        {"deur1", true},         {"deur3g", true},      {"deur6", false},     {"openvak", true},
-        {"openvakboeken", true}, {"klep1", true},       {"klep3g", true},     {"klep4", true},
-        {"lade1", true},         {"ladedossier", true}, {"lade2", false},     {"rolluikhor", true},
-        {"rolluikver", true},    {"werkblad1", true},   {"werkblad2", true},  {"legplank_deur1_0", false},
-        {"uittrekla_deur3_0", false}, {"plint", false}, {"achterkant", false}, {"tv", false}};
+    const std::pair<const char *, bool> gevallen[] = {{"deur1", true},
+                                                      {"deur3g", true},
+                                                      {"deur6", false},
+                                                      {"openvak", true},
+                                                      {"openvakboeken", true},
+                                                      {"klep1", true},
+                                                      {"klep3g", true},
+                                                      {"klep4", true},
+                                                      {"lade1", true},
+                                                      {"ladedossier", true},
+                                                      {"lade2", false},
+                                                      {"rolluikhor", true},
+                                                      {"rolluikver", true},
+                                                      {"werkblad1", true},
+                                                      {"werkblad2", true},
+                                                      {"legplank_deur1_0", false},
+                                                      {"uittrekla_deur3_0", false},
+                                                      {"plint", false},
+                                                      {"achterkant", false},
+                                                      {"tv", false}};
     for (const auto &[naam, rij] : gevallen)
         EXPECT_EQ(KrijgtOnderdeelrij(Element{.Naam = QString::fromLatin1(naam)}), rij) << naam;
     // An inner drawer only where it is drawn: inside its host.
     EXPECT_TRUE(KrijgtOnderdeelrij(Element{.Naam = "interieurlade_deur3_0", .Top = 0}));
     EXPECT_FALSE(KrijgtOnderdeelrij(Element{.Naam = "interieurlade_deur3_0", .Top = -10}));
-    const Onderdeelrij r = RijVan(Element{.Nummer = 7, .Naam = "deur1", .Hoogte = 2400, .Breedte = 1500,
-                                          .Diepte = 1419, .Beslag = 16, .BreedteCorrectie = 1.5,
-                                          .HoogteCorrectie = 2, .DiepteCorrectie = 0.3},
+    const Onderdeelrij r = RijVan(Element{.Nummer = 7,
+                                          .Naam = "deur1",
+                                          .Hoogte = 2400,
+                                          .Breedte = 1500,
+                                          .Diepte = 1419,
+                                          .Beslag = 16,
+                                          .BreedteCorrectie = 1.5,
+                                          .HoogteCorrectie = 2,
+                                          .DiepteCorrectie = 0.3},
                                   30);
     EXPECT_EQ(r.Nummer, 7);
     EXPECT_DOUBLE_EQ(r.Hoogte, 78);

@@ -29,7 +29,10 @@ class PrintopdrachtTest : public BladFixture
         plaats(kLade1, 3000, 4500);
     }
     // The texts of a printed job.
-    static bool heeftTekst(const Printjob &job, const QString &tekst) { return job.pagina->Tekst(tekst) != nullptr; }
+    static bool heeftTekst(const Printjob &job, const QString &tekst)
+    {
+        return job.pagina->Tekst(tekst) != nullptr;
+    }
 
     OpnamePrinter printer;
     Printopdracht opdracht;
@@ -234,9 +237,8 @@ TEST_F(PrintopdrachtTest, TableDesignIsToldItCannotBePrintedYet)
 
 TEST(VoorbeeldstaatTest, ScaleTextThatIsNoNumberNeverGivesZero)
 {
-    const std::pair<const char *, int> gevallen[] = {{"1:20", 20}, {"1:0", 1},     {"1:", 1},
-                                                     {"1:x", 1},   {"1:-5", 1},    {"1:5000", 1000},
-                                                     {"1:7 ", 7}};
+    const std::pair<const char *, int> gevallen[] = {{"1:20", 20}, {"1:0", 1},       {"1:", 1},  {"1:x", 1},
+                                                     {"1:-5", 1},  {"1:5000", 1000}, {"1:7 ", 7}};
     for (const auto &[tekst, n] : gevallen) {
         Voorbeeldstaat s;
         s.Text1 = QString::fromLatin1(tekst);

@@ -3,10 +3,10 @@
 #include "model/kind_names.h"
 #include "print/onderdelenlijst.h"
 #include "sheet/bladregels.h"
-#include <QRegularExpression>
 #include "shell/print_commands.h"
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace
@@ -77,12 +77,14 @@ TEST_F(PrintCommandsTest, OnderdelenWritesOneRowPerNumberedComponentSortedByNumb
 
 TEST_F(PrintCommandsTest, PdfHoldsTheThreePagesWithTheSameRows)
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) missing";
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) missing";
     const QString pdf = dir.filePath("kast.pdf");
     ASSERT_EQ(run({"--pdf", ontwerp, pdf}), 0);
     const QString tekst = pdfTekst(pdf);
-    for (const char *t : {"Buitenmaten kast:", "Overige gegevens:", "Binnenmaten Onderdelen", "Schaal = 1:20",
-                          "Geringe maatafwijkingen voorbehouden.", "Graag in de ochtend leveren.", "Bel vooraf."})
+    for (const char *t :
+         {"Buitenmaten kast:", "Overige gegevens:", "Binnenmaten Onderdelen", "Schaal = 1:20",
+          "Geringe maatafwijkingen voorbehouden.", "Graag in de ochtend leveren.", "Bel vooraf."})
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(t))) << t;
     // Three pages: the foot notes on each.
     EXPECT_EQ(tekst.count("Geringe maatafwijkingen voorbehouden."), 3);
@@ -103,17 +105,19 @@ TEST_F(PrintCommandsTest, PdfHoldsTheThreePagesWithTheSameRows)
         const QStringList v = r.split(';');
         const QRegularExpression regel(QStringLiteral("^\\s*%1\\s+%2\\s+%3 cm\\s+%4 cm\\s+%5 cm")
                                            .arg(v[0], QRegularExpression::escape(v[1]), v[2], v[3], v[4]));
-        EXPECT_TRUE(std::any_of(pdfRegels.begin(), pdfRegels.end(),
-                                [&](const QString &l) { return regel.match(l).hasMatch(); }))
-            << qPrintable(r);
+        EXPECT_TRUE(std::any_of(pdfRegels.begin(), pdfRegels.end(), [&](const QString &l) {
+            return regel.match(l).hasMatch();
+        })) << qPrintable(r);
     }
 }
 
 TEST_F(PrintCommandsTest, PdfOptionsReachThePages)
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) missing";
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) missing";
     const QString pdf = dir.filePath("a3.pdf");
-    ASSERT_EQ(run({"--pdf", ontwerp, pdf, "--schaal", "10", "--papier", "A3", "--liggend", "--zonder-maten"}), 0);
+    ASSERT_EQ(run({"--pdf", ontwerp, pdf, "--schaal", "10", "--papier", "A3", "--liggend", "--zonder-maten"}),
+              0);
     const QString tekst = pdfTekst(pdf);
     EXPECT_TRUE(tekst.contains("Schaal = 1:10"));
     EXPECT_FALSE(tekst.contains("Buitenmaten kast:"));
@@ -122,7 +126,8 @@ TEST_F(PrintCommandsTest, PdfOptionsReachThePages)
     info.start("pdfinfo", {pdf});
     ASSERT_TRUE(info.waitForFinished(30000));
     const QString uit = QString::fromUtf8(info.readAllStandardOutput());
-    EXPECT_TRUE(uit.contains(QRegularExpression("Page size:\\s+119[01](\\.\\d+)? x 84[12](\\.\\d+)? pts"))) << qPrintable(uit);
+    EXPECT_TRUE(uit.contains(QRegularExpression("Page size:\\s+119[01](\\.\\d+)? x 84[12](\\.\\d+)? pts")))
+        << qPrintable(uit);
     EXPECT_TRUE(uit.contains(QRegularExpression("Pages:\\s+3")));
 }
 
@@ -154,7 +159,8 @@ TEST_F(PrintCommandsTest, FailuresExitWithOne)
     EXPECT_FALSE(QFile::exists(dir.filePath("tafel.pdf")));
     EXPECT_EQ(run({"--help"}), 0);
     Programma vers(std::make_unique<Instellingen>(dir.filePath("script.ini")));
-    EXPECT_FALSE(RunPrintCommand(vers, {"hortelbrink", ontwerp}).has_value()) << "a design alone starts the program";
+    EXPECT_FALSE(RunPrintCommand(vers, {"hortelbrink", ontwerp}).has_value())
+        << "a design alone starts the program";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollBar>
 
 namespace
@@ -29,7 +30,8 @@ template <typename W> W *maak(QWidget *ouder, const char *naam, const QString &t
 }
 } // namespace
 
-frmPrintPreview1::frmPrintPreview1(Printopdracht &opdracht, QWidget *parent) : QDialog(parent), m_opdracht(opdracht)
+frmPrintPreview1::frmPrintPreview1(Printopdracht &opdracht, QWidget *parent)
+    : QDialog(parent), m_opdracht(opdracht)
 {
     setObjectName(QStringLiteral("frmPrintPreview1"));
     setWindowTitle(QStringLiteral("Hortelbrink - Print voorbeeld"));
@@ -42,6 +44,8 @@ frmPrintPreview1::frmPrintPreview1(Printopdracht &opdracht, QWidget *parent) : Q
     bouw();
     move(UiStijl::Px(100), UiStijl::Px(100));
     resize(UiStijl::Px(14000), UiStijl::Px(10000));
+    // Opened maximised; without a window manager to do that, it takes the screen's free area itself.
+    if (QScreen *scherm = screen()) setGeometry(scherm->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     ToonPagina();
 }
@@ -58,8 +62,10 @@ void frmPrintPreview1::bouw()
     m_pagina->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_sluit = maak<QPushButton>(this, "Command1", QStringLiteral("Sluit scherm"), vak(0, 0, 1215, 375));
-    m_printPagina = maak<QPushButton>(this, "Command4", QStringLiteral("Print pagina"), vak(1200, 0, 1215, 375));
-    m_printAlles = maak<QPushButton>(this, "Command7", QStringLiteral("Print alles"), vak(2400, 0, 1095, 375));
+    m_printPagina =
+        maak<QPushButton>(this, "Command4", QStringLiteral("Print pagina"), vak(1200, 0, 1215, 375));
+    m_printAlles =
+        maak<QPushButton>(this, "Command7", QStringLiteral("Print alles"), vak(2400, 0, 1095, 375));
     const bool alles = !m_opdracht.FotoModus && !m_opdracht.Tafelmodus();
     m_printAlles->setVisible(alles);
 
@@ -78,7 +84,8 @@ void frmPrintPreview1::bouw()
     auto *a4 = maak<QPushButton>(m_strip, "Command5", QStringLiteral("A4"), vak(3360, 30, 375, 255));
     auto *a3 = maak<QPushButton>(m_strip, "Command6", QStringLiteral("A3"), vak(3720, 30, 375, 255));
     auto *staand = maak<QPushButton>(m_strip, "Command8", QStringLiteral("staand"), vak(4200, 30, 735, 255));
-    auto *liggend = maak<QPushButton>(m_strip, "Command9", QStringLiteral("liggend"), vak(4920, 30, 855, 255));
+    auto *liggend =
+        maak<QPushButton>(m_strip, "Command9", QStringLiteral("liggend"), vak(4920, 30, 855, 255));
     m_zijaanzicht =
         maak<QCheckBox>(m_strip, "chkZijaanzicht", QStringLiteral("Zijaanzicht"), vak(5880, 50, 1335, 255));
     m_maten = maak<QCheckBox>(m_strip, "chkMaten", QStringLiteral("Maten"), vak(7200, 50, 1215, 255));
@@ -88,7 +95,8 @@ void frmPrintPreview1::bouw()
     const bool kast = !m_opdracht.FotoModus && !m_opdracht.Tafelmodus();
     m_zijaanzicht->setVisible(kast);
     m_maten->setVisible(kast);
-    m_pdf = maak<QPushButton>(m_strip, "cmdPdf", QStringLiteral("Opslaan als PDF..."), vak(8520, 30, 1500, 255));
+    m_pdf =
+        maak<QPushButton>(m_strip, "cmdPdf", QStringLiteral("Opslaan als PDF..."), vak(8520, 30, 1500, 255));
 
     for (QPushButton *knop : findChildren<QPushButton *>()) {
         QPalette p = knop->palette();
@@ -113,7 +121,8 @@ void frmPrintPreview1::bouw()
     connect(m_printAlles, &QPushButton::clicked, this, [this] { m_opdracht.PrintAlles(); });
     connect(m_pdf, &QPushButton::clicked, this, &frmPrintPreview1::opslaanAlsPdf);
     // The typed scale counts from the next redraw.
-    connect(m_schaal, &QLineEdit::textEdited, this, [this](const QString &t) { m_opdracht.ZetSchaaltekst(t); });
+    connect(m_schaal, &QLineEdit::textEdited, this,
+            [this](const QString &t) { m_opdracht.ZetSchaaltekst(t); });
     const auto schaalKnop = [this](bool veranderd) {
         if (!veranderd) return;
         m_schaal->setText(m_opdracht.Staat().Text1);
@@ -121,10 +130,11 @@ void frmPrintPreview1::bouw()
     };
     connect(min, &QPushButton::clicked, this, [this, schaalKnop] { schaalKnop(m_opdracht.Kleiner()); });
     connect(plus, &QPushButton::clicked, this, [this, schaalKnop] { schaalKnop(m_opdracht.Groter()); });
-    const std::pair<QPushButton *, void (Printopdracht::*)()> paginaKnoppen[] = {{a4, &Printopdracht::A4},
-                                                                                  {a3, &Printopdracht::A3},
-                                                                                  {staand, &Printopdracht::Staand},
-                                                                                  {liggend, &Printopdracht::Liggend}};
+    const std::pair<QPushButton *, void (Printopdracht::*)()> paginaKnoppen[] = {
+        {a4, &Printopdracht::A4},
+        {a3, &Printopdracht::A3},
+        {staand, &Printopdracht::Staand},
+        {liggend, &Printopdracht::Liggend}};
     for (const auto &[knop, actie] : paginaKnoppen)
         connect(knop, &QPushButton::clicked, this, [this, actie] {
             (m_opdracht.*actie)();
@@ -167,7 +177,8 @@ void frmPrintPreview1::plaatsSchuifbalken()
 {
     const QSizeF binnen(width() * 15.0, height() * 15.0);
     const Paginamaten maten = m_opdracht.Voorbeeldmaten();
-    const Schuifbalken s = BerekenSchuifbalken(binnen, QSizeF(maten.Breedte, maten.Hoogte), m_paginaTop, kBalk);
+    const Schuifbalken s =
+        BerekenSchuifbalken(binnen, QSizeF(maten.Breedte, maten.Hoogte), m_paginaTop, kBalk);
     const int dikte = UiStijl::Px(kBalk);
     m_h->setGeometry(0, height() - dikte, UiStijl::Px(s.HBreedte), dikte);
     m_v->setGeometry(width() - dikte, UiStijl::Px(360), dikte, UiStijl::Px(s.VHoogte));
@@ -197,6 +208,6 @@ void frmPrintPreview1::opslaanAlsPdf()
     if (!pad.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) pad += QStringLiteral(".pdf");
     if (!m_opdracht.SlaOpAlsPdf(pad))
         MessageBox::show(this, QStringLiteral("Hortelbrink"),
-                         QStringLiteral("Het bestand %1 kon niet worden geschreven.").arg(pad), QMessageBox::Ok,
-                         QMessageBox::Critical);
+                         QStringLiteral("Het bestand %1 kon niet worden geschreven.").arg(pad),
+                         QMessageBox::Ok, QMessageBox::Critical);
 }
