@@ -44,8 +44,6 @@ frmPrintPreview1::frmPrintPreview1(Printopdracht &opdracht, QWidget *parent)
     bouw();
     move(UiStijl::Px(100), UiStijl::Px(100));
     resize(UiStijl::Px(14000), UiStijl::Px(10000));
-    // Opened maximised; without a window manager to do that, it takes the screen's free area itself.
-    if (QScreen *scherm = screen()) setGeometry(scherm->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     ToonPagina();
 }
@@ -191,6 +189,13 @@ void frmPrintPreview1::plaatsSchuifbalken()
     m_hoek->setGeometry(width() - dikte, height() - dikte, dikte, dikte);
     m_hoek->setVisible(s.HoekZichtbaar);
     m_strip->resize(qMax(m_strip->width(), width() - m_strip->x()), m_strip->height());
+}
+
+void frmPrintPreview1::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Opened maximised; where no window manager does that, the window takes the screen's free area.
+    if (QScreen *scherm = screen()) setGeometry(scherm->availableGeometry());
 }
 
 void frmPrintPreview1::resizeEvent(QResizeEvent *event)

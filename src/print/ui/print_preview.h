@@ -34,6 +34,7 @@ class frmPrintPreview1 : public QDialog
 
   protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
   private:
     void bouw();
