@@ -1,4 +1,5 @@
 #include "shell/ui/startup.h"
+#include "print/ui/systeemprinter.h"
 #include "sheet/ui/design_window.h"
 #include "shell/opstart.h"
 #include "shell/ui/bestand_menu.h"
@@ -6,6 +7,7 @@
 #include "shell/ui/maatpaneel_binding.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/onderdeel_opdrachten_binding.h"
+#include "shell/ui/print_binding.h"
 #include "shell/ui/start_screen.h"
 #include "shell/ui/stijl_binding.h"
 #include "state/programma.h"
@@ -72,6 +74,7 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
     KoppelInterieur(*hoofd, *ontwerp);
     KoppelOnderdeelopdrachten(*hoofd, *ontwerp);
     KoppelStijl(*hoofd, *ontwerp);
+    KoppelPrinten(*hoofd, *ontwerp, *new Systeemprinter(ontwerp, hoofd));
     ontwerp->KiesPalet(0);
     ontwerp->KiesAttribuutpalet(0);
 

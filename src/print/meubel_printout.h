@@ -1,0 +1,76 @@
+#pragma once
+// The pages of the cabinet printout (page 1: the closed cabinet with its side view, outer sizes and
+// remarks; page 2: the numbered cabinet; page 3: the parts list and the design's remarks) and the
+// page parts other printouts share: the header, wrapping text and the foot notes.
+#include "model/element.h"
+#include "print/onderdelenlijst.h"
+#include "print/print_doel.h"
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class Programma;
+
+// Sheet twips per page twip, and the page offsets: a sheet point (x, y) lies at page
+// (x / k - ox, y / k - oy).
+struct Tekenschaal {
+    double k = 1;
+    double ox = 0;
+    double oy = 0;
+    // Page twips per centimetre of furniture.
+    double u(int schaal) const { return schaal / k; }
+};
+
+enum class Weergave { Gesloten, Genummerd };
+
+// The drawings at scale. The page only calls them; unset they draw nothing, so the page shows its
+// header, texts and parts list around an empty drawing area.
+struct Tekenaars {
+    // One element in front view, closed (page 1) or numbered (page 2).
+    std::function<void(PrintDoel &, const Element &, Weergave, const Tekenschaal &)> TekenVooraanzicht;
+    // One element in side view against its group's depth diepte (sheet twips), the group's back edge
+    // at page x xg.
+    std::function<void(PrintDoel &, const Element &, double diepte, double xg, const Tekenschaal &)>
+        TekenZijaanzicht;
+};
+
+// The page header's data.
+struct Kopgegevens {
+    QString Webadres;
+    QImage Logo1; // drawn 4905 x 1395 twips at (100, 100)
+    QImage Logo2; // drawn 4410 x 840 twips at the right edge
+    qint32 Referentienummer = 0;
+    bool FotoModus = false;
+    int Pagina = 1;
+    QString Schaaltekst = QStringLiteral("1:20");
+};
+
+// Everything one page of the cabinet printout reads.
+struct Meubelpagina {
+    int Pagina = 1;
+    int N = 20;
+    bool Printer = false; // on a printer lines are 6 pixels wide, in preview 1
+    bool Zijaanzicht = true;
+    bool Maten = true;
+    // The main window's outer-size labels ("#,##0.0" cm).
+    QString Hoogte, Breedte, Diepte;
+    Kopgegevens Kop;
+};
+
+// Whether PrintMeubel draws this page at all: pages 1 to 3 of a design with an element, while the
+// main window shows a depth.
+bool MeubelpaginaBestaat(const Programma &p, const Meubelpagina &pagina);
+// The drawing factor and offsets of a page at scale 1:n.
+Tekenschaal BepaalTekenschaal(const Programma &p, int n);
+// Composes one page of the cabinet printout on doel. Page 2 refills the parts list, page 3 prints it.
+void TekenMeubelpagina(PrintDoel &doel, const Programma &p, const Meubelpagina &pagina,
+                       Onderdelenlijst &lijst, const Tekenaars &tekenaars);
+
+void PrintKop(PrintDoel &doel, const Kopgegevens &kop);
+// Prints tekst from x (and y when given, else the current line), wrapped at spaces to the drawable width.
+void PrintTekst(PrintDoel &doel, double x, std::optional<double> y, const QString &tekst);
+void PrintVoet(PrintDoel &doel);
+// The design's remarks from x = 500: a piece per line break, each wrapped at spaces to 7500 twips.
+void PrintOpmerkingen(PrintDoel &doel, const QString &opmerkingen);

@@ -1,0 +1,46 @@
+#pragma once
+// The parts list of the cabinet printout ("Binnenmaten Onderdelen"): one row per numbered front
+// component, filled while page 2 is drawn and read by page 3 and by the CSV export.
+#include "model/element.h"
+#include <QList>
+#include <QString>
+
+struct Onderdeelrij {
+    qint16 Nummer = 0;
+    QString Naam;
+    double Hoogte = 0; // inner sizes, cm
+    double Breedte = 0;
+    double Diepte = 0;
+    qint16 Beslag = 0;
+};
+
+class Onderdelenlijst
+{
+  public:
+    void Leeg() { m_rijen.clear(); }
+    void VoegOnderdeelToe(qint16 nummer, double hoogte, double breedte, double diepte, const QString &naam,
+                          qint16 beslag);
+    const QList<Onderdeelrij> &Rijen() const { return m_rijen; }
+    // The rows by Nummer, ascending; rows with equal numbers keep the order they were added in.
+    QList<Onderdeelrij> Gesorteerd() const;
+
+  private:
+    QList<Onderdeelrij> m_rijen;
+};
+
+// Whether the numbered view of page 2 numbers this element and gives it a row: doors (not the
+// three-leaf sliding doors), open compartments, flaps, drawers, shown inner drawers, roller shutters
+// and worktops.
+bool KrijgtOnderdeelrij(const Element &e);
+// The row of an element: its inner sizes in cm (sheet twips / schaal minus the corrections).
+Onderdeelrij RijVan(const Element &e, int schaal);
+
+// The name printed in the "Beslag" column for a hardware code; "" for codes without one.
+QString Beslagnaam(int code);
+// "#,##0.0" and "#,##0.00" in Dutch: decimal comma, full stop between thousands.
+QString Maat1(double cm);
+QString Maat2(double cm);
+
+// The rows as CSV: UTF-8 text, ";" between fields, a header row, sizes in cm with two decimals and
+// a decimal comma, the hardware name as printed.
+QByteArray OnderdelenCsv(const QList<Onderdeelrij> &rijen);

@@ -1,0 +1,273 @@
+#include "print/printopdracht.h"
+#include "core/fout.h"
+#include "core/foutmelding.h"
+#include "elements/element_control.h"
+#include "model/kind_ranges.h"
+#include "model/text_match.h"
+#include "pictures/brand_pictures.h"
+#include "print/painter_doel.h"
+#include "print/pdf_printer.h"
+#include "sheet/besturingen.h"
+#include "sheet/interieur.h"
+#include "sheet/ontwerpblad.h"
+#include "state/programma.h"
+#include <QPainter>
+
+Printopdracht::Printopdracht(Ontwerpblad &blad, Printerpoort &printer) : m_blad(blad), m_printer(printer)
+{
+    const Merkplaatjes logos;
+    m_logo1 = logos.Image1().image();
+    m_logo2 = logos.Image2().image();
+}
+
+bool Printopdracht::Tafelmodus() const
+{
+    return m_blad.Tafelweergave;
+}
+
+void Printopdracht::meldFout(const Fout &fout)
+{
+    m_blad.VraagOm(Bladmelding{
+        Foutmelding(QStringLiteral("Er heeft zich de volgende fout voorgedaan tijdens het printen: "), fout,
+                    m_blad.Supportadres()),
+        QString(), Bladmelding::Knoppen::Ok, Bladmelding::Icoon::Fout});
+}
+
+void Printopdracht::Print()
+{
+    Programma &p = m_blad.programma();
+    FotoModus = false;
+    Pagina = 1;
+    m_blad.VerbergHandles();
+    p.Tabel.SortElements(ElementTable::Sleutel::Top, ElementTable::Richting::Oplopend);
+    Referentienummer = qint32(999999 * p.Random().generateDouble() + 100000);
+    nieuwVoorbeeld();
+    if (Tafelmodus()) {
+        if (printTafel)
+            printTafel();
+        else
+            m_blad.VraagOm(
+                Bladmelding{QStringLiteral("Een tafel kan in deze versie nog niet worden geprint."),
+                            QString(), Bladmelding::Knoppen::Ok, Bladmelding::Icoon::Informatie});
+        return;
+    }
+    try {
+        sluitRolluiken();
+        printMeubel(1, true, false, nullptr);
+    } catch (const Fout &fout) {
+        // The pages not yet shown are skipped.
+        meldFout(fout);
+        return;
+    }
+    for (int volgende : {2, 3}) {
+        if (Pagina >= 4) break;
+        Pagina = volgende;
+        nieuwVoorbeeld();
+        printMeubel(volgende, true, false, nullptr);
+    }
+}
+
+void Printopdracht::sluitRolluiken()
+{
+    Programma &p = m_blad.programma();
+    for (const Element &e : p.Tabel.Slots()) {
+        if (!MatchesPattern(e.Naam, QStringLiteral("rolluik*"))) continue;
+        p.Tabel.SetGeopend(e.Onderdeel, e.Index, false);
+        ElementControl *c = m_blad.besturingen().Getbesturing(e.Naam, e.Index, e.Groep);
+        if (!c) continue;
+        c->setStatus(OpenStatus::Dicht);
+        m_blad.Selecteer(c);
+        m_blad.interieur().ToonFittings(1);
+    }
+    m_blad.Meld();
+}
+
+void Printopdracht::nieuwVoorbeeld()
+{
+    m_staat = Voorbeeldstaat{};
+    maatVoorbeeld();
+}
+
+void Printopdracht::maatVoorbeeld()
+{
+    m_maten = VoorbeeldPagina(m_staat.Papier, m_staat.Stand, m_printer.Pagina(), m_printer.Tekenvlak());
+}
+
+Meubelpagina Printopdracht::pagina(int nummer, bool printer) const
+{
+    const Programma &p = m_blad.programma();
+    Meubelpagina m;
+    m.Pagina = nummer;
+    m.N = m_staat.N();
+    m.Printer = printer;
+    m.Zijaanzicht = m_staat.Zijaanzicht;
+    m.Maten = m_staat.Maten;
+    const Paneelwaarden &paneel = const_cast<Ontwerpblad &>(m_blad).Paneel();
+    m.Hoogte = paneel.MeubelHoogte;
+    m.Breedte = paneel.MeubelBreedte;
+    m.Diepte = paneel.MeubelDiepte;
+    m.Kop.Webadres = p.Merkadres;
+    m.Kop.Logo1 = m_logo1;
+    m.Kop.Logo2 = m_logo2;
+    m.Kop.Referentienummer = Referentienummer;
+    m.Kop.FotoModus = FotoModus;
+    m.Kop.Pagina = nummer;
+    m.Kop.Schaaltekst = m_staat.Text1;
+    return m;
+}
+
+void Printopdracht::printMeubel(int nummer, bool voorbeeld, bool herteken, Printerpoort *printer)
+{
+    const Programma &p = m_blad.programma();
+    const Meubelpagina m = pagina(nummer, !voorbeeld);
+    if (!MeubelpaginaBestaat(p, m)) return;
+    if (voorbeeld) {
+        const double pixels = kVoorbeeldDpi / 1440.0;
+        m_voorbeeld = QImage(qMax(1, qRound(m_maten.Breedte * pixels)),
+                             qMax(1, qRound(m_maten.Hoogte * pixels)), QImage::Format_RGB32);
+        m_voorbeeld.fill(Qt::white);
+        {
+            QPainter schilder(&m_voorbeeld);
+            PainterDoel doel(schilder, kVoorbeeldDpi, QSizeF(m_maten.Breedte, m_maten.Hoogte),
+                             QSizeF(m_maten.Tekenbreedte, m_maten.Tekenhoogte));
+            TekenMeubelpagina(doel, p, m, m_lijst, tekenaars);
+        }
+        if (voorbeeldGewijzigd) voorbeeldGewijzigd();
+        if (!herteken && toonVoorbeeld) toonVoorbeeld();
+        return;
+    }
+    if (m_staat.StandCode == 1 || m_staat.StandCode == 2) printer->ZetStand(m_staat.StandCode);
+    std::unique_ptr<PrintDoel> doel = printer->BeginDocument();
+    if (!doel)
+        throw Fout{482, QStringLiteral("Printer"),
+                   QStringLiteral("De printer kan niet beginnen met printen.")};
+    TekenMeubelpagina(*doel, p, m, m_lijst, tekenaars);
+    doel->EndDoc();
+}
+
+void Printopdracht::Herteken()
+{
+    if (Tafelmodus()) return;
+    try {
+        printMeubel(Pagina, true, true, nullptr);
+    } catch (const Fout &fout) {
+        meldFout(fout);
+    }
+}
+
+bool Printopdracht::Kleiner()
+{
+    if (!m_staat.Kleiner()) return false;
+    Herteken();
+    return true;
+}
+
+bool Printopdracht::Groter()
+{
+    if (!m_staat.Groter()) return false;
+    Herteken();
+    return true;
+}
+
+void Printopdracht::A4()
+{
+    // A refusal of the printer is ignored: the preview is sized as if the paper was taken.
+    m_printer.ZetPapier(Papiercode::A4);
+    m_staat.Papier = QStringLiteral("A4");
+    maatVoorbeeld();
+    Herteken();
+}
+
+void Printopdracht::A3()
+{
+    m_printer.ZetPapier(Papiercode::A3);
+    m_staat.Papier = QStringLiteral("A3");
+    maatVoorbeeld();
+    Herteken();
+}
+
+void Printopdracht::Staand()
+{
+    m_staat.Stand = QStringLiteral("Staand");
+    m_staat.StandCode = 1;
+    maatVoorbeeld();
+    Herteken();
+}
+
+void Printopdracht::Liggend()
+{
+    m_staat.Stand = QStringLiteral("Liggend");
+    m_staat.StandCode = 2;
+    maatVoorbeeld();
+    Herteken();
+}
+
+void Printopdracht::ZetZijaanzicht(bool aan)
+{
+    m_staat.Zijaanzicht = aan;
+    Herteken();
+}
+
+void Printopdracht::ZetMaten(bool aan)
+{
+    m_staat.Maten = aan;
+    Herteken();
+}
+
+bool Printopdracht::printVanaf(Printerpoort &printer, bool alles)
+{
+    if (!printer.KiesPrinter()) return false;
+    const int kopieen = qMax(1, printer.Kopieen());
+    Afdrukbaar = printer.Afdrukbaar();
+    try {
+        if (alles) {
+            const int laatste = FotoModus || Tafelmodus() ? 1 : 4;
+            for (Pagina = 1; Pagina <= laatste; ++Pagina)
+                for (int c = 0; c < kopieen; ++c)
+                    printMeubel(Pagina, false, true, &printer);
+            // Left past the last page, so the command shows no further preview.
+            Pagina = 5;
+        } else {
+            for (int c = 0; c < kopieen; ++c)
+                printMeubel(Pagina, false, true, &printer);
+        }
+    } catch (const Fout &fout) {
+        meldFout(fout);
+    }
+    return true;
+}
+
+bool Printopdracht::PrintPagina()
+{
+    if (!printVanaf(m_printer, false)) return false;
+    if (sluitVoorbeeld) sluitVoorbeeld();
+    return true;
+}
+
+bool Printopdracht::PrintAlles()
+{
+    if (!printVanaf(m_printer, true)) return false;
+    if (sluitVoorbeeld) sluitVoorbeeld();
+    return true;
+}
+
+bool Printopdracht::SlaOpAlsPdf(const QString &pad)
+{
+    PdfPrinter pdf(pad);
+    pdf.ZetPapier(m_staat.Papier == QLatin1String("A3") ? Papiercode::A3 : Papiercode::A4);
+    if (m_staat.StandCode == 2 || (m_staat.StandCode == 0 && m_staat.Stand == QLatin1String("Liggend")))
+        pdf.ZetStand(2);
+    // The preview stays on its page: saving is not printing, so the command does not move on.
+    const int pagina = Pagina;
+    const int laatste = FotoModus || Tafelmodus() ? 1 : 4;
+    try {
+        for (int nummer = 1; nummer <= laatste; ++nummer)
+            printMeubel(FotoModus ? pagina : nummer, false, true, &pdf);
+    } catch (const Fout &) {
+        Pagina = pagina;
+        pdf.Sluit();
+        return false;
+    }
+    Pagina = pagina;
+    return pdf.Sluit();
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The command "Print...": the sequence of preview pages of the cabinet printout, and what the preview
+// window's controls do (scale, paper, orientation, the check boxes, printing one page or all, saving
+// as PDF). The window only shows the page and forwards its clicks here.
+#include "print/meubel_printout.h"
+#include "print/onderdelenlijst.h"
+#include "print/printerpoort.h"
+#include "print/voorbeeldstaat.h"
+#include <QImage>
+#include <functional>
+#include <optional>
+
+class Ontwerpblad;
+struct Fout;
+
+class Printopdracht
+{
+  public:
+    Printopdracht(Ontwerpblad &blad, Printerpoort &printer);
+
+    // ---- Seams the window (or a test) fills in ----
+    // Shows the preview window modally and returns once it is closed. Unset: nothing is shown.
+    std::function<void()> toonVoorbeeld;
+    // Closes the shown preview window (after printing).
+    std::function<void()> sluitVoorbeeld;
+    // The preview page was drawn anew.
+    std::function<void()> voorbeeldGewijzigd;
+    // The table printout; unset, a table design gets a message that it cannot be printed yet.
+    std::function<void()> printTafel;
+    // The drawings at scale.
+    Tekenaars tekenaars;
+
+    // "Print...". Closes the roller shutters, draws the reference number and shows page 1, 2 and 3
+    // in turn, each in a new preview window.
+    void Print();
+
+    // ---- The preview window ----
+    const Voorbeeldstaat &Staat() const { return m_staat; }
+    Paginamaten Voorbeeldmaten() const { return m_maten; }
+    const QImage &Voorbeeldpagina() const { return m_voorbeeld; }
+    // Pixels of the preview image per inch (one pixel is 1440 / dpi twips).
+    static constexpr double kVoorbeeldDpi = 96;
+    // The scale text as typed: used at the next redraw.
+    void ZetSchaaltekst(const QString &tekst) { m_staat.Text1 = tekst; }
+    // "-" and "+"; true when the page was drawn anew.
+    bool Kleiner();
+    bool Groter();
+    void A4();
+    void A3();
+    void Staand();
+    void Liggend();
+    void ZetZijaanzicht(bool aan);
+    void ZetMaten(bool aan);
+    // "Print pagina" and "Print alles": false when the print dialog was cancelled (nothing printed,
+    // the preview stays open).
+    bool PrintPagina();
+    bool PrintAlles();
+    // Writes the pages "Print alles" would print into one PDF file, at the paper and orientation of
+    // the preview. False when the file could not be written.
+    bool SlaOpAlsPdf(const QString &pad);
+    // Draws the current page on the preview page again.
+    void Herteken();
+
+    // ---- State of the command ----
+    int Pagina = 1;
+    bool FotoModus = false;
+    qint32 Referentienummer = 0;
+    // The printable extents the last print from the preview read from the printer (twips).
+    QSizeF Afdrukbaar;
+    // The parts list page 2 filled.
+    const Onderdelenlijst &Lijst() const { return m_lijst; }
+    bool Tafelmodus() const;
+
+  private:
+    // PrintMeubel: composes the page on the preview (showing the window on the first call) or
+    // prints it on printer.
+    void printMeubel(int pagina, bool voorbeeld, bool herteken, Printerpoort *printer);
+    Meubelpagina pagina(int nummer, bool printer) const;
+    void nieuwVoorbeeld();
+    void maatVoorbeeld();
+    void sluitRolluiken();
+    bool printVanaf(Printerpoort &printer, bool alles);
+    void meldFout(const Fout &fout);
+
+    Ontwerpblad &m_blad;
+    Printerpoort &m_printer;
+    Voorbeeldstaat m_staat;
+    Paginamaten m_maten;
+    QImage m_voorbeeld;
+    Onderdelenlijst m_lijst;
+    QImage m_logo1, m_logo2;
+};

@@ -1,0 +1,227 @@
+#include "shell/print_commands.h"
+#include "io/bestand_opdrachten.h"
+#include "print/pdf_printer.h"
+#include "print/printopdracht.h"
+#include "sheet/ontwerpblad.h"
+#include "state/programma.h"
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cstdio>
+
+namespace
+{
+
+void meld(const QString &tekst)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(tekst));
+}
+
+struct Pdfkeuzes {
+    int schaal = 20;
+    QString papier = QStringLiteral("A4");
+    bool liggend = false;
+    bool zijaanzicht = true;
+    bool maten = true;
+};
+
+// Reads the options after the two paths; a wrong one gives its message.
+std::optional<Pdfkeuzes> leesKeuzes(const QStringList &opties, QString &fout)
+{
+    Pdfkeuzes k;
+    for (qsizetype i = 0; i < opties.size(); ++i) {
+        const QString &o = opties[i];
+        if (o == QLatin1String("--schaal") && i + 1 < opties.size()) {
+            bool goed = false;
+            k.schaal = opties[++i].toInt(&goed);
+            if (!goed || k.schaal < 1 || k.schaal > Voorbeeldstaat::kGrootsteSchaal) {
+                fout =
+                    QStringLiteral("De schaal moet een geheel getal van 1 tot en met %1 zijn, niet \"%2\".")
+                        .arg(Voorbeeldstaat::kGrootsteSchaal)
+                        .arg(opties[i]);
+                return std::nullopt;
+            }
+        } else if (o == QLatin1String("--papier") && i + 1 < opties.size()) {
+            k.papier = opties[++i].toUpper();
+            if (k.papier != QLatin1String("A4") && k.papier != QLatin1String("A3")) {
+                fout = QStringLiteral("Het papier moet A4 of A3 zijn, niet \"%1\".").arg(opties[i]);
+                return std::nullopt;
+            }
+        } else if (o == QLatin1String("--liggend")) {
+            k.liggend = true;
+        } else if (o == QLatin1String("--zonder-zijaanzicht")) {
+            k.zijaanzicht = false;
+        } else if (o == QLatin1String("--zonder-maten")) {
+            k.maten = false;
+        } else {
+            fout = QStringLiteral("Onbekende keuze \"%1\".\n\n%2").arg(o, Gebruikstekst());
+            return std::nullopt;
+        }
+    }
+    return k;
+}
+
+// Opens the design as the program does: the same start-up values, the same reader. Messages the
+// reader would show in a box go to standard error.
+bool openOntwerp(Programma &p, Ontwerpblad &blad, const QString &pad)
+{
+    p.StartWillekeur();
+    p.Tabel.GrowTables(1);
+    p.Catalogus.FillCatalogue();
+    QStringList meldingen;
+    blad.vraag = [&meldingen](const Bladmelding &m) {
+        meldingen << m.tekst;
+        return m.knoppen == Bladmelding::Knoppen::JaNee ? Antwoord::Nee : Antwoord::Ok;
+    };
+    if (!QFileInfo(pad).isFile()) {
+        meld(QStringLiteral("Het ontwerp %1 bestaat niet.").arg(pad));
+        return false;
+    }
+    Bestandsopdrachten opdrachten(p, blad);
+    const bool gelezen = opdrachten.LaadOntwerp(pad, OntwerpnaamVanTitel(BestandstitelVanPad(pad)));
+    for (const QString &m : meldingen)
+        meld(m);
+    if (!gelezen) {
+        if (meldingen.isEmpty()) meld(QStringLiteral("Het ontwerp %1 kon niet worden gelezen.").arg(pad));
+        return false;
+    }
+    blad.vraag = [](const Bladmelding &m) {
+        meld(m.tekst);
+        return Antwoord::Ok;
+    };
+    if (blad.Tafelweergave) {
+        meld(
+            QStringLiteral("%1 is een tafelontwerp; een tafel kan nog niet als PDF of onderdelenlijst worden "
+                           "geprint.")
+                .arg(pad));
+        return false;
+    }
+    return true;
+}
+
+int maakPdf(Programma &p, const QString &ontwerp, const QString &uit, const Pdfkeuzes &keuzes)
+{
+    Ontwerpblad blad(p);
+    if (!openOntwerp(p, blad, ontwerp)) return 1;
+    PdfPrinter pdf(uit);
+    Printopdracht opdracht(blad, pdf);
+    bool geprint = false;
+    // The user's path through "Print...": page 1 appears, the choices are made in its preview and
+    // "Print alles" sends all pages; no further preview follows.
+    opdracht.toonVoorbeeld = [&] {
+        if (geprint) return;
+        geprint = true;
+        opdracht.ZetSchaaltekst(QStringLiteral("1:%1").arg(keuzes.schaal));
+        if (keuzes.papier == QLatin1String("A3")) opdracht.A3();
+        if (keuzes.liggend) opdracht.Liggend();
+        if (!keuzes.zijaanzicht) opdracht.ZetZijaanzicht(false);
+        if (!keuzes.maten) opdracht.ZetMaten(false);
+        opdracht.PrintAlles();
+    };
+    opdracht.Print();
+    if (!geprint) {
+        meld(QStringLiteral("Het ontwerp %1 bevat geen onderdelen om te printen.").arg(ontwerp));
+        return 1;
+    }
+    if (!pdf.Sluit()) {
+        meld(QStringLiteral("Kan %1 niet schrijven.").arg(uit));
+        QFile::remove(uit);
+        return 1;
+    }
+    std::printf("%s geschreven (%d pagina's)\n", qPrintable(uit), pdf.Paginas());
+    return 0;
+}
+
+// A printer that prints nothing: the parts list needs only page 2 composed.
+class GeenPrinter : public Printerpoort
+{
+  public:
+    QSizeF Pagina() const override { return {11906, 16838}; }
+    QSizeF Tekenvlak() const override { return Pagina(); }
+    bool ZetPapier(int) override { return true; }
+    bool ZetStand(int) override { return true; }
+    bool KiesPrinter() override { return false; }
+    int Kopieen() const override { return 1; }
+    std::unique_ptr<PrintDoel> BeginDocument() override { return nullptr; }
+};
+
+int maakOnderdelen(Programma &p, const QString &ontwerp, const QString &uit)
+{
+    Ontwerpblad blad(p);
+    if (!openOntwerp(p, blad, ontwerp)) return 1;
+    GeenPrinter printer;
+    Printopdracht opdracht(blad, printer);
+    // Each preview is closed unprinted, so the command composes page 2 and with it the parts list.
+    opdracht.Print();
+    QSaveFile bestand(uit);
+    if (!bestand.open(QIODevice::WriteOnly) ||
+        bestand.write(OnderdelenCsv(opdracht.Lijst().Gesorteerd())) < 0 || !bestand.commit()) {
+        meld(QStringLiteral("Kan %1 niet schrijven: %2").arg(uit, bestand.errorString()));
+        return 1;
+    }
+    std::printf("%s geschreven (%d onderdelen)\n", qPrintable(uit), int(opdracht.Lijst().Rijen().size()));
+    return 0;
+}
+
+} // namespace
+
+QString Gebruikstekst()
+{
+    return QStringLiteral(
+        "Gebruik:\n"
+        "  hortelbrink [ONTWERP.meu]\n"
+        "      start het programma, eventueel met een ontwerp.\n"
+        "  hortelbrink --pdf ONTWERP.meu UIT.pdf [--schaal N] [--papier A4|A3] [--liggend]\n"
+        "              [--zonder-zijaanzicht] [--zonder-maten]\n"
+        "      schrijft de drie pagina's van de printout van de kast in een PDF (schaal 1:20 tenzij "
+        "gegeven).\n"
+        "  hortelbrink --onderdelen ONTWERP.meu UIT.csv\n"
+        "      schrijft de onderdelenlijst (Binnenmaten Onderdelen) als CSV met ';' tussen de velden.\n"
+        "  hortelbrink --gallery UIT.png\n"
+        "      tekent elk soort onderdeel in een overzicht.\n"
+        "  hortelbrink --contact-sheet UIT.png\n"
+        "      tekent alle plaatjes van het programma in een overzicht.\n"
+        "  hortelbrink --help\n"
+        "      toont deze tekst.\n"
+        "Gelukt: afsluitcode 0. Een ontwerp dat niet gelezen kan worden, een ontbrekend bestand of een\n"
+        "uitvoer die niet geschreven kan worden: een melding en afsluitcode 1.\n");
+}
+
+bool IsOpdrachtZonderVenster(const QStringList &arguments)
+{
+    for (const char *o : {"--pdf", "--onderdelen", "--help", "--gallery", "--contact-sheet"})
+        if (arguments.contains(QLatin1String(o))) return true;
+    return false;
+}
+
+std::optional<int> RunPrintCommand(Programma &programma, const QStringList &arguments)
+{
+    if (arguments.contains(QLatin1String("--help"))) {
+        std::printf("%s", qPrintable(Gebruikstekst()));
+        return 0;
+    }
+    const qsizetype pdf = arguments.indexOf(QStringLiteral("--pdf"));
+    const qsizetype onderdelen = arguments.indexOf(QStringLiteral("--onderdelen"));
+    const qsizetype plaats = pdf >= 0 ? pdf : onderdelen;
+    if (plaats < 0) return std::nullopt;
+    if (plaats + 2 >= arguments.size()) {
+        meld(Gebruikstekst());
+        return 1;
+    }
+    const QString ontwerp = arguments[plaats + 1];
+    const QString uit = arguments[plaats + 2];
+    if (onderdelen == plaats) {
+        if (plaats + 3 < arguments.size()) {
+            meld(QStringLiteral("Onbekende keuze \"%1\".\n\n%2").arg(arguments[plaats + 3], Gebruikstekst()));
+            return 1;
+        }
+        return maakOnderdelen(programma, ontwerp, uit);
+    }
+    QString fout;
+    const std::optional<Pdfkeuzes> keuzes = leesKeuzes(arguments.mid(plaats + 3), fout);
+    if (!keuzes) {
+        meld(fout);
+        return 1;
+    }
+    return maakPdf(programma, ontwerp, uit, *keuzes);
+}

@@ -1,0 +1,36 @@
+#include "shell/ui/print_binding.h"
+#include "print/printopdracht.h"
+#include "print/ui/print_preview.h"
+#include "sheet/ui/design_window.h"
+#include "shell/ui/main_window.h"
+#include <QAction>
+#include <QPointer>
+
+void PrintMeubelMetVoorbeeld(Form1 &ontwerp, Printerpoort &printer)
+{
+    Printopdracht opdracht(ontwerp.Blad(), printer);
+    QPointer<frmPrintPreview1> venster;
+    // Every page gets a window of its own, made when the command shows it and gone when it closes.
+    opdracht.toonVoorbeeld = [&] {
+        frmPrintPreview1 scherm(opdracht, &ontwerp);
+        venster = &scherm;
+        scherm.exec();
+    };
+    opdracht.sluitVoorbeeld = [&] {
+        if (venster) venster->accept();
+    };
+    opdracht.voorbeeldGewijzigd = [&] {
+        if (venster) venster->ToonPagina();
+    };
+    opdracht.Print();
+    ontwerp.Bijwerken();
+}
+
+void KoppelPrinten(MDIForm1 &hoofd, Form1 &ontwerp, Printerpoort &printer)
+{
+    QAction *print = hoofd.actie(QStringLiteral("mnuPrint_0"));
+    print->setEnabled(true);
+    QObject::connect(print, &QAction::triggered, &ontwerp,
+                     [&ontwerp, &printer] { PrintMeubelMetVoorbeeld(ontwerp, printer); });
+    ontwerp.setToolbarCommando(3, [&ontwerp, &printer] { PrintMeubelMetVoorbeeld(ontwerp, printer); });
+}
