@@ -18,7 +18,7 @@ TEST(Verhoudingsvoorbeeld, FillsTheAreaByLengthOrWidthAndCentresTheTop)
     EXPECT_TRUE(Verhoudingsvoorbeeld(0, 80, true, true).isEmpty());
 }
 
-TEST(Verhoudingsvoorbeeld, RoundCornersAreANineteenPieceMosaicOnWholePixels)
+TEST(Verhoudingsvoorbeeld, RoundCornersAreANinePieceMosaicOnWholePixels)
 {
     // 200 x 100 cm: scale 30, so 6000 x 3000 at (4580, 1800).
     const QList<Voorbeeldplaatje> stukken = Verhoudingsvoorbeeld(200, 100, true, false);

@@ -25,7 +25,7 @@ namespace
 constexpr double kPaginaBreedte = 11655, kPaginaHoogte = 5160, kPaginaTop = 720;
 constexpr double kVensterBreedte = 11430, kVensterHoogte = 6525;
 constexpr double kRechts = 4080; // where a page's own controls begin
-constexpr double kPootvak = 580;
+constexpr double kPootvak = 560;
 
 const char *const kKopjes[9] = {"Welke type tafel zoekt u?",    "Welke houtsoort?",  "Welke afmetingen?",
                                 "Welke dikte en welk profiel?", "Hoeveel overstek?", "Wat voor soort poten?",
