@@ -132,8 +132,7 @@ TEST_F(StartschermTest, StartUpShowsTheStartScreenAndHidesTheMainWindow)
     EXPECT_FALSE(kind<QFrame>("fraOpen")->isVisible());
     EXPECT_EQ(kind<QFrame>("fraOpen")->pos(), kind<QFrame>("fraIntro")->pos());
     EXPECT_EQ(f->palette().color(QPalette::Window), QColor(235, 254, 214));
-    // The wizard comes later: its button is there but cannot be chosen.
-    EXPECT_FALSE(kind<QPushButton>("cmdTafel")->isEnabled());
+    EXPECT_TRUE(kind<QPushButton>("cmdTafel")->isEnabled());
     EXPECT_EQ(kind<QPushButton>("cmdBegin")->text(), "Begin met het ontwerpen van een meubel");
 }
 

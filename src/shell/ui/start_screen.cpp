@@ -293,8 +293,7 @@ void Form3::bouwKeuzes()
     }
     m_verlaten = m_keuzes[3];
     connect(m_keuzes[0], &QPushButton::clicked, this, &Form3::BeginMeubel);
-    // The table wizard is not part of this program yet.
-    m_keuzes[1]->setEnabled(false);
+    connect(m_keuzes[1], &QPushButton::clicked, this, &Form3::MaakTafel);
     connect(m_keuzes[2], &QPushButton::clicked, this, &Form3::ToonOpenen);
     connect(m_verlaten, &QPushButton::clicked, this, &Form3::Verlaten);
 }
@@ -583,6 +582,14 @@ void Form3::BeginMeubel()
     blad.programma().Modus = Ontwerpmodus::Maken;
     m_ontwerp.Bijwerken();
     SluitNaKeuze();
+}
+
+void Form3::MaakTafel()
+{
+    m_hoofd.show();
+    if (tafelVoorbereiden) tafelVoorbereiden();
+    SluitNaKeuze();
+    if (tafelWizard) tafelWizard();
 }
 
 void Form3::VulStations()

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPair>
 #include <QWidget>
+#include <functional>
 
 class Bestandsopdrachten;
 class Form1;
@@ -28,11 +29,17 @@ class Form3 : public QWidget
     Form3(Programma &programma, MDIForm1 &hoofd, Form1 &ontwerp, Bestandsopdrachten &bestanden,
           QWidget *parent = nullptr);
 
+    // The table choice: the windows are made ready for a table before the start screen closes, and the
+    // wizard opens once it has closed. Unset: the main window is only shown.
+    std::function<void()> tafelVoorbereiden;
+    std::function<void()> tafelWizard;
+
     // Set just before the window closes itself for a choice; closing without it ends the program.
     bool KeuzeGemaakt() const { return m_keuzeGemaakt; }
 
     // ---- The choices ----
     void BeginMeubel();     // "Begin met het ontwerpen van een meubel"
+    void MaakTafel();       // "Maak een tafel aan de hand van een wizard"
     void ToonOpenen();      // "Open een al eerder gemaakt meubel": the browser replaces the intro
     void Openen();          // "Openen", or a double click in the file list
     void KiesLaatst(int k); // recent-design label k (0..3)

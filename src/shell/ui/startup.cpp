@@ -10,6 +10,7 @@
 #include "shell/ui/print_binding.h"
 #include "shell/ui/start_screen.h"
 #include "shell/ui/stijl_binding.h"
+#include "shell/ui/tafel_binding.h"
 #include "state/programma.h"
 #include <QAction>
 #include <QApplication>
@@ -55,11 +56,6 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
     ontwerp->setUitvoering(venster->mnuUitvoering());
     MDIForm1 *hoofd = venster.get();
     ontwerp->setToolbarCommando(0, [hoofd] { hoofd->NieuwMeubel(); });
-    venster->setNieuwOntwerpHook([ontwerp] {
-        ontwerp->NieuwOntwerp();
-        ontwerp->KiesPalet(0);
-        ontwerp->KiesAttribuutpalet(0);
-    });
     const std::pair<const char *, std::function<void()>> menuCommandos[] = {
         {"mnuBeginraster", [ontwerp] { ontwerp->Beginraster(); }},
         {"mnuMeetlint", [ontwerp] { ontwerp->Meetlint(); }},
@@ -79,9 +75,18 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
     ontwerp->KiesAttribuutpalet(0);
 
     auto *bestanden = new Bestandsmenu(programma, *hoofd, *ontwerp);
+    auto *tafels = new Tafelbinding(programma, *hoofd, *ontwerp, bestanden->opdrachten());
+    venster->setNieuwOntwerpHook([ontwerp, tafels] {
+        ontwerp->NieuwOntwerp();
+        tafels->NieuwOntwerp();
+        ontwerp->KiesPalet(0);
+        ontwerp->KiesAttribuutpalet(0);
+    });
     // The start screen is made anew each time, so it reads the recent designs again.
-    const auto toonStartscherm = [&programma, hoofd, ontwerp, bestanden] {
+    const auto toonStartscherm = [&programma, hoofd, ontwerp, bestanden, tafels] {
         auto *start = new Form3(programma, *hoofd, *ontwerp, bestanden->opdrachten());
+        start->tafelVoorbereiden = [tafels] { tafels->BereidTafelVoor(); };
+        start->tafelWizard = [tafels] { tafels->OpenWizard(0, false); };
         // It goes with the main window it works for.
         QObject::connect(hoofd, &QObject::destroyed, start, [start] { delete start; });
         if (QScreen *scherm = start->screen()) {
@@ -92,6 +97,7 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
         start->showMaximized();
     };
     venster->setToonStartscherm(toonStartscherm);
+    tafels->toonStartscherm = toonStartscherm;
 
     venster->hide();
     if (!programma.Opdrachtregel.isEmpty()) {
