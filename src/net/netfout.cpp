@@ -43,8 +43,9 @@ QString Netfout::Standaardtekst(int number)
     case 40026:
         return QStringLiteral("Wrong protocol for the requested transaction or request.");
     case 40050:
-        return QStringLiteral("De geinstalleerd versie van Winsock wordt niet ondersteunt. Installeer Sockets "
-                              "versie 2.0 of hoger.");
+        return QStringLiteral(
+            "De geinstalleerd versie van Winsock wordt niet ondersteunt. Installeer Sockets "
+            "versie 2.0 of hoger.");
     default:
         return QStringLiteral("Application-defined or object-defined error");
     }

@@ -6,13 +6,13 @@
 
 namespace Netfout
 {
-inline constexpr int Geannuleerd = 1004;          // "The operation was canceled."
-inline constexpr int VerkeerdeToestand = 40006;   // wrong protocol or connection state
-inline constexpr int OngeldigArgument = 5;        // invalid procedure call or argument
-inline constexpr int TypeKloptNiet = 13;          // type mismatch
-inline constexpr int BestandNietGevonden = 53;    // file not found
-inline constexpr int OngeldigeWaarde = 380;       // invalid property value
-inline constexpr int NietVerbonden = 10057;       // socket not connected
+inline constexpr int Geannuleerd = 1004;        // "The operation was canceled."
+inline constexpr int VerkeerdeToestand = 40006; // wrong protocol or connection state
+inline constexpr int OngeldigArgument = 5;      // invalid procedure call or argument
+inline constexpr int TypeKloptNiet = 13;        // type mismatch
+inline constexpr int BestandNietGevonden = 53;  // file not found
+inline constexpr int OngeldigeWaarde = 380;     // invalid property value
+inline constexpr int NietVerbonden = 10057;     // socket not connected
 
 // The text that goes with a number when none is given.
 QString Standaardtekst(int number);

@@ -19,13 +19,18 @@ struct Veldinfo {
     const char *Kopje;
 };
 const Veldinfo kVelden[] = {
-    {Gegevensveld::Naam, &Klantgegevens::Naam, "Naam", "U moet eerst een naam invullen.", "Naam     = ", "naam"},
-    {Gegevensveld::Adres, &Klantgegevens::Adres, "Adres", "U moet eerst een adres invullen.", "Adres    = ", "adres"},
-    {Gegevensveld::Postcode, &Klantgegevens::Postcode, "Postcode", "U moet eerst een postcode invullen.", "Postcode = ", "postcode"},
-    {Gegevensveld::Plaats, &Klantgegevens::Plaats, "Plaats", "U moet eerst een plaatsnaam invullen.", "Plaats   = ", "plaats"},
-    {Gegevensveld::Telefoon, &Klantgegevens::Telefoon, "Telefoon", "U moet eerst een telefoon nummer invullen.", "Telefoon = ",
-     "telefoon nummer"},
-    {Gegevensveld::Email, &Klantgegevens::Email, "Email", "U moet eerst een e-mail adres invullen.", "E-mail   = ", "e-mail adres"},
+    {Gegevensveld::Naam, &Klantgegevens::Naam, "Naam", "U moet eerst een naam invullen.",
+     "Naam     = ", "naam"},
+    {Gegevensveld::Adres, &Klantgegevens::Adres, "Adres", "U moet eerst een adres invullen.",
+     "Adres    = ", "adres"},
+    {Gegevensveld::Postcode, &Klantgegevens::Postcode, "Postcode", "U moet eerst een postcode invullen.",
+     "Postcode = ", "postcode"},
+    {Gegevensveld::Plaats, &Klantgegevens::Plaats, "Plaats", "U moet eerst een plaatsnaam invullen.",
+     "Plaats   = ", "plaats"},
+    {Gegevensveld::Telefoon, &Klantgegevens::Telefoon, "Telefoon",
+     "U moet eerst een telefoon nummer invullen.", "Telefoon = ", "telefoon nummer"},
+    {Gegevensveld::Email, &Klantgegevens::Email, "Email", "U moet eerst een e-mail adres invullen.",
+     "E-mail   = ", "e-mail adres"},
 };
 
 } // namespace
@@ -51,7 +56,8 @@ std::optional<Afkeuring> ControleerGegevens(const Klantgegevens &g)
     for (const Veldinfo &v : kVelden)
         if ((g.*v.Lid).isEmpty()) return Afkeuring{v.Veld, QString::fromUtf8(v.Leeg)};
     const QString &email = g.Email;
-    if (!email.contains(QLatin1Char('@')) || email.contains(QLatin1Char(' ')) || !email.contains(QLatin1Char('.')))
+    if (!email.contains(QLatin1Char('@')) || email.contains(QLatin1Char(' ')) ||
+        !email.contains(QLatin1Char('.')))
         return Afkeuring{Gegevensveld::Email, QStringLiteral("U heeft een ongeldig e-mail adres ingevuld.")};
     // The details go into the mail's commands, header lines and text: a line break there could
     // write lines of its own.
@@ -100,7 +106,8 @@ QString Verzondenmelding(const QString &merkmail)
     const QChar cr(u'\r');
     return QStringLiteral("De prijsaanvraag is verstuurd.") + cr + cr +
            QStringLiteral("U ontvangt binnen minimaal een week een reactie.") + cr +
-           QStringLiteral("Wanneer u dit niet krijgt, is er waarschijnlijk iets mis gegaan met het versturen.") +
+           QStringLiteral(
+               "Wanneer u dit niet krijgt, is er waarschijnlijk iets mis gegaan met het versturen.") +
            cr + QStringLiteral("In dat geval dient u zelf via een e-mail naar ") + merkmail +
            QStringLiteral(" met het meubel als bijlage een offerte aan te vragen.");
 }

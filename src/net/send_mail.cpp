@@ -14,8 +14,9 @@ const QString kBron = QStringLiteral("SendMail");
 
 QString LaatsteDeel(const QString &pad)
 {
-    const qsizetype scheiding = std::max({pad.lastIndexOf(QLatin1Char('\\')), pad.lastIndexOf(QLatin1Char('/')),
-                                          pad.lastIndexOf(QLatin1Char(':'))});
+    const qsizetype scheiding =
+        std::max({pad.lastIndexOf(QLatin1Char('\\')), pad.lastIndexOf(QLatin1Char('/')),
+                  pad.lastIndexOf(QLatin1Char(':'))});
     return pad.mid(scheiding + 1);
 }
 } // namespace
@@ -52,14 +53,15 @@ void SendMail::SmtpConnect(const QString &RemoteHost, qint32 port)
     WachtTerwijlBezig(m_antwoordtijd, [this] { return m_gebeurd || m_afgebroken; });
     if (m_afgebroken) throw Netfout::Maak(Netfout::Geannuleerd, kBron);
     if (m_socket->State() != Winsock::sckConnected)
-        throw Netfout::Maak(Netfout::OngeldigArgument, kBron, QStringLiteral("Could not connect to SMTP server."));
+        throw Netfout::Maak(Netfout::OngeldigArgument, kBron,
+                            QStringLiteral("Could not connect to SMTP server."));
 }
 
 void SendMail::AttachFile(const QString &path, const QString &FileName, qint32 UnixModes)
 {
     if (path.isEmpty() || !QFileInfo::exists(path)) throw Netfout::Maak(Netfout::BestandNietGevonden, kBron);
-    m_bijlagen.append(Bijlage{path, FileName.isEmpty() ? LaatsteDeel(path) : FileName,
-                              UnixModes == -1 ? 664 : UnixModes});
+    m_bijlagen.append(
+        Bijlage{path, FileName.isEmpty() ? LaatsteDeel(path) : FileName, UnixModes == -1 ? 664 : UnixModes});
 }
 
 void SendMail::leesAntwoord()
@@ -166,7 +168,8 @@ void SendMail::SendMessage()
                                     QStringLiteral("An attachment's name holds a line break."));
 
         opdracht(QStringLiteral("HELO ") + HeloDomein(From), {220, 250, 354}, "The command HELO failed.");
-        opdracht(QStringLiteral("MAIL FROM: ") + AdresVoorOpdracht(From), {250}, "The command MAIL FROM failed.");
+        opdracht(QStringLiteral("MAIL FROM: ") + AdresVoorOpdracht(From), {250},
+                 "The command MAIL FROM failed.");
         for (const QString *ontvanger : {&SendTo, &Cc, &Bcc}) {
             if (ontvanger != &SendTo && ontvanger->isEmpty()) continue;
             opdracht(QStringLiteral("RCPT TO: ") + AdresVoorOpdracht(*ontvanger), {250},

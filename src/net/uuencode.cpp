@@ -30,8 +30,9 @@ QList<QByteArray> UuBlok(const QByteArray &inhoud, int unixModus, const QString 
 {
     QList<QByteArray> regels;
     regels.append(QByteArrayLiteral("\r\n"));
-    regels.append(QByteArrayLiteral("begin ") + QString::number(unixModus).rightJustified(3, QLatin1Char('0')).toLatin1() +
-                  ' ' + naam.toLocal8Bit() + "\r\n");
+    regels.append(QByteArrayLiteral("begin ") +
+                  QString::number(unixModus).rightJustified(3, QLatin1Char('0')).toLatin1() + ' ' +
+                  naam.toLocal8Bit() + "\r\n");
     for (qsizetype i = 0; i < inhoud.size(); i += 45)
         regels.append(UuRegel(inhoud.mid(i, 45)));
     regels.append(QByteArrayLiteral("`\r\n"));

@@ -117,7 +117,8 @@ void Winsock::zetState(qint32 s)
 void Winsock::setProtocol(qint32 waarde)
 {
     if (m_state != sckClosed) throw Netfout::Maak(Netfout::VerkeerdeToestand, kBron);
-    if (waarde != sckTCPProtocol && waarde != sckUDPProtocol) throw Netfout::Maak(Netfout::OngeldigeWaarde, kBron);
+    if (waarde != sckTCPProtocol && waarde != sckUDPProtocol)
+        throw Netfout::Maak(Netfout::OngeldigeWaarde, kBron);
     m_local.sin_family = AF_INET;
     m_protocol = waarde;
 }
@@ -127,8 +128,8 @@ QString Winsock::RemoteHost() const
     if (!m_remoteHost.isEmpty()) return m_remoteHost;
     if (m_remote.sin_addr.s_addr == 0) return QString();
     char naam[NI_MAXHOST] = {};
-    if (getnameinfo(reinterpret_cast<const sockaddr *>(&m_remote), sizeof(m_remote), naam, sizeof(naam), nullptr,
-                    0, NI_NAMEREQD) != 0)
+    if (getnameinfo(reinterpret_cast<const sockaddr *>(&m_remote), sizeof(m_remote), naam, sizeof(naam),
+                    nullptr, 0, NI_NAMEREQD) != 0)
         return QString();
     return QString::fromLocal8Bit(naam);
 }
@@ -570,7 +571,8 @@ void Winsock::Listen()
     if (m_state != sckClosed && m_state != sckOpen) throw Netfout::Maak(Netfout::VerkeerdeToestand, kBron);
     try {
         if (m_state != sckOpen) Bind(0, QString());
-        if (::listen(m_socket, SOMAXCONN) != 0 && errno != EINPROGRESS) throw Netfout::Systeemfout(errno, kBron);
+        if (::listen(m_socket, SOMAXCONN) != 0 && errno != EINPROGRESS)
+            throw Netfout::Systeemfout(errno, kBron);
         m_wachtrij.clear();
         m_masker = FdClose | FdAccept;
         zetState(sckListening);
@@ -588,8 +590,8 @@ void Winsock::Accept(int RequestID)
     try {
         sockaddr_in peer{};
         socklen_t lengte = sizeof(peer);
-        const int nieuw = ::accept4(RequestID, reinterpret_cast<sockaddr *>(&peer), &lengte,
-                                    SOCK_NONBLOCK | SOCK_CLOEXEC);
+        const int nieuw =
+            ::accept4(RequestID, reinterpret_cast<sockaddr *>(&peer), &lengte, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (nieuw < 0) throw Netfout::Systeemfout(errno, kBron);
         m_remote = peer;
         m_remoteHost.clear();
@@ -620,8 +622,7 @@ QByteArray Winsock::bytesVan(const QVariant &Data) const
     }
     case QMetaType::QString: {
         const QString s = Data.toString();
-        if (m_textMode == 1)
-            return QByteArray(reinterpret_cast<const char *>(s.utf16()), s.size() * 2);
+        if (m_textMode == 1) return QByteArray(reinterpret_cast<const char *>(s.utf16()), s.size() * 2);
         return s.toLocal8Bit();
     }
     default:

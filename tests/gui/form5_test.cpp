@@ -1,6 +1,7 @@
 // The window Form5 in its four modes, and the quote request driven through it against a real SMTP
 // server on the loopback.
 #include "../net/smtp_proefserver.h"
+#include "core/ui/ui_style.h"
 #include "hoofdvenster_fixture.h"
 #include "net/offerteaanvraag.h"
 #include "net/ui/form5.h"
@@ -49,7 +50,8 @@ class Form5Test : public HoofdvensterTest
     }
 
     QList<QUrl> geopend;
-    const QStringList goed = {"Jan Jansen", "Dorpsstraat 1", "1234 AB", "Ergens", "012-3456789", "jan@voorbeeld.nl"};
+    const QStringList goed = {"Jan Jansen", "Dorpsstraat 1", "1234 AB",
+                              "Ergens",     "012-3456789",   "jan@voorbeeld.nl"};
 };
 } // namespace
 
@@ -62,10 +64,22 @@ TEST_F(Form5Test, EachModeShowsItsOwnPart)
         std::vector<const char *> aan, uit;
     };
     const Geval gevallen[] = {
-        {Vensterstanden::Laden, 2770, {"lblBezig", "Label2", "Label16", "Label17", "Image1"}, {"Label1", "Label3", "Label4", "Label5", "Command1"}},
-        {Vensterstanden::Informatie, 3570, {"Label1", "Label2", "Label3", "Label4", "Label5", "Label16", "Command1"}, {"lblBezig", "Label17"}},
-        {Vensterstanden::Opmerkingen, 5580, {"Frame2", "Label14", "Command5"}, {"Frame3", "Label2", "Label6", "Command1", "lblBezig"}},
-        {Vensterstanden::Offerte, 8680, {"Frame2", "Frame3", "Label14", "Command5"}, {"Label2", "Label6", "Command1", "lblBezig"}},
+        {Vensterstanden::Laden,
+         2770,
+         {"lblBezig", "Label2", "Label16", "Label17", "Image1"},
+         {"Label1", "Label3", "Label4", "Label5", "Command1"}},
+        {Vensterstanden::Informatie,
+         3570,
+         {"Label1", "Label2", "Label3", "Label4", "Label5", "Label16", "Command1"},
+         {"lblBezig", "Label17"}},
+        {Vensterstanden::Opmerkingen,
+         5580,
+         {"Frame2", "Label14", "Command5"},
+         {"Frame3", "Label2", "Label6", "Command1", "lblBezig"}},
+        {Vensterstanden::Offerte,
+         8680,
+         {"Frame2", "Frame3", "Label14", "Command5"},
+         {"Label2", "Label6", "Command1", "lblBezig"}},
     };
     for (const Geval &g : gevallen) {
         auto f = Open(g.stand);
@@ -77,9 +91,11 @@ TEST_F(Form5Test, EachModeShowsItsOwnPart)
             EXPECT_FALSE(Zichtbaar(*f, naam)) << g.stand << " " << naam;
     }
     EXPECT_EQ(Open(Vensterstanden::Opmerkingen)->Command5()->text(), QStringLiteral("Opslaan"));
-    EXPECT_EQ(Open(Vensterstanden::Opmerkingen)->txtOpmerkingen()->toPlainText(), QStringLiteral("Eiken, geolied"));
+    EXPECT_EQ(Open(Vensterstanden::Opmerkingen)->txtOpmerkingen()->toPlainText(),
+              QStringLiteral("Eiken, geolied"));
     EXPECT_EQ(Open(Vensterstanden::Offerte)->Command5()->text(), QStringLiteral("Verstuur"));
-    EXPECT_EQ(Open(Vensterstanden::Offerte)->txtOpmerkingen()->toPlainText(), QStringLiteral("Eiken, geolied"));
+    EXPECT_EQ(Open(Vensterstanden::Offerte)->txtOpmerkingen()->toPlainText(),
+              QStringLiteral("Eiken, geolied"));
 }
 
 TEST_F(Form5Test, DotCounterRunsOnlyInTheLoadingWindow)
@@ -87,9 +103,8 @@ TEST_F(Form5Test, DotCounterRunsOnlyInTheLoadingWindow)
     auto laden = Open(Vensterstanden::Laden);
     auto info = Open(Vensterstanden::Informatie);
     QStringList gezien;
-    QObject::connect(laden->findChild<QTimer *>(QStringLiteral("Timer1")), &QTimer::timeout, [&] {
-        gezien << laden->lblBezig()->text();
-    });
+    QObject::connect(laden->findChild<QTimer *>(QStringLiteral("Timer1")), &QTimer::timeout,
+                     [&] { gezien << laden->lblBezig()->text(); });
     for (int i = 0; i < 500 && gezien.size() < 4; ++i)
         QTest::qWait(10);
     // "..." at the start, then "", ".", "..", "...", "" ...
@@ -140,8 +155,9 @@ TEST_F(Form5Test, DetailsAreStoredBeforeTheChecksAndComeBackNextTime)
     Vul(*f, waarden);
     MessageBox::clearShown();
     f->Verstuur();
-    EXPECT_EQ(MessageBox::shownTexts(), std::deque<QString>{QStringLiteral("U moet eerst een naam invullen.")});
-    EXPECT_EQ(QApplication::focusWidget(), f->veld("txtNaam"));
+    EXPECT_EQ(MessageBox::shownTexts(),
+              std::deque<QString>{QStringLiteral("U moet eerst een naam invullen.")});
+    EXPECT_EQ(f->focusWidget(), f->veld("txtNaam"));
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(programma->instellingen().Lees(QLatin1String(kSleutels[i])), waarden[i]) << kSleutels[i];
 
@@ -150,7 +166,7 @@ TEST_F(Form5Test, DetailsAreStoredBeforeTheChecksAndComeBackNextTime)
     f->Verstuur();
     EXPECT_EQ(MessageBox::shownTexts(),
               std::deque<QString>{QStringLiteral("U heeft een ongeldig e-mail adres ingevuld.")});
-    EXPECT_EQ(QApplication::focusWidget(), f->veld("txtEmail"));
+    EXPECT_EQ(f->focusWidget(), f->veld("txtEmail"));
     EXPECT_TRUE(f->isVisible());
 
     auto volgende = Open(Vensterstanden::Offerte);
@@ -202,8 +218,9 @@ TEST_F(Form5Test, ALineBreakInAStoredDetailIsRefusedBeforeAnythingIsSent)
     MessageBox::clearShown();
     f->Verstuur();
     ASSERT_EQ(MessageBox::shownTexts().size(), 1u);
-    EXPECT_TRUE(MessageBox::shownTexts().front().startsWith(QStringLiteral("Het veld naam bevat een regeleinde")));
-    EXPECT_EQ(QApplication::focusWidget(), f->veld("txtNaam"));
+    EXPECT_TRUE(
+        MessageBox::shownTexts().front().startsWith(QStringLiteral("Het veld naam bevat een regeleinde")));
+    EXPECT_EQ(f->focusWidget(), f->veld("txtNaam"));
     QTest::qWait(200);
     EXPECT_FALSE(server.Dialoog().contains(QStringLiteral("MAIL x@y.nl")));
     EXPECT_EQ(server.Dialoog(), QStringList());

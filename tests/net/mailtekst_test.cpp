@@ -71,7 +71,8 @@ TEST(SmtpTekst, AddressesForCommandsAndHeaderLines)
         const char *invoer, *opdracht, *kop, *helo;
     };
     const Geval gevallen[] = {
-        {"Jan Jansen <jan@voorbeeld.nl>", "jan@voorbeeld.nl", "Jan Jansen <jan@voorbeeld.nl>", "voorbeeld.nl"},
+        {"Jan Jansen <jan@voorbeeld.nl>", "jan@voorbeeld.nl", "Jan Jansen <jan@voorbeeld.nl>",
+         "voorbeeld.nl"},
         {"  <SMTP:piet@x.nl> ", "piet@x.nl", "<piet@x.nl>", "x.nl"},
         {"mailto:kees@y.org", "kees@y.org", "kees@y.org", "y.org"},
         {"MailTo:a@b.c>", "a@b.c", "a@b.c>", "b.c"},
@@ -92,11 +93,11 @@ TEST(SmtpTekst, DateInEnglishWithTheZoneOffset)
         const char *tekst;
     };
     const Geval gevallen[] = {
-        {QDateTime(QDate(2026, 12, 13), QTime(23, 18, 5), QTimeZone::fromSecondsAheadOfUtc(3600)),
+        {QDateTime(QDate(2026, 12, 13), QTime(23, 18, 5), Qt::OffsetFromUTC, 3600),
          "Sun, 13 Dec 2026 23:18:05 +0100"},
-        {QDateTime(QDate(2025, 9, 3), QTime(7, 4, 0), QTimeZone::fromSecondsAheadOfUtc(-(3 * 3600 + 1800))),
+        {QDateTime(QDate(2025, 9, 3), QTime(7, 4, 0), Qt::OffsetFromUTC, -(3 * 3600 + 1800)),
          "Wed, 03 Sep 2025 07:04:00 -0330"},
-        {QDateTime(QDate(2024, 2, 29), QTime(0, 0, 0), QTimeZone::UTC), "Thu, 29 Feb 2024 00:00:00 +0000"},
+        {QDateTime(QDate(2024, 2, 29), QTime(0, 0, 0), Qt::UTC), "Thu, 29 Feb 2024 00:00:00 +0000"},
     };
     for (const Geval &g : gevallen)
         EXPECT_EQ(Datumtekst(g.moment), QString::fromLatin1(g.tekst));
@@ -104,9 +105,11 @@ TEST(SmtpTekst, DateInEnglishWithTheZoneOffset)
 
 TEST(SmtpTekst, ImportanceLines)
 {
-    EXPECT_EQ(Belangregels(2), (QStringList{"X-Priority: 1 (Highest)", "X-MSMail-Priority: High", "Importance: High"}));
+    EXPECT_EQ(Belangregels(2),
+              (QStringList{"X-Priority: 1 (Highest)", "X-MSMail-Priority: High", "Importance: High"}));
     EXPECT_EQ(Belangregels(1), (QStringList{"X-Priority: 3", "X-MSMail-Priority: Normal"}));
-    EXPECT_EQ(Belangregels(0), (QStringList{"X-Priority: 5 (Lowest)", "X-MSMail-Priority: Low", "Importance: Low"}));
+    EXPECT_EQ(Belangregels(0),
+              (QStringList{"X-Priority: 5 (Lowest)", "X-MSMail-Priority: Low", "Importance: Low"}));
 }
 
 TEST(SmtpTekst, MessageLinesNeverCarryABareLineEndOrAnOverlongLine)

@@ -14,8 +14,9 @@ namespace
 {
 Klantgegevens Goed()
 {
-    return {QStringLiteral("Jan Jansen"), QStringLiteral("Dorpsstraat 1"), QStringLiteral("1234 AB"),
-            QStringLiteral("Ergens"),     QStringLiteral("012-3456789"),  QStringLiteral("jan@voorbeeld.nl")};
+    return {QStringLiteral("Jan Jansen"),  QStringLiteral("Dorpsstraat 1"),
+            QStringLiteral("1234 AB"),     QStringLiteral("Ergens"),
+            QStringLiteral("012-3456789"), QStringLiteral("jan@voorbeeld.nl")};
 }
 
 template <typename F> Fout FoutVan(F &&f)
@@ -37,15 +38,18 @@ TEST(Offerteaanvraag, FieldsAreCheckedInTheOrderOfTheForm)
         const char *melding;
     };
     const Geval gevallen[] = {
-        {[](Klantgegevens &g) { g = Klantgegevens{}; }, Gegevensveld::Naam, "U moet eerst een naam invullen."},
+        {[](Klantgegevens &g) { g = Klantgegevens{}; }, Gegevensveld::Naam,
+         "U moet eerst een naam invullen."},
         {[](Klantgegevens &g) { g.Adres.clear(), g.Email.clear(); }, Gegevensveld::Adres,
          "U moet eerst een adres invullen."},
         {[](Klantgegevens &g) { g.Postcode.clear(), g.Plaats.clear(); }, Gegevensveld::Postcode,
          "U moet eerst een postcode invullen."},
-        {[](Klantgegevens &g) { g.Plaats.clear(); }, Gegevensveld::Plaats, "U moet eerst een plaatsnaam invullen."},
-        {[](Klantgegevens &g) { g.Telefoon.clear(), g.Email = QStringLiteral("fout"); }, Gegevensveld::Telefoon,
-         "U moet eerst een telefoon nummer invullen."},
-        {[](Klantgegevens &g) { g.Email.clear(); }, Gegevensveld::Email, "U moet eerst een e-mail adres invullen."},
+        {[](Klantgegevens &g) { g.Plaats.clear(); }, Gegevensveld::Plaats,
+         "U moet eerst een plaatsnaam invullen."},
+        {[](Klantgegevens &g) { g.Telefoon.clear(), g.Email = QStringLiteral("fout"); },
+         Gegevensveld::Telefoon, "U moet eerst een telefoon nummer invullen."},
+        {[](Klantgegevens &g) { g.Email.clear(); }, Gegevensveld::Email,
+         "U moet eerst een e-mail adres invullen."},
         {[](Klantgegevens &g) { g.Email = QStringLiteral("jan@voorbeeld"); }, Gegevensveld::Email,
          "U heeft een ongeldig e-mail adres ingevuld."},
         {[](Klantgegevens &g) { g.Email = QStringLiteral("jan.voorbeeld.nl"); }, Gegevensveld::Email,
@@ -105,11 +109,12 @@ TEST(Offerteaanvraag, TextRelayAndMessages)
         EXPECT_EQ(a.Host, QString::fromUtf8(r.host));
         EXPECT_EQ(a.Poort, r.poort);
     }
-    EXPECT_EQ(Verzondenmelding(QStringLiteral("t@t.nl")),
-              QStringLiteral("De prijsaanvraag is verstuurd.\r\rU ontvangt binnen minimaal een week een reactie.\r"
-                             "Wanneer u dit niet krijgt, is er waarschijnlijk iets mis gegaan met het versturen.\r"
-                             "In dat geval dient u zelf via een e-mail naar t@t.nl met het meubel als bijlage een "
-                             "offerte aan te vragen."));
+    EXPECT_EQ(
+        Verzondenmelding(QStringLiteral("t@t.nl")),
+        QStringLiteral("De prijsaanvraag is verstuurd.\r\rU ontvangt binnen minimaal een week een reactie.\r"
+                       "Wanneer u dit niet krijgt, is er waarschijnlijk iets mis gegaan met het versturen.\r"
+                       "In dat geval dient u zelf via een e-mail naar t@t.nl met het meubel als bijlage een "
+                       "offerte aan te vragen."));
 }
 
 TEST(Offerteaanvraag, DetailsAreStoredAndReadBack)

@@ -5,8 +5,8 @@
 #include "smtp_proefserver.h"
 #include <QDateTime>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTimeZone>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace
@@ -64,7 +64,7 @@ TEST_F(SendMailTest, WholeDialogueWithHeadersTextAndAttachment)
     Vul();
     mail.Cc = QStringLiteral("mailto:kopie@voorbeeld.nl");
     mail.ReplyTo = QStringLiteral("jan@voorbeeld.nl");
-    mail.SendDate = QDateTime(QDate(2026, 12, 13), QTime(9, 5, 1), QTimeZone::fromSecondsAheadOfUtc(3600));
+    mail.SendDate = QDateTime(QDate(2026, 12, 13), QTime(9, 5, 1), Qt::OffsetFromUTC, 3600);
     mail.setImportance(2);
     // A lone LF and a lone CR in the text, and a line longer than a server takes.
     mail.Body = QStringLiteral("Regel een\n.\rRegel drie\r\n") + QString(1500, QLatin1Char('z')) +
@@ -72,8 +72,9 @@ TEST_F(SendMailTest, WholeDialogueWithHeadersTextAndAttachment)
     mail.AttachFile(pad);
     mail.SendMessage();
 
-    EXPECT_EQ(server.Dialoog(), (QStringList{"HELO voorbeeld.nl", "MAIL jan@voorbeeld.nl",
-                                             "RCPT tornavelde@tornavelde.nl", "RCPT kopie@voorbeeld.nl", "DATA"}));
+    EXPECT_EQ(server.Dialoog(),
+              (QStringList{"HELO voorbeeld.nl", "MAIL jan@voorbeeld.nl", "RCPT tornavelde@tornavelde.nl",
+                           "RCPT kopie@voorbeeld.nl", "DATA"}));
     const QByteArray bericht = server.Bericht();
     const QByteArray kop = "Date: Sun, 13 Dec 2026 09:05:01 +0100\r\n"
                            "To: tornavelde@tornavelde.nl\r\n"
@@ -99,8 +100,12 @@ TEST_F(SendMailTest, WholeDialogueWithHeadersTextAndAttachment)
     // On the wire every line ends in CR LF.
     const QByteArray ruw = server.Ruw();
     for (qsizetype i = 0; i < ruw.size(); ++i) {
-        if (ruw[i] == '\n') ASSERT_TRUE(i > 0 && ruw[i - 1] == '\r') << "bare LF at " << i;
-        if (ruw[i] == '\r') ASSERT_TRUE(i + 1 < ruw.size() && ruw[i + 1] == '\n') << "bare CR at " << i;
+        if (ruw[i] == '\n') {
+            ASSERT_TRUE(i > 0 && ruw[i - 1] == '\r') << "bare LF at " << i;
+        }
+        if (ruw[i] == '\r') {
+            ASSERT_TRUE(i + 1 < ruw.size() && ruw[i + 1] == '\n') << "bare CR at " << i;
+        }
     }
 }
 
@@ -116,7 +121,8 @@ TEST_F(SendMailTest, NormalImportanceAndThePresentMoment)
 
     EXPECT_EQ(server.Dialoog().value(0), QStringLiteral("HELO zonderdomein"));
     const QByteArray bericht = server.Bericht();
-    EXPECT_TRUE(bericht.contains("X-Mailer: Hortelbrink\r\nX-Priority: 3\r\nX-MSMail-Priority: Normal\r\n\r\n"));
+    EXPECT_TRUE(
+        bericht.contains("X-Mailer: Hortelbrink\r\nX-Priority: 3\r\nX-MSMail-Priority: Normal\r\n\r\n"));
     EXPECT_FALSE(bericht.contains("Importance:"));
     EXPECT_FALSE(bericht.contains("Reply-To:"));
     EXPECT_FALSE(bericht.contains("begin "));
@@ -139,8 +145,8 @@ TEST_F(SendMailTest, RefusedRecipientGetsQuitAndTheConnectionCloses)
     EXPECT_EQ(f.Description, QStringLiteral("The command RCPT TO failed."));
     EXPECT_EQ(mail.Socket()->State(), Winsock::sckClosed);
     EXPECT_TRUE(server.WachtOp(QStringLiteral("QUIT")));
-    EXPECT_EQ(server.Dialoog(),
-              (QStringList{"HELO voorbeeld.nl", "MAIL jan@voorbeeld.nl", "RCPT tornavelde@tornavelde.nl", "QUIT"}));
+    EXPECT_EQ(server.Dialoog(), (QStringList{"HELO voorbeeld.nl", "MAIL jan@voorbeeld.nl",
+                                             "RCPT tornavelde@tornavelde.nl", "QUIT"}));
 
     const Fout weer = FoutVan([&] { mail.SendMessage(); });
     EXPECT_EQ(weer.Number, 10057);
@@ -174,21 +180,21 @@ TEST_F(SendMailTest, ASilentServerFailsTheFirstCommandAfterTheTimeOut)
 TEST_F(SendMailTest, CancellingAWaitClosesAndSaysSo)
 {
     ASSERT_TRUE(server.Start({QStringLiteral("--stil")}));
-    mail.SmtpConnect(QStringLiteral("127.0.0.1"), server.Poort()); // default time-out: a minute
-    Vul();
+    // The greeting never comes; the default time-out is a minute, the user does not wait for it.
     QTimer::singleShot(200, [&] { mail.Afbreken(); });
-    const Fout f = FoutVan([&] { mail.SendMessage(); });
+    const Fout f = FoutVan([&] { mail.SmtpConnect(QStringLiteral("127.0.0.1"), server.Poort()); });
     EXPECT_EQ(f.Number, 1004);
     EXPECT_EQ(f.Description, QStringLiteral("The operation was canceled."));
     EXPECT_TRUE(mail.Afgebroken());
     EXPECT_EQ(mail.Socket()->State(), Winsock::sckClosed);
+    EXPECT_EQ(FoutVan([&] { mail.SendMessage(); }).Number, 10057);
 }
 
 TEST_F(SendMailTest, LineBreaksInAddressesOrSubjectSendNothing)
 {
     ASSERT_TRUE(server.Start());
     const std::pair<const char *, QString SendMail::*> velden[] = {
-        {"From", &SendMail::From}, {"SendTo", &SendMail::SendTo}, {"Cc", &SendMail::Cc},
+        {"From", &SendMail::From}, {"SendTo", &SendMail::SendTo},   {"Cc", &SendMail::Cc},
         {"Bcc", &SendMail::Bcc},   {"ReplyTo", &SendMail::ReplyTo}, {"Subject", &SendMail::Subject},
     };
     for (const auto &[naam, veld] : velden) {

@@ -55,7 +55,8 @@ class SmtpProefserver
     // The commands the server handled, one per line ("HELO x", "MAIL a", "RCPT a", "DATA", "QUIT").
     QStringList Dialoog() const
     {
-        return QString::fromUtf8(Lees(QStringLiteral("dialoog.txt"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return QString::fromUtf8(Lees(QStringLiteral("dialoog.txt")))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
     // Waits (with the event loop running) until the dialogue holds the line.
     bool WachtOp(const QString &regel, int ms = 5000) const

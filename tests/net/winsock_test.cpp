@@ -102,8 +102,9 @@ TEST_F(WinsockTest, PropertiesRefuseWrongStatesAndValues)
         const Fout f = FoutVan(actie);
         EXPECT_EQ(f.Number, 40006) << naam;
         EXPECT_EQ(f.Source, QStringLiteral("Winsock")) << naam;
-        EXPECT_EQ(f.Description,
-                  QStringLiteral("Wrong protocol or connection state for the requested transaction or request."));
+        EXPECT_EQ(
+            f.Description,
+            QStringLiteral("Wrong protocol or connection state for the requested transaction or request."));
     }
     // The refused Connect left the connection as it was.
     EXPECT_EQ(sock.State(), Winsock::sckConnected);

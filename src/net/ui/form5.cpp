@@ -23,7 +23,8 @@ using UiStijl::Px;
 
 namespace
 {
-const char *const kVeldnamen[6] = {"txtNaam", "txtAdres", "txtPostcode", "txtPlaats", "txtTelefoon", "txtEmail"};
+const char *const kVeldnamen[6] = {"txtNaam",   "txtAdres",    "txtPostcode",
+                                   "txtPlaats", "txtTelefoon", "txtEmail"};
 const char *const kVeldlabels[6] = {"Naam:", "Adres:", "Postcode:", "Plaats:", "Telefoon:", "E-mail:"};
 
 void Zet(QWidget *w, double left, double top, double breedte = -1, double hoogte = -1)
@@ -52,7 +53,8 @@ QString Verdubbel(const QString &tekst)
 } // namespace
 
 Form5::Form5(Programma &programma, int Vensterstand, Ontwerpblad *blad, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_p(programma), m_stand(Vensterstand), m_blad(blad)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_p(programma), m_stand(Vensterstand),
+      m_blad(blad)
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Drossaver Meubelfabriek - Hortelbrink"));
@@ -110,8 +112,8 @@ void Form5::bouw()
     Zet(web, 1200, 2520, 2535, 255);
     QLabel *mail = label(Verdubbel(merkmail), "Label5");
     Zet(mail, 1200, 2760, 3255, 255);
-    QLabel *copyright = label(QStringLiteral("Copyright \u00a9 Drossaver Meubelfabriek. Alle rechten voorbehouden."),
-                              "Label6");
+    QLabel *copyright = label(
+        QStringLiteral("Copyright \u00a9 Drossaver Meubelfabriek. Alle rechten voorbehouden."), "Label6");
     copyright->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Zet(copyright, 165, 3120, 4935, 255);
     QLabel *credit = label(QStringLiteral("Programma ontwikkeld door"), "Label1");
@@ -207,8 +209,8 @@ void Form5::kiesStand()
         for (const char *naam : namen)
             if (auto *w = m_frame1->findChild<QWidget *>(QLatin1String(naam))) w->setVisible(aan);
     };
-    const std::initializer_list<const char *> alleLabels = {"lblBezig", "Label1", "Label2",  "Label3", "Label4",
-                                                            "Label5",   "Label6", "Label16", "Label17"};
+    const std::initializer_list<const char *> alleLabels = {
+        "lblBezig", "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label16", "Label17"};
     double frame = 0, venster = 0;
     switch (m_stand) {
     case Vensterstanden::Laden:
@@ -226,9 +228,10 @@ void Form5::kiesStand()
         zichtbaar(alleLabels, false);
         zichtbaar({"Command1"}, false);
         m_frame3->hide();
-        m_uitleg->setText(QStringLiteral(
-            "Hier kunt u opmerkingen bij het meubel plaatsen, zoals bijvoorbeeld voor een afwijkende kleur die "
-            "niet in het programma staat. Deze worden ook opgeslagen met het meubel."));
+        m_uitleg->setText(
+            QStringLiteral("Hier kunt u opmerkingen bij het meubel plaatsen, zoals bijvoorbeeld voor een "
+                           "afwijkende kleur die "
+                           "niet in het programma staat. Deze worden ook opgeslagen met het meubel."));
         Zet(m_uitleg, 240, 2450, 4695, 1215);
         Zet(m_frame2, 240, 3400, 4695, 1575);
         Zet(m_annuleren, 240, 5100, 1335, 375);
@@ -247,8 +250,10 @@ void Form5::kiesStand()
             m_velden[i]->setText(waarden[i]);
         m_opmerkingen->setPlainText(m_p.Stijl.Opmerkingen);
         m_uitleg->setText(QStringLiteral(
-            "De gegevens die u hieronder invult, worden via een e-mail samen met het meubel wat u heeft gemaakt "
-            "naar de hortelbrink gestuurd. U zal dan zo spoedig mogelijk weer via e-mail een offerte voor het "
+            "De gegevens die u hieronder invult, worden via een e-mail samen met het meubel wat u heeft "
+            "gemaakt "
+            "naar de hortelbrink gestuurd. U zal dan zo spoedig mogelijk weer via e-mail een offerte voor "
+            "het "
             "meubel ontvangen. Uiteraard dient u wel met Internet verbonden te zijn om de aanvraag te kunnen "
             "sturen."));
         Zet(m_uitleg, 240, 2450, 4695, 1215);
@@ -350,8 +355,8 @@ void Form5::Verstuur()
         return;
     }
     zetBezig(false);
-    MessageBox::show(this, QLatin1String(kVerzondenTitel), Verzondenmelding(Merkmailadres(m_p)), QMessageBox::Ok,
-                     QMessageBox::Information);
+    MessageBox::show(this, QLatin1String(kVerzondenTitel), Verzondenmelding(Merkmailadres(m_p)),
+                     QMessageBox::Ok, QMessageBox::Information);
     accept();
 }
 
