@@ -112,14 +112,14 @@ void Form5::bouw()
     Zet(web, 1200, 2520, 2535, 255);
     QLabel *mail = label(Verdubbel(merkmail), "Label5");
     Zet(mail, 1200, 2760, 3255, 255);
-    QLabel *copyright = label(
-        QStringLiteral("Copyright \u00a9 Drossaver Meubelfabriek. Alle rechten voorbehouden."), "Label6");
+    QLabel *copyright = label(QStringLiteral("Copyright \u00a9 2026 Drossaver Meubelfabriek"), "Label6");
     copyright->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Zet(copyright, 165, 3120, 4935, 255);
     QLabel *credit = label(QStringLiteral("Programma ontwikkeld door"), "Label1");
-    credit->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // Ends where the developer's link begins, so the two read as one line.
+    credit->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Kleur(credit, QPalette::WindowText, Qt::red);
-    Zet(credit, 120, 3360, 4935, 255);
+    Zet(credit, 120, 3360, 2955, 255);
     QLabel *ontwikkelaarLink = label(Verdubbel(ontwikkelaar), "Label3");
     Zet(ontwikkelaarLink, 3135, 3360, 1800, 255);
 
