@@ -3,9 +3,11 @@
 #include "core/fout.h"
 #include "net/winsock.h"
 #include <QElapsedTimer>
+#include <QNetworkDatagram>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QUdpSocket>
 #include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
@@ -261,4 +263,36 @@ TEST_F(WinsockTest, ListenAndAcceptTakeOverTheOfferedConnection)
     EXPECT_EQ(aanvaard.State(), Winsock::sckClosed);
     ASSERT_TRUE(Tot([&] { return sock.State() == Winsock::sckClosed; }));
     EXPECT_TRUE(gebeurd.contains(QStringLiteral("CloseConnection state=0")));
+}
+
+TEST_F(WinsockTest, UdpDatagramsTravelBothWays)
+{
+    QUdpSocket ander;
+    ASSERT_TRUE(ander.bind(QHostAddress::LocalHost, 0));
+    Winsock udp;
+    udp.setProtocol(Winsock::sckUDPProtocol);
+    // Only bound, a socket neither sends nor reads.
+    udp.Bind(0, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(FoutVan([&] { udp.SendData(QVariant(QByteArrayLiteral("x"))); }).Number, 40006);
+    udp.CloseConnection();
+
+    udp.Connect(QStringLiteral("127.0.0.1"), ander.localPort(), true);
+    EXPECT_EQ(udp.State(), Winsock::sckConnected);
+    // With UDP the remote end may be changed while connected.
+    udp.setRemotePort(ander.localPort());
+    udp.SendData(QVariant(QByteArrayLiteral("een")), 0, false);
+    ASSERT_TRUE(Tot([&] { return ander.hasPendingDatagrams(); }));
+    EXPECT_EQ(ander.receiveDatagram().data(), QByteArrayLiteral("een"));
+    udp.SendData(QVariant(QByteArrayLiteral("twee")), 0, true);
+    ASSERT_TRUE(Tot([&] { return ander.hasPendingDatagrams(); }));
+    EXPECT_EQ(ander.receiveDatagram().data(), QByteArrayLiteral("twee"));
+
+    qint32 aangekondigd = 0;
+    QObject::connect(&udp, &Winsock::DataArrival, [&](qint32 n) { aangekondigd = n; });
+    ander.writeDatagram(QByteArrayLiteral("terug"), QHostAddress::LocalHost, quint16(udp.LocalPort()));
+    ASSERT_TRUE(Tot([&] { return aangekondigd > 0; }));
+    EXPECT_EQ(aangekondigd, 5);
+    QVariant data = QString();
+    udp.GetData(data);
+    EXPECT_EQ(data.toString(), QStringLiteral("terug"));
 }
