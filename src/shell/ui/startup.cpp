@@ -1,4 +1,5 @@
 #include "shell/ui/startup.h"
+#include "net/ui/form5.h"
 #include "print/ui/systeemprinter.h"
 #include "sheet/ui/design_window.h"
 #include "shell/opstart.h"
@@ -31,6 +32,25 @@ void MaakStartsetsGereedOpDeAchtergrond(Programma &programma, QObject *venster)
             MaakStartsetsGereedOpDeAchtergrond(programma, venster);
     });
 }
+
+// "Over Hortelbrink", "Vraag een online offerte aan...", and the toolbar's "Prijs" and "Opmerkingen":
+// each opens Form5 modally in its own mode.
+void KoppelForm5(Programma &programma, MDIForm1 &hoofd, Form1 &ontwerp)
+{
+    const auto open = [&programma, &hoofd, &ontwerp](int stand) {
+        Form5 venster(programma, stand, stand == Vensterstanden::Offerte ? &ontwerp.Blad() : nullptr, &hoofd);
+        venster.exec();
+    };
+    const std::pair<const char *, int> items[] = {{"mnuOver", Vensterstanden::Informatie},
+                                                  {"mnuOfferte", Vensterstanden::Offerte}};
+    for (const auto &[naam, stand] : items) {
+        QAction *actie = hoofd.actie(QLatin1String(naam));
+        actie->setEnabled(true);
+        QObject::connect(actie, &QAction::triggered, &hoofd, [open, stand = stand] { open(stand); });
+    }
+    ontwerp.setToolbarCommando(6, [open] { open(Vensterstanden::Offerte); });
+    ontwerp.setToolbarCommando(7, [open] { open(Vensterstanden::Opmerkingen); });
+}
 } // namespace
 
 std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringList &arguments)
@@ -39,6 +59,12 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
     programma.Opdrachtregel = ZonderAanhalingstekens(Opdrachtregel(arguments));
 
     auto venster = std::make_unique<MDIForm1>(programma);
+
+    // The splash window stays until the start-up is done.
+    auto splash = std::make_unique<Form5>(programma, Vensterstanden::Laden);
+    QCoreApplication::processEvents();
+    splash->show();
+    QCoreApplication::processEvents();
 
     programma.StartWillekeur();
     Instellingen &instellingen = programma.instellingen();
@@ -66,6 +92,7 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
         actie->setEnabled(true);
         QObject::connect(actie, &QAction::triggered, ontwerp, commando);
     }
+    KoppelForm5(programma, *hoofd, *ontwerp);
     KoppelMaatpaneel(*hoofd, *ontwerp);
     KoppelInterieur(*hoofd, *ontwerp);
     KoppelOnderdeelopdrachten(*hoofd, *ontwerp);
@@ -113,6 +140,7 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
         toonStartscherm();
     }
     MaakStartsetsGereedOpDeAchtergrond(programma, venster.get());
+    splash.reset();
     QApplication::restoreOverrideCursor();
     return venster;
 }

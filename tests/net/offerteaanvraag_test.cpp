@@ -1,0 +1,206 @@
+// The quote request without its window: checks in order, the text, the relay setting, and whole
+// requests against a real SMTP server on the loopback.
+#include "../io/ontwerp_omgeving.h"
+#include "core/fout.h"
+#include "io/ontwerpbestand.h"
+#include "net/offerteaanvraag.h"
+#include "smtp_proefserver.h"
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+namespace
+{
+Klantgegevens Goed()
+{
+    return {QStringLiteral("Jan Jansen"),  QStringLiteral("Dorpsstraat 1"),
+            QStringLiteral("1234 AB"),     QStringLiteral("Ergens"),
+            QStringLiteral("012-3456789"), QStringLiteral("jan@voorbeeld.nl")};
+}
+
+template <typename F> Fout FoutVan(F &&f)
+{
+    try {
+        f();
+    } catch (const Fout &fout) {
+        return fout;
+    }
+    return Fout{0, QString(), QStringLiteral("no error")};
+}
+} // namespace
+
+TEST(Offerteaanvraag, FieldsAreCheckedInTheOrderOfTheForm)
+{
+    struct Geval {
+        std::function<void(Klantgegevens &)> maak;
+        Gegevensveld veld;
+        const char *melding;
+    };
+    const Geval gevallen[] = {
+        {[](Klantgegevens &g) { g = Klantgegevens{}; }, Gegevensveld::Naam,
+         "U moet eerst een naam invullen."},
+        {[](Klantgegevens &g) { g.Adres.clear(), g.Email.clear(); }, Gegevensveld::Adres,
+         "U moet eerst een adres invullen."},
+        {[](Klantgegevens &g) { g.Postcode.clear(), g.Plaats.clear(); }, Gegevensveld::Postcode,
+         "U moet eerst een postcode invullen."},
+        {[](Klantgegevens &g) { g.Plaats.clear(); }, Gegevensveld::Plaats,
+         "U moet eerst een plaatsnaam invullen."},
+        {[](Klantgegevens &g) { g.Telefoon.clear(), g.Email = QStringLiteral("fout"); },
+         Gegevensveld::Telefoon, "U moet eerst een telefoon nummer invullen."},
+        {[](Klantgegevens &g) { g.Email.clear(); }, Gegevensveld::Email,
+         "U moet eerst een e-mail adres invullen."},
+        {[](Klantgegevens &g) { g.Email = QStringLiteral("jan@voorbeeld"); }, Gegevensveld::Email,
+         "U heeft een ongeldig e-mail adres ingevuld."},
+        {[](Klantgegevens &g) { g.Email = QStringLiteral("jan.voorbeeld.nl"); }, Gegevensveld::Email,
+         "U heeft een ongeldig e-mail adres ingevuld."},
+        {[](Klantgegevens &g) { g.Email = QStringLiteral("jan @voorbeeld.nl"); }, Gegevensveld::Email,
+         "U heeft een ongeldig e-mail adres ingevuld."},
+    };
+    for (const Geval &g : gevallen) {
+        Klantgegevens k = Goed();
+        g.maak(k);
+        const auto a = ControleerGegevens(k);
+        ASSERT_TRUE(a.has_value()) << g.melding;
+        EXPECT_EQ(a->Veld, g.veld) << g.melding;
+        EXPECT_EQ(a->Melding, QString::fromUtf8(g.melding));
+    }
+    EXPECT_FALSE(ControleerGegevens(Goed()).has_value());
+
+    // A line break or NUL in any detail is refused, in that field, with a message of its own.
+    QString Klantgegevens::*const velden[] = {&Klantgegevens::Naam,     &Klantgegevens::Adres,
+                                              &Klantgegevens::Postcode, &Klantgegevens::Plaats,
+                                              &Klantgegevens::Telefoon, &Klantgegevens::Email};
+    for (int i = 0; i < 6; ++i) {
+        for (const QString &breuk : {QStringLiteral("\r\n"), QStringLiteral("\r"), QString(QChar(0))}) {
+            Klantgegevens k = Goed();
+            k.*velden[i] += breuk + QStringLiteral("x.nl");
+            const auto a = ControleerGegevens(k);
+            ASSERT_TRUE(a.has_value()) << i;
+            EXPECT_EQ(int(a->Veld), i);
+            EXPECT_TRUE(a->Melding.contains(QStringLiteral("regeleinde"))) << a->Melding.toStdString();
+        }
+    }
+}
+
+TEST(Offerteaanvraag, TextRelayAndMessages)
+{
+    EXPECT_EQ(Offertetekst(Goed(), QStringLiteral("Graag in het rood.")),
+              QStringLiteral("Offerteaanvraag vanuit het Hortelbrink programma van:\r\n\r\n"
+                             "Naam     = Jan Jansen\r\n"
+                             "Adres    = Dorpsstraat 1\r\n"
+                             "Postcode = 1234 AB\r\n"
+                             "Plaats   = Ergens\r\n"
+                             "Telefoon = 012-3456789\r\n"
+                             "E-mail   = jan@voorbeeld.nl\r\n"
+                             "\r\n"
+                             "Graag in het rood.\r\n"));
+    struct Geval {
+        const char *waarde;
+        const char *host;
+        qint32 poort;
+    };
+    const Geval relays[] = {{"mail.drossaver.nl", "mail.drossaver.nl", 25},
+                            {"127.0.0.1:2525", "127.0.0.1", 2525},
+                            {" relay:587 ", "relay", 587},
+                            {"relay:geen", "relay:geen", 25}};
+    for (const Geval &r : relays) {
+        const Relayadres a = LeesRelay(QString::fromUtf8(r.waarde));
+        EXPECT_EQ(a.Host, QString::fromUtf8(r.host));
+        EXPECT_EQ(a.Poort, r.poort);
+    }
+    EXPECT_EQ(
+        Verzondenmelding(QStringLiteral("t@t.nl")),
+        QStringLiteral("De prijsaanvraag is verstuurd.\r\rU ontvangt binnen minimaal een week een reactie.\r"
+                       "Wanneer u dit niet krijgt, is er waarschijnlijk iets mis gegaan met het versturen.\r"
+                       "In dat geval dient u zelf via een e-mail naar t@t.nl met het meubel als bijlage een "
+                       "offerte aan te vragen."));
+}
+
+TEST(Offerteaanvraag, DetailsAreStoredAndReadBack)
+{
+    QTemporaryDir dir;
+    Instellingen inst(dir.filePath(QStringLiteral("h.ini")));
+    Klantgegevens k = Goed();
+    k.Naam.clear();
+    ASSERT_TRUE(k.Bewaar(inst));
+    EXPECT_EQ(inst.Lees(QStringLiteral("Naam")), QString());
+    EXPECT_EQ(inst.Lees(QStringLiteral("Email")), QStringLiteral("jan@voorbeeld.nl"));
+    const Klantgegevens terug = Klantgegevens::Lees(inst);
+    EXPECT_EQ(terug.Adres, k.Adres);
+    EXPECT_EQ(terug.Telefoon, k.Telefoon);
+    EXPECT_EQ(terug.Email, k.Email);
+}
+
+class OfferteVerzenden : public ::testing::Test
+{
+  protected:
+    Omgeving o;
+    SmtpProefserver server;
+
+    void Start(const QStringList &extra = {})
+    {
+        ASSERT_TRUE(server.Start(extra));
+        QSettings s(o.p.instellingen().path(), QSettings::IniFormat);
+        s.setValue(QStringLiteral("Verbindingen/Relay"), server.Relay());
+        s.sync();
+    }
+};
+
+TEST_F(OfferteVerzenden, TheDesignTravelsAsTheWriterWritesIt)
+{
+    BouwVoorbeeld(o);
+    Start();
+    o.p.Gewijzigd = true;
+    o.p.Ontwerppad = QStringLiteral("/ergens/kast.meu");
+    Offerteaanvraag aanvraag(o.p, o.blad);
+    aanvraag.Verstuur(Goed(), QStringLiteral("Met dank."));
+
+    EXPECT_EQ(server.Dialoog(), (QStringList{"HELO voorbeeld.nl", "MAIL jan@voorbeeld.nl",
+                                             "RCPT tornavelde@tornavelde.nl", "DATA"}));
+    const QByteArray bericht = server.Bericht();
+    EXPECT_TRUE(bericht.contains("\r\nSubject: Offerteaanvraag vanuit Hortelbrink\r\n"));
+    EXPECT_TRUE(bericht.contains("\r\nReply-To: jan@voorbeeld.nl\r\nX-Priority: 3\r\n"));
+    EXPECT_TRUE(bericht.contains("\r\n\r\n" + Offertetekst(Goed(), QStringLiteral("Met dank.")).toUtf8() +
+                                 "\r\n\r\nbegin 664 meubelontwerp.meu\r\n"));
+    ASSERT_TRUE(server.HeeftBijlage());
+    EXPECT_EQ(server.Bijlage(), o.bytes());
+
+    // The temporary file lived in a private folder, not in the program's, and is gone again.
+    EXPECT_FALSE(aanvraag.LaatsteBijlage().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(aanvraag.LaatsteBijlage()));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(aanvraag.LaatsteBijlage()).absolutePath()));
+    EXPECT_FALSE(aanvraag.LaatsteBijlage().startsWith(QCoreApplication::applicationDirPath()));
+    // The open design's own name, path and changed flag are not touched.
+    EXPECT_TRUE(o.p.Gewijzigd);
+    EXPECT_EQ(o.p.Ontwerppad, QStringLiteral("/ergens/kast.meu"));
+}
+
+TEST_F(OfferteVerzenden, ATableDesignTravelsAsATableFile)
+{
+    Start();
+    o.blad.Tafelweergave = true;
+    o.p.Tafel = {6000, 2400, 4, QStringLiteral("7"), 1290, 300, 84, 150, 90, 270, 2, 9, 1050, 2, 1};
+    Offerteaanvraag aanvraag(o.p, o.blad);
+    aanvraag.Verstuur(Goed(), QString());
+    ASSERT_TRUE(server.HeeftBijlage());
+    const QByteArray bijlage = server.Bijlage();
+    EXPECT_EQ(bijlage, o.bytes());
+    const Decodeeruitkomst d = DecodeerOntwerp(bijlage);
+    ASSERT_TRUE(d.Geldig);
+    EXPECT_TRUE(d.Bestand.Tafel);
+    EXPECT_EQ(d.Bestand.Tafelwaarden.Tafellengte, 6000);
+}
+
+TEST_F(OfferteVerzenden, AFailureLeavesNoTemporaryFileBehind)
+{
+    BouwVoorbeeld(o);
+    Start({QStringLiteral("--data"), QStringLiteral("554")});
+    Offerteaanvraag aanvraag(o.p, o.blad);
+    const Fout f = FoutVan([&] { aanvraag.Verstuur(Goed(), QString()); });
+    EXPECT_EQ(f.Source, QStringLiteral("SendMail"));
+    EXPECT_FALSE(aanvraag.Afgebroken());
+    EXPECT_FALSE(aanvraag.Bezig());
+    EXPECT_FALSE(aanvraag.LaatsteBijlage().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(aanvraag.LaatsteBijlage()));
+}
