@@ -1,5 +1,6 @@
 #include "core/ui/ui_style.h"
 #include "pictures/brand_pictures.h"
+#include "shell/foto_command.h"
 #include "shell/review_commands.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/startup.h"
@@ -10,6 +11,12 @@
 
 int main(int argc, char **argv)
 {
+    // The picture command shows no window, so it needs no display.
+    QStringList argumenten;
+    for (int i = 0; i < argc; ++i)
+        argumenten << QString::fromLocal8Bit(argv[i]);
+    if (IsFotoOpdracht(argumenten) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hortelbrink"));
     QApplication::setOrganizationName(QStringLiteral("Vorlundt"));
@@ -17,6 +24,7 @@ int main(int argc, char **argv)
 
     Programma programma;
     if (const std::optional<int> code = RunReviewCommand(programma, QApplication::arguments())) return *code;
+    if (const std::optional<int> code = RunFotoCommand(programma, QApplication::arguments())) return *code;
 
     QIcon icoon;
     for (const QImage &formaat : Merkplaatjes().IcoonFormaten())
