@@ -62,10 +62,11 @@ TEST_F(FotoMenu, WritesWhatTheSheetShowsOfTheDesign)
     EXPECT_EQ(FileDialog::lastTitle(), "Exporteer meubel als...");
     EXPECT_EQ(FileDialog::lastFilter(), "Plaatje (*.bmp)");
     EXPECT_TRUE(MessageBox::shownTexts().empty());
-    QImageReader lezer(dir.filePath("kast.bmp"));
+    const QString pad = dir.filePath("kast.bmp");
+    QImageReader lezer(pad);
     lezer.setDecideFormatFromContent(true);
     const QImage foto = lezer.read().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(lezer.format(), "bmp");
+    EXPECT_EQ(QImageReader::imageFormat(pad), "bmp");
     ASSERT_EQ(foto.size(), QSize(100, 240));
     EXPECT_EQ(foto, scherm.copy(200, 40, 100, 240));
     // Exporting is no change to the design; the chosen folder is not the design folder.

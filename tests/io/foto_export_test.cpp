@@ -83,7 +83,9 @@ class FotoTest : public BladFixture
     {
         ElementControl *c = plaats(k, x, y, h, b);
         EXPECT_NE(c, nullptr);
-        if (c) EXPECT_EQ(c->rect(), QRectF(x, y, b, h));
+        if (c) {
+            EXPECT_EQ(c->rect(), QRectF(x, y, b, h));
+        }
         return c;
     }
 
@@ -218,7 +220,7 @@ TEST_F(FotoTest, WritesA24BitWindowsBitmapThatOtherToolsRead)
     QImageReader lezer(pad);
     lezer.setDecideFormatFromContent(true);
     const QImage gelezen = lezer.read();
-    EXPECT_EQ(lezer.format(), "bmp");
+    EXPECT_EQ(QImageReader::imageFormat(pad), "bmp");
     ASSERT_FALSE(gelezen.isNull()) << lezer.errorString().toStdString();
     EXPECT_EQ(gelezen.convertToFormat(QImage::Format_RGB32), foto());
     // 24 bits a pixel in the header (offset 28), rows padded to four bytes: 100 * 3 = 300.
@@ -252,7 +254,7 @@ TEST_F(FotoTest, FormatFollowsTheExtension)
         QImageReader lezer(pad);
         lezer.setDecideFormatFromContent(true);
         const QImage gelezen = lezer.read();
-        EXPECT_EQ(lezer.format(), g.formaat);
+        EXPECT_EQ(QImageReader::imageFormat(pad), g.formaat);
         EXPECT_EQ(gelezen.size(), QSize(100, 240));
     }
 }

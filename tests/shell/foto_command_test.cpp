@@ -88,7 +88,7 @@ TEST_F(FotoCommandTest, WritesThePictureTheMenuCommandWrites)
         QImageReader lezer(pad);
         lezer.setDecideFormatFromContent(true);
         const QImage gelezen = lezer.read();
-        EXPECT_EQ(lezer.format(), QByteArray(naam).mid(5));
+        EXPECT_EQ(QImageReader::imageFormat(pad), QByteArray(naam).mid(5));
         EXPECT_EQ(gelezen.convertToFormat(QImage::Format_RGB32), verwacht);
     }
 }
@@ -115,7 +115,7 @@ TEST_F(FotoCommandTest, FailuresSayWhyInDutchExitWithOneAndWriteNothing)
          {"--foto", dir.filePath("weg.meu"), foto},
          foto,
          "Het ontwerp " + dir.filePath("weg.meu") + " bestaat niet."},
-        {"ontwerp geweigerd", {"--foto", kapot, foto}, foto, "Er heeft zich de volgende fout voorgedaan"},
+        {"ontwerp geweigerd", {"--foto", kapot, foto}, foto, "Dit is geen geldig Hortelbrink bestand."},
         {"leeg ontwerp", {"--foto", leeg, foto}, foto, "Er staat nog geen meubel op het blad"},
         {"map ontbreekt",
          {"--foto", ontwerp, uit.filePath("weg/kast.bmp")},
