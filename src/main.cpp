@@ -1,5 +1,6 @@
 #include "core/ui/ui_style.h"
 #include "pictures/brand_pictures.h"
+#include "shell/foto_command.h"
 #include "shell/print_commands.h"
 #include "shell/review_commands.h"
 #include "shell/ui/main_window.h"
@@ -25,6 +26,7 @@ int main(int argc, char **argv)
     Programma programma;
     if (const std::optional<int> code = RunReviewCommand(programma, QApplication::arguments())) return *code;
     if (const std::optional<int> code = RunPrintCommand(programma, QApplication::arguments())) return *code;
+    if (const std::optional<int> code = RunFotoCommand(programma, QApplication::arguments())) return *code;
 
     QIcon icoon;
     for (const QImage &formaat : Merkplaatjes().IcoonFormaten())

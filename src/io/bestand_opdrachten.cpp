@@ -2,10 +2,14 @@
 #include "core/fout.h"
 #include "core/foutmelding.h"
 #include "core/instellingen.h"
+#include "io/foto_export.h"
 #include "io/ontwerp_lezer.h"
 #include "io/ontwerp_schrijver.h"
 #include "sheet/ontwerpblad.h"
 #include "state/programma.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace
 {
@@ -101,6 +105,12 @@ Bestandsdialoog OpslaanDialoog(const QString &map)
             QStringLiteral("meu"), map};
 }
 
+Bestandsdialoog FotoDialoog(const QString &map)
+{
+    return {Bestandsdialoog::Soort::Opslaan, QStringLiteral("Exporteer meubel als..."),
+            QStringLiteral("Plaatje (*.bmp)"), QStringLiteral("bmp"), map};
+}
+
 Bestandsopdrachten::Bestandsopdrachten(Programma &programma, Ontwerpblad &blad) : m_p(programma), m_blad(blad)
 {
 }
@@ -119,6 +129,9 @@ void Bestandsopdrachten::Uitvoeren(int index)
         break;
     case 3:
         OpslaanAls();
+        break;
+    case 4:
+        ExporteerFoto();
         break;
     default:
         break;
@@ -235,4 +248,26 @@ bool Bestandsopdrachten::OpslaanAls()
     const QString pad = kies(OpslaanDialoog(m_p.Ontwerpmap));
     if (pad.isEmpty()) return false;
     return slaOpOnder(pad, true);
+}
+
+QString Bestandsopdrachten::Fotomap() const
+{
+    const QString modules = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Modules"));
+    return QFileInfo(modules).isDir() ? modules : m_p.Ontwerpmap;
+}
+
+bool Bestandsopdrachten::ExporteerFoto()
+{
+    if (!kiesBestand) return false;
+    // The picture's folder is not the design folder: "Map" stays as it is.
+    const Bestandsdialoog dialoog = FotoDialoog(Fotomap());
+    const QString pad = MetStandaardExtensie(TotEersteNul(kiesBestand(dialoog)), dialoog.standaardExtensie);
+    if (pad.isEmpty()) return false;
+    wacht(true);
+    const QString fout = ::ExporteerFoto(m_p, pad);
+    wacht(false);
+    if (fout.isEmpty()) return true;
+    if (m_blad.vraag)
+        m_blad.vraag(Bladmelding{fout, QString(), Bladmelding::Knoppen::Ok, Bladmelding::Icoon::Fout});
+    return false;
 }

@@ -41,6 +41,8 @@ struct Bestandsdialoog {
 };
 Bestandsdialoog OpenDialoog(const QString &map);
 Bestandsdialoog OpslaanDialoog(const QString &map);
+// The picture dialog of "Exporteer foto...".
+Bestandsdialoog FotoDialoog(const QString &map);
 
 class Bestandsopdrachten
 {
@@ -63,13 +65,18 @@ class Bestandsopdrachten
     // Hourglass pointer on (true) and back (false).
     std::function<void(bool)> bezig;
 
-    // mnuFile index 0 "Open...", 1 "Importeer...", 2 "Opslaan", 3 "Opslaan als...".
+    // mnuFile index 0 "Open...", 1 "Importeer...", 2 "Opslaan", 3 "Opslaan als...", 4 "Exporteer foto...".
     void Uitvoeren(int index);
     // Each returns true when the command got to its end (not cancelled, nothing failed).
     bool Open();
     bool Importeer();
     bool Opslaan();
     bool OpslaanAls();
+    // Asks for a picture file and writes the picture of the design to it; a failure is shown.
+    bool ExporteerFoto();
+    // The folder the picture dialog starts in: the program's "Modules" folder when there is one,
+    // otherwise the design folder.
+    QString Fotomap() const;
 
     // Opens the design at pad under the design name naam: reads the file, and only when it is taken
     // clears the design, takes the name and reads it in. A refused file changes nothing but shows why.

@@ -177,6 +177,9 @@ QString Gebruikstekst()
         "gegeven).\n"
         "  hortelbrink --onderdelen ONTWERP.meu UIT.csv\n"
         "      schrijft de onderdelenlijst (Binnenmaten Onderdelen) als CSV met ';' tussen de velden.\n"
+        "  hortelbrink --foto ONTWERP.meu UIT.bmp|UIT.png\n"
+        "      schrijft de foto van het meubel zoals \"Exporteer foto...\" hem maakt (15 twips per pixel);\n"
+        "      de extensie kiest het formaat: .bmp (Windows bitmap, 24 bits) of .png.\n"
         "  hortelbrink --gallery UIT.png\n"
         "      tekent elk soort onderdeel in een overzicht.\n"
         "  hortelbrink --contact-sheet UIT.png\n"
@@ -189,7 +192,7 @@ QString Gebruikstekst()
 
 bool IsOpdrachtZonderVenster(const QStringList &arguments)
 {
-    for (const char *o : {"--pdf", "--onderdelen", "--help", "--gallery", "--contact-sheet"})
+    for (const char *o : {"--pdf", "--onderdelen", "--foto", "--help", "--gallery", "--contact-sheet"})
         if (arguments.contains(QLatin1String(o))) return true;
     return false;
 }

@@ -103,11 +103,10 @@ class BestandsmenuTest : public ::testing::Test
     Bestandsmenu *menu = nullptr;
 };
 
-TEST_F(BestandsmenuTest, FileItemsAreOnButThePictureExportStaysOff)
+TEST_F(BestandsmenuTest, FileItemsAreOn)
 {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(hoofd->actie(QStringLiteral("mnuFile_%1").arg(i))->isEnabled()) << i;
-    EXPECT_FALSE(hoofd->actie("mnuFile_4")->isEnabled());
 }
 
 TEST_F(BestandsmenuTest, MenuItemsAskWithTheirDialogs)
@@ -115,17 +114,19 @@ TEST_F(BestandsmenuTest, MenuItemsAskWithTheirDialogs)
     struct Geval {
         const char *item;
         const char *titel;
+        const char *filter = "Meubel (*.meu)";
     };
     const Geval gevallen[] = {{"mnuFile_0", "Selecteer meubel om te openen..."},
                               {"mnuFile_1", "Selecteer meubel om te openen..."},
                               {"mnuFile_2", "Sla meubel op als..."},
-                              {"mnuFile_3", "Sla meubel op als..."}};
+                              {"mnuFile_3", "Sla meubel op als..."},
+                              {"mnuFile_4", "Exporteer meubel als...", "Plaatje (*.bmp)"}};
     for (const Geval &g : gevallen) {
         merkDialoog();
         FileDialog::setNextFileName(QString());
         kies(g.item);
         EXPECT_EQ(FileDialog::lastTitle(), g.titel) << g.item;
-        EXPECT_EQ(FileDialog::lastFilter(), "Meubel (*.meu)") << g.item;
+        EXPECT_EQ(FileDialog::lastFilter(), g.filter) << g.item;
     }
     EXPECT_EQ(hoofd->windowTitle(), "Tornavelde Hortelbrink");
 }

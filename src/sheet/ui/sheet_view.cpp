@@ -1,7 +1,7 @@
 #include "sheet/ui/sheet_view.h"
-#include "elements/control_painter.h"
 #include "elements/element_control.h"
 #include "sheet/bladregels.h"
+#include "sheet/bladtekening.h"
 #include "sheet/ontwerpblad.h"
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -12,15 +12,8 @@
 namespace
 {
 
-int Afgerond(double twips)
-{
-    return int(std::lround(twips / SheetView::kTwipsPerPixel));
-}
-
-int Omhoog(double twips)
-{
-    return qMax(1, int(std::ceil(twips / SheetView::kTwipsPerPixel - 1e-9)));
-}
+using Bladtekening::Afgerond;
+using Bladtekening::Omhoog;
 
 } // namespace
 
@@ -80,20 +73,7 @@ const QImage &SheetView::Beeld(const ElementControl &control)
     if (!c.beeld.isNull() && c.parts.isSharedWith(control.parts()) && c.breedte == control.Width() &&
         c.hoogte == control.Height())
         return c.beeld;
-    const double dpr = devicePixelRatioF();
-    QImage beeld(QSize(int(Omhoog(control.Width()) * dpr), int(Omhoog(control.Height()) * dpr)),
-                 QImage::Format_ARGB32_Premultiplied);
-    beeld.setDevicePixelRatio(dpr);
-    beeld.fill(Qt::transparent);
-    {
-        QPainter g(&beeld);
-        g.setRenderHint(QPainter::SmoothPixmapTransform);
-        g.setRenderHint(QPainter::Antialiasing);
-        g.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
-        g.setClipRect(QRectF(0, 0, control.Width(), control.Height()));
-        for (const ControlPart &part : control.parts())
-            if (part.visible) ControlPainter::paintPart(g, part);
-    }
+    QImage beeld = Bladtekening::Onderdeelbeeld(control, devicePixelRatioF());
     c.parts = control.parts();
     c.breedte = control.Width();
     c.hoogte = control.Height();
@@ -104,27 +84,8 @@ const QImage &SheetView::Beeld(const ElementControl &control)
 void SheetView::TekenGehost(QPainter &p, const ElementControl &container, QPointF origineTwips,
                             const QRect &buitenClip)
 {
-    QRect clip = buitenClip;
-    if (container.container()) {
-        const QRectF venster = container.Interieurvenster().translated(origineTwips);
-        clip &= QRect(Afgerond(venster.x()), Afgerond(venster.y()), Omhoog(venster.width()),
-                      Omhoog(venster.height()));
-    }
-    for (const ElementControl *kind : container.children()) {
-        if (!kind->Visible() || kind->Width() <= 0 || kind->Height() <= 0) continue;
-        const QPointF plek = origineTwips + QPointF(kind->Left(), kind->Top());
-        const QRect vak(Afgerond(plek.x()), Afgerond(plek.y()), Omhoog(kind->Width()),
-                        Omhoog(kind->Height()));
-        const QRect zichtbaar = vak & clip;
-        if (zichtbaar.isEmpty()) continue;
-        const QImage &beeld = Beeld(*kind);
-        // Clipping to the container is a cut-out of the cached picture, never a painter clip.
-        const double dpr = beeld.devicePixelRatio();
-        const QRectF bron((zichtbaar.x() - vak.x()) * dpr, (zichtbaar.y() - vak.y()) * dpr,
-                          zichtbaar.width() * dpr, zichtbaar.height() * dpr);
-        p.drawImage(QRectF(zichtbaar), beeld, bron);
-        if (!kind->children().empty()) TekenGehost(p, *kind, plek, zichtbaar);
-    }
+    Bladtekening::TekenGehost(p, container, origineTwips, buitenClip,
+                              [this](const ElementControl &c) -> const QImage & { return Beeld(c); });
 }
 
 void SheetView::TekenOverlays(QPainter &p)

@@ -38,7 +38,7 @@ Bestandsmenu::Bestandsmenu(Programma &programma, MDIForm1 &hoofd, Form1 &ontwerp
             QApplication::restoreOverrideCursor();
     };
 
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         QAction *item = m_hoofd.actie(QStringLiteral("mnuFile_%1").arg(i));
         item->setEnabled(true);
         connect(item, &QAction::triggered, this, [this, i] { m_opdrachten.Uitvoeren(i); });

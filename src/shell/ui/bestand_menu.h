@@ -12,7 +12,8 @@ class Bestandsmenu : public QObject
 {
     Q_OBJECT
   public:
-    // Owned by the main window; enables "Open...", "Importeer...", "Opslaan" and "Opslaan als...".
+    // Owned by the main window; enables "Open...", "Importeer...", "Opslaan", "Opslaan als..." and
+    // "Exporteer foto...".
     Bestandsmenu(Programma &programma, MDIForm1 &hoofd, Form1 &ontwerp);
 
     Bestandsopdrachten &opdrachten() { return m_opdrachten; }

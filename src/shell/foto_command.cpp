@@ -1,0 +1,87 @@
+#include "shell/foto_command.h"
+#include "io/bestand_opdrachten.h"
+#include "io/foto_export.h"
+#include "sheet/ontwerpblad.h"
+#include "shell/print_commands.h"
+#include "state/programma.h"
+#include <QFileInfo>
+#include <cstdio>
+
+namespace
+{
+
+void meld(const QString &tekst)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(tekst));
+}
+
+// Opens the design as the program does, with the same start-up values and the same reader; what the
+// reader would show in a message box goes to standard error.
+bool openOntwerp(Programma &p, Ontwerpblad &blad, const QString &pad)
+{
+    if (!QFileInfo(pad).isFile()) {
+        meld(QStringLiteral("Het ontwerp %1 bestaat niet.").arg(pad));
+        return false;
+    }
+    p.StartWillekeur();
+    p.Tabel.GrowTables(1);
+    p.Catalogus.FillCatalogue();
+    QStringList meldingen;
+    blad.vraag = [&meldingen](const Bladmelding &m) {
+        meldingen << m.tekst;
+        return m.knoppen == Bladmelding::Knoppen::JaNee ? Antwoord::Nee : Antwoord::Ok;
+    };
+    Bestandsopdrachten opdrachten(p, blad);
+    const bool gelezen = opdrachten.LaadOntwerp(pad, OntwerpnaamVanTitel(BestandstitelVanPad(pad)));
+    blad.vraag = nullptr;
+    for (const QString &m : meldingen)
+        meld(m);
+    if (!gelezen) {
+        if (meldingen.isEmpty()) meld(QStringLiteral("Het ontwerp %1 kon niet worden gelezen.").arg(pad));
+        return false;
+    }
+    if (blad.Tafelweergave) {
+        meld(QStringLiteral("%1 is een tafelontwerp; van een tafel kan nog geen foto worden gemaakt.")
+                 .arg(pad));
+        return false;
+    }
+    return true;
+}
+
+bool IsFotopad(const QString &pad)
+{
+    return pad.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) ||
+           pad.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+std::optional<int> RunFotoCommand(Programma &programma, const QStringList &arguments)
+{
+    const qsizetype plaats = arguments.indexOf(QStringLiteral("--foto"));
+    if (plaats < 0) return std::nullopt;
+    if (plaats + 2 >= arguments.size()) {
+        meld(Gebruikstekst());
+        return 1;
+    }
+    if (plaats + 3 < arguments.size()) {
+        meld(QStringLiteral("Onbekende keuze \"%1\".\n\n%2").arg(arguments[plaats + 3], Gebruikstekst()));
+        return 1;
+    }
+    const QString ontwerp = arguments[plaats + 1];
+    const QString uit = arguments[plaats + 2];
+    if (!IsFotopad(uit)) {
+        meld(QStringLiteral("De foto %1 moet de extensie .bmp of .png hebben.").arg(uit));
+        return 1;
+    }
+    Ontwerpblad blad(programma);
+    if (!openOntwerp(programma, blad, ontwerp)) return 1;
+    QSize grootte;
+    const QString fout = ExporteerFoto(programma, uit, &grootte);
+    if (!fout.isEmpty()) {
+        meld(fout);
+        return 1;
+    }
+    std::printf("%s geschreven (%d x %d)\n", qPrintable(uit), grootte.width(), grootte.height());
+    return 0;
+}
