@@ -3,6 +3,7 @@
 #include "io/foto_export.h"
 #include "io/ontwerp_schrijver.h"
 #include "shell/foto_command.h"
+#include "shell/print_commands.h"
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -142,13 +143,13 @@ TEST_F(FotoCommandTest, FailuresSayWhyInDutchExitWithOneAndWriteNothing)
 
 TEST_F(FotoCommandTest, HelpListsThePictureCommandAndOtherArgumentsAreNotOurs)
 {
-    const Uitvoer help = run({"--help"});
-    EXPECT_EQ(help.code, 0);
-    EXPECT_TRUE(help.out.contains("hortelbrink --foto ONTWERP.meu UIT.bmp|UIT.png"))
-        << help.out.toStdString();
-    EXPECT_EQ(help.err, "");
+    // One usage text lists every command for scripts; it is shown by the print commands.
+    EXPECT_TRUE(Gebruikstekst().contains("hortelbrink --foto ONTWERP.meu UIT.bmp|UIT.png"))
+        << Gebruikstekst().toStdString();
+    EXPECT_TRUE(IsOpdrachtZonderVenster({"hortelbrink", "--foto", "a.meu", "b.bmp"}));
 
     Programma vers(std::make_unique<Instellingen>(dir.filePath("script.ini")));
+    EXPECT_EQ(RunFotoCommand(vers, {"hortelbrink", "--help"}), std::nullopt);
     EXPECT_EQ(RunFotoCommand(vers, {"hortelbrink", ontwerp}), std::nullopt);
     EXPECT_EQ(RunFotoCommand(vers, {"hortelbrink", "--gallery", "g.png"}), std::nullopt);
 }
