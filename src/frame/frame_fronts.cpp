@@ -80,10 +80,6 @@ void PakHorizontaal(QList<Element> &rijen, int i, int groep, const Framematen &m
 const Element *Draagvlak(const QList<Element> &rijen, const std::vector<int> &volgorde, const Element &l,
                          int groep, const Framematen &m)
 {
-    int inGroep = 0;
-    for (const Element &e : rijen)
-        if (IsVoorkantVan(e, groep)) ++inGroep;
-    if (inGroep < 2) return nullptr;
     for (const int i : volgorde) {
         const Element &o = rijen[i];
         if (o.isFree() || !IsVoorkant(o.Onderdeel) || Zelfde(o, l)) continue;
@@ -181,13 +177,17 @@ void ZetRegels(Programma &p, int groep)
     ElementTable &t = p.Tabel;
     const Framematen m = Framematen::Van(p.Stijl.Groep(groep));
     SorteerOpOnderkant(t);
+    // A group with a single front has nothing to stand on.
+    int inGroep = 0;
+    for (const Element &e : t.Slots())
+        if (IsVoorkantVan(e, groep)) ++inGroep;
     for (int i = 0; i < t.Slots().size(); ++i) {
         const Element l = t.Slots()[i];
         if (!IsVoorkantVan(l, groep) || l.BovenVrij) continue;
 
         // Look for P in the order by top, then sort by bottom again; the records move once.
         const std::vector<int> opTop = t.Volgorde(Sleutel::Top, Richting::Aflopend);
-        const Element *gevonden = Draagvlak(t.Slots(), opTop, l, groep, m);
+        const Element *gevonden = inGroep < 2 ? nullptr : Draagvlak(t.Slots(), opTop, l, groep, m);
         const std::optional<Element> draagvlak = gevonden ? std::optional<Element>(*gevonden) : std::nullopt;
         t.ZetVolgorde(t.Volgorde(Sleutel::TopPlusHoogte, Sleutel::Left, Richting::Aflopend, opTop));
         const int g = Regelhoogte(l, draagvlak ? &*draagvlak : nullptr, m, p, groep);
