@@ -166,6 +166,30 @@ bool Bestandsopdrachten::LaadOntwerp(const QString &pad, const QString &naam)
     return gelukt;
 }
 
+bool Bestandsopdrachten::HerstelOntwerp(const QByteArray &inhoud)
+{
+    wacht(true);
+    const std::optional<Ontwerpbestand> bestand = DecodeerVoorLezen(m_blad, inhoud, Leesmodus::Openen);
+    if (!bestand) {
+        wacht(false);
+        return false;
+    }
+    const QString naam = m_p.Ontwerpnaam, pad = m_p.Ontwerppad;
+    const bool gewijzigd = m_p.Gewijzigd;
+    if (ontwerpLegen)
+        ontwerpLegen();
+    else
+        m_p.NieuwOntwerp();
+    m_p.Ontwerpnaam = naam;
+    m_p.Ontwerppad = pad;
+    m_p.Gewijzigd = gewijzigd;
+    const bool gelukt = NeemOntwerpOver(m_blad, *bestand, Leesmodus::Openen);
+    wacht(false);
+    if (gelezen) gelezen();
+    if (titelBijwerken) titelBijwerken();
+    return gelukt;
+}
+
 bool Bestandsopdrachten::Open()
 {
     if (m_p.Gewijzigd && vraagEerstOpslaan && !vraagEerstOpslaan()) return false;

@@ -76,6 +76,11 @@ class Bestandsopdrachten
     // Shared by the open command, the recent designs, the start screen and the command line. True when read.
     bool LaadOntwerp(const QString &pad, const QString &naam);
 
+    // Puts the design back to the design file bytes inhoud (an undo step, a recovery file) the way
+    // opening does, but keeping the design's name, path and unsaved-changes flag. A refused file
+    // changes nothing but shows why. True when read.
+    bool HerstelOntwerp(const QByteArray &inhoud);
+
     static QString Opslaanfout()
     {
         return QStringLiteral("Er heeft zich de volgende fout voorgedaan tijdens het opslaan: ");
