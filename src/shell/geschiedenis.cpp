@@ -3,6 +3,7 @@
 #include "io/ontwerp_schrijver.h"
 #include "io/ontwerpbestand.h"
 #include "model/kind_ranges.h"
+#include "model/onderdelencatalogus.h"
 #include <QBuffer>
 #include <optional>
 
@@ -100,11 +101,21 @@ std::optional<Ontwerpbestand> decodeer(const QByteArray &inhoud)
     return std::nullopt;
 }
 
-int constructiedelen(const Ontwerpbestand &b)
+// The kind of an element as the reader finds it: the first catalogue row whose name begins its name.
+int soortVan(const Onderdelencatalogus &catalogus, const QString &naam)
+{
+    for (int k = 0; k < catalogus.Rijen().size(); ++k) {
+        const QString &rijnaam = catalogus.Rijen()[k].Naam;
+        if (!rijnaam.isEmpty() && naam.startsWith(rijnaam)) return k;
+    }
+    return -1;
+}
+
+int constructiedelen(const Onderdelencatalogus &catalogus, const Ontwerpbestand &b)
 {
     int n = 0;
     for (const Bestandselement &e : b.Elementen)
-        if (IsConstructie(e.Soort)) ++n;
+        if (const int k = soortVan(catalogus, e.Naam); k >= 0 && IsConstructie(k)) ++n;
     return n;
 }
 
@@ -115,13 +126,13 @@ bool zelfdeStijl(const Ontwerpbestand &a, const Ontwerpbestand &b)
 }
 } // namespace
 
-QString Stapnaam(const QByteArray &voor, const QByteArray &na)
+QString Stapnaam(const Onderdelencatalogus &catalogus, const QByteArray &voor, const QByteArray &na)
 {
     const std::optional<Ontwerpbestand> a = decodeer(voor);
     const std::optional<Ontwerpbestand> b = decodeer(na);
     if (!a || !b) return QStringLiteral("wijzigen");
     if (a->Tafel || b->Tafel) return QStringLiteral("tafel wijzigen");
-    const int constructieVoor = constructiedelen(*a), constructieNa = constructiedelen(*b);
+    const int constructieVoor = constructiedelen(catalogus, *a), constructieNa = constructiedelen(catalogus, *b);
     if (constructieVoor == 0 && constructieNa > 0) return QStringLiteral("in stijl zetten");
     if (constructieVoor > 0 && constructieNa == 0) return QStringLiteral("verder ontwerpen");
     if (constructieVoor > 0 && !zelfdeStijl(*a, *b)) return QStringLiteral("stijl toepassen");

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class Onderdelencatalogus;
+
 class Geschiedenis
 {
   public:
@@ -62,8 +64,9 @@ class Geschiedenis
 };
 
 // The Dutch name of the action that turned design file voor into na, from what differs between them
-// ("verplaatsen", "plaatsen", "verwijderen", "maten wijzigen", "in stijl zetten" ...).
-QString Stapnaam(const QByteArray &voor, const QByteArray &na);
+// ("verplaatsen", "plaatsen", "verwijderen", "maten wijzigen", "in stijl zetten" ...). The catalogue
+// tells which elements are construction parts.
+QString Stapnaam(const Onderdelencatalogus &catalogus, const QByteArray &voor, const QByteArray &na);
 
 class Ontwerpblad;
 // The open design as the bytes of its design file; "" when it cannot be written.

@@ -132,7 +132,11 @@ TEST_F(GeschiedenisBlad, StepNamesFromWhatChanged)
     const QByteArray eenDeur = nu();
     sleep(*deur, 300, 0);
     const QByteArray verschoven = nu();
-    Element &e = p.Tabel.Slots()[p.Tabel.FindSlot(QStringLiteral("deur3"), deur->index(), false)];
+    Element *gevonden = nullptr;
+    for (Element &kandidaat : p.Tabel.Slots())
+        if (!kandidaat.isFree() && kandidaat.Onderdeel == 13) gevonden = &kandidaat;
+    ASSERT_NE(gevonden, nullptr);
+    Element &e = *gevonden;
     e.Breedte = qint16(e.Breedte + 300);
     const QByteArray breder = nu();
     e.Beslag = qint16(e.Beslag + 1);
@@ -153,7 +157,7 @@ TEST_F(GeschiedenisBlad, StepNamesFromWhatChanged)
         {QByteArray("geen ontwerp"), eenDeur, "wijzigen"},
     };
     for (const auto &g : gevallen)
-        EXPECT_EQ(Stapnaam(g.voor, g.na), QLatin1String(g.naam)) << g.naam;
+        EXPECT_EQ(Stapnaam(p.Catalogus, g.voor, g.na), QLatin1String(g.naam)) << g.naam;
 }
 
 } // namespace

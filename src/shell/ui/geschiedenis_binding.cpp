@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <QWidget>
 
 Geschiedenisbinding::Geschiedenisbinding(Programma &programma, MDIForm1 &hoofd, Form1 &ontwerp,
                                          Bestandsopdrachten &opdrachten)
@@ -62,7 +63,7 @@ void Geschiedenisbinding::plan()
 
 bool Geschiedenisbinding::SleepBezig() const
 {
-    const Ontwerpblad &blad = const_cast<Form1 &>(m_ontwerp).Blad();
+    const Ontwerpblad &blad = m_ontwerp.Blad();
     return blad.Verplaatsen || blad.Vergroten || QGuiApplication::mouseButtons() != Qt::NoButton;
 }
 
@@ -76,7 +77,7 @@ void Geschiedenisbinding::Vastleggen()
     } else {
         const QByteArray voor = m_geschiedenis.Huidig();
         if (nu != voor) {
-            m_geschiedenis.Vastleggen(nu, Stapnaam(voor, nu));
+            m_geschiedenis.Vastleggen(nu, Stapnaam(m_p.Catalogus, voor, nu));
             m_p.Gewijzigd = true;
             m_hoofd.ZetTitel();
         } else if (!m_p.Gewijzigd && m_geschiedenis.Gewijzigd()) {
@@ -111,23 +112,31 @@ void Geschiedenisbinding::OngedaanMaken()
 {
     // An action still waiting to be recorded goes first, so undo takes back the latest one.
     Vastleggen();
-    if (m_geschiedenis.KanOngedaanMaken()) herstel(m_geschiedenis.OngedaanMaken());
+    // A state the reader refuses leaves the design as it is, and the history where it was.
+    if (m_geschiedenis.KanOngedaanMaken() && !herstel(m_geschiedenis.OngedaanMaken())) m_geschiedenis.Opnieuw();
+    zetAfbeelding();
 }
 
 void Geschiedenisbinding::Opnieuw()
 {
     Vastleggen();
-    if (m_geschiedenis.KanOpnieuw()) herstel(m_geschiedenis.Opnieuw());
+    if (m_geschiedenis.KanOpnieuw() && !herstel(m_geschiedenis.Opnieuw())) m_geschiedenis.OngedaanMaken();
+    zetAfbeelding();
 }
 
-void Geschiedenisbinding::herstel(const QByteArray &toestand)
+bool Geschiedenisbinding::herstel(const QByteArray &toestand)
 {
     m_herstellen = true;
-    m_opdrachten.HerstelOntwerp(toestand);
+    const bool gelezen = m_opdrachten.HerstelOntwerp(toestand);
     m_herstellen = false;
+    if (!gelezen) {
+        zetAfbeelding();
+        return false;
+    }
     const QByteArray terug = Momentopname(m_ontwerp.Blad());
     if (!terug.isEmpty()) m_geschiedenis.Herschrijf(terug);
     m_p.Gewijzigd = m_geschiedenis.Gewijzigd();
     m_hoofd.ZetTitel();
     zetAfbeelding();
+    return true;
 }

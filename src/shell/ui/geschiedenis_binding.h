@@ -34,7 +34,7 @@ class Geschiedenisbinding : public QObject
   private:
     void plan();
     void zetAfbeelding();
-    void herstel(const QByteArray &toestand);
+    bool herstel(const QByteArray &toestand);
 
     Programma &m_p;
     MDIForm1 &m_hoofd;

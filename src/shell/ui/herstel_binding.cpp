@@ -5,6 +5,7 @@
 #include "shell/ui/geschiedenis_binding.h"
 #include "state/programma.h"
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 
 QString Herstelbinding::Map(Programma &programma)
@@ -18,6 +19,12 @@ Herstelbinding::Herstelbinding(Programma &programma, Form1 &ontwerp, Geschiedeni
     : QObject(parent), m_p(programma), m_ontwerp(ontwerp), m_geschiedenis(geschiedenis), m_bestand(Map(programma))
 {
     setObjectName(QStringLiteral("Herstelbinding"));
+    // One program at a time owns the recovery file; the lock of one that was killed is stale and
+    // taken over.
+    QDir().mkpath(Map(programma));
+    auto slot = std::make_unique<QLockFile>(QDir(Map(programma)).filePath(QStringLiteral("herstel.lock")));
+    if (!slot->tryLock(0)) return;
+    m_slot = std::move(slot);
     m_timer = new QTimer(this);
     m_timer->setInterval(Herstelinterval(programma.instellingen().Lees(QStringLiteral("Herstelinterval"))) * 1000);
     connect(m_timer, &QTimer::timeout, this, &Herstelbinding::Bewaar);
@@ -39,6 +46,7 @@ Herstelbinding::Herstelbinding(Programma &programma, Form1 &ontwerp, Geschiedeni
 
 void Herstelbinding::Bewaar()
 {
+    if (!Eigenaar()) return;
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget() || m_geschiedenis.SleepBezig())
         return;
     if (!m_p.Gewijzigd) {

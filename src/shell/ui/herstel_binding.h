@@ -4,7 +4,9 @@
 // never while a modal window is open or a drag is in progress. A clean exit removes the file.
 #include "shell/herstelbestand.h"
 #include <QByteArray>
+#include <QLockFile>
 #include <QObject>
+#include <memory>
 
 class Form1;
 class Geschiedenisbinding;
@@ -18,6 +20,9 @@ class Herstelbinding : public QObject
     Herstelbinding(Programma &programma, Form1 &ontwerp, Geschiedenisbinding &geschiedenis, QObject *parent);
 
     Herstelbestand &bestand() { return m_bestand; }
+    // False when another running Hortelbrink keeps the recovery file: this one then neither writes,
+    // removes nor offers it.
+    bool Eigenaar() const { return m_slot != nullptr; }
     // One autosave turn: writes, removes or waits, as the design's state asks.
     void Bewaar();
     // The folder of the recovery file: setting "Herstelmap", else the user's data folder.
@@ -30,6 +35,7 @@ class Herstelbinding : public QObject
     Form1 &m_ontwerp;
     Geschiedenisbinding &m_geschiedenis;
     Herstelbestand m_bestand;
+    std::unique_ptr<QLockFile> m_slot;
     QTimer *m_timer = nullptr;
     QByteArray m_geschreven;
     bool m_noodstop = false;

@@ -62,7 +62,7 @@ bool BiedHerstelAan(Programma &programma, MDIForm1 &hoofd, Bestandsopdrachten &o
                     Herstelbinding &herstel, Geschiedenisbinding &geschiedenis)
 {
     Herstelbestand &bestand = herstel.bestand();
-    if (!bestand.Bestaat()) return false;
+    if (!herstel.Eigenaar() || !bestand.Bestaat()) return false;
     const std::optional<Herstelgegevens> gegevens = bestand.Lees();
     if (!gegevens) {
         MessageBox::show(&hoofd, programma.Titel(),
@@ -175,6 +175,8 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
     const QStringList proefstappen = LeesProefstappen();
     BeantwoordHerstelvraag(proefstappen);
 
+    // The recovery question is not asked over the splash window.
+    if (herstel->Eigenaar() && herstel->bestand().Bestaat()) splash.reset();
     venster->hide();
     if (BiedHerstelAan(programma, *hoofd, bestanden->opdrachten(), *herstel, *geschiedenis)) {
         ontwerp->KiesPalet(0);
