@@ -166,7 +166,7 @@ bool Bestandsopdrachten::LaadOntwerp(const QString &pad, const QString &naam)
     return gelukt;
 }
 
-bool Bestandsopdrachten::HerstelOntwerp(const QByteArray &inhoud)
+bool Bestandsopdrachten::HerstelOntwerp(const QByteArray &inhoud, bool onderhanden)
 {
     wacht(true);
     const std::optional<Ontwerpbestand> bestand = DecodeerVoorLezen(m_blad, inhoud, Leesmodus::Openen);
@@ -184,6 +184,12 @@ bool Bestandsopdrachten::HerstelOntwerp(const QByteArray &inhoud)
     m_p.Ontwerppad = pad;
     m_p.Gewijzigd = gewijzigd;
     const bool gelukt = NeemOntwerpOver(m_blad, *bestand, Leesmodus::Openen);
+    if (gelukt && onderhanden && !bestand->Tafel) {
+        m_blad.VerderOntwerpenZichtbaar = false;
+        m_p.Modus = Ontwerpmodus::Maken;
+        m_blad.Paneel().MatenBewerkbaar = true;
+        m_blad.Meld();
+    }
     wacht(false);
     if (gelezen) gelezen();
     if (titelBijwerken) titelBijwerken();
@@ -230,6 +236,7 @@ bool Bestandsopdrachten::schrijf(const QString &pad)
     }
     m_p.Gewijzigd = false;
     wacht(false);
+    if (opgeslagen) opgeslagen();
     return true;
 }
 

@@ -4,10 +4,15 @@
 #include "io/ontwerpbestand.h"
 #include "model/kind_ranges.h"
 #include "model/onderdelencatalogus.h"
+#include "sheet/ontwerpblad.h"
+#include "state/programma.h"
 #include <QBuffer>
+#include <QDataStream>
+#include <QHash>
 #include <optional>
 
-Geschiedenis::Geschiedenis(int minStappen, qsizetype maxBytes) : m_minStappen(qMax(1, minStappen)), m_maxBytes(maxBytes)
+Geschiedenis::Geschiedenis(int minStappen, qsizetype maxBytes)
+    : m_minStappen(qMax(1, minStappen)), m_maxBytes(maxBytes)
 {
 }
 
@@ -132,7 +137,8 @@ QString Stapnaam(const Onderdelencatalogus &catalogus, const QByteArray &voor, c
     const std::optional<Ontwerpbestand> b = decodeer(na);
     if (!a || !b) return QStringLiteral("wijzigen");
     if (a->Tafel || b->Tafel) return QStringLiteral("tafel wijzigen");
-    const int constructieVoor = constructiedelen(catalogus, *a), constructieNa = constructiedelen(catalogus, *b);
+    const int constructieVoor = constructiedelen(catalogus, *a),
+              constructieNa = constructiedelen(catalogus, *b);
     if (constructieVoor == 0 && constructieNa > 0) return QStringLiteral("in stijl zetten");
     if (constructieVoor > 0 && constructieNa == 0) return QStringLiteral("verder ontwerpen");
     if (constructieVoor > 0 && !zelfdeStijl(*a, *b)) return QStringLiteral("stijl toepassen");
@@ -170,4 +176,87 @@ QByteArray Momentopname(Ontwerpblad &blad)
         return {};
     }
     return buffer.data();
+}
+
+namespace
+{
+// Layout of a state: one mark byte, the length of the side fields, the side fields, the file bytes.
+constexpr char kMaken = 'M', kWijzigen = 'W';
+constexpr qsizetype kKop = 1 + 4;
+
+qsizetype bijzakenLengte(const QByteArray &staat)
+{
+    if (staat.size() < kKop) return -1;
+    const auto *p = reinterpret_cast<const uchar *>(staat.constData() + 1);
+    const qsizetype n =
+        qsizetype(p[0]) << 24 | qsizetype(p[1]) << 16 | qsizetype(p[2]) << 8 | qsizetype(p[3]);
+    return n <= staat.size() - kKop ? n : -1;
+}
+} // namespace
+
+QByteArray Stapstaat(Ontwerpblad &blad)
+{
+    const QByteArray bestand = Momentopname(blad);
+    if (bestand.isEmpty()) return {};
+    QByteArray bijzaken;
+    QDataStream uit(&bijzaken, QIODevice::WriteOnly);
+    for (const Element &e : blad.programma().Tabel.Slots())
+        if (!e.isFree()) uit << e.Naam << e.Index << e.Nummer << e.ZijVrij << e.BovenVrij;
+    const quint32 n = quint32(bijzaken.size());
+    QByteArray staat;
+    staat.reserve(kKop + bijzaken.size() + bestand.size());
+    staat += blad.programma().Modus == Ontwerpmodus::Wijzigen ? kWijzigen : kMaken;
+    staat += char(n >> 24);
+    staat += char(n >> 16);
+    staat += char(n >> 8);
+    staat += char(n);
+    return staat + bijzaken + bestand;
+}
+
+QByteArray Ontwerpdeel(const QByteArray &staat)
+{
+    const qsizetype n = bijzakenLengte(staat);
+    return n < 0 ? QByteArray() : staat.mid(kKop + n);
+}
+
+bool Onderhanden(const QByteArray &staat)
+{
+    return staat.startsWith(kMaken);
+}
+
+void HerstelBijzaken(Ontwerpblad &blad, const QByteArray &staat)
+{
+    const qsizetype n = bijzakenLengte(staat);
+    if (n <= 0) return;
+    struct Bijzaak {
+        qint16 Nummer, ZijVrij, BovenVrij;
+    };
+    QHash<QPair<QString, qint16>, Bijzaak> bijzaken;
+    QDataStream in(staat.mid(kKop, n));
+    while (!in.atEnd() && in.status() == QDataStream::Ok) {
+        QString naam;
+        qint16 index = 0;
+        Bijzaak b{};
+        in >> naam >> index >> b.Nummer >> b.ZijVrij >> b.BovenVrij;
+        if (in.status() == QDataStream::Ok) bijzaken.insert({naam, index}, b);
+    }
+    ElementTable &tabel = blad.programma().Tabel;
+    const auto zetNummer = [&tabel](int nummer, bool bezet) {
+        try {
+            if (nummer > 0) tabel.SetNummers(nummer, bezet);
+        } catch (const Fout &) {
+            // A number beyond the pool is simply not kept in it.
+        }
+    };
+    // The reader drew numbers in file order; the recorded ones take their place.
+    for (const Element &e : tabel.Slots())
+        if (!e.isFree() && bijzaken.contains({e.Naam, e.Index})) zetNummer(e.Nummer, false);
+    for (Element &e : tabel.Slots()) {
+        const auto it = bijzaken.constFind({e.Naam, e.Index});
+        if (e.isFree() || it == bijzaken.constEnd()) continue;
+        e.Nummer = it->Nummer;
+        e.ZijVrij = it->ZijVrij;
+        e.BovenVrij = it->BovenVrij;
+        zetNummer(e.Nummer, true);
+    }
 }

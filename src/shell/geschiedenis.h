@@ -71,3 +71,15 @@ QString Stapnaam(const Onderdelencatalogus &catalogus, const QByteArray &voor, c
 class Ontwerpblad;
 // The open design as the bytes of its design file; "" when it cannot be written.
 QByteArray Momentopname(Ontwerpblad &blad);
+
+// A state as the history keeps it: the design file bytes and what the file does not hold but undo
+// must bring back: whether the cabinet is still being made, and each element's sequence number and
+// clearances (the numbered drawing and the frame depend on them).
+QByteArray Stapstaat(Ontwerpblad &blad);
+// The design file bytes of a state.
+QByteArray Ontwerpdeel(const QByteArray &staat);
+// The state was taken while the cabinet was still being made (not yet styled).
+bool Onderhanden(const QByteArray &staat);
+// After the design file bytes of staat were read: gives the elements their sequence numbers and
+// clearances back.
+void HerstelBijzaken(Ontwerpblad &blad, const QByteArray &staat);

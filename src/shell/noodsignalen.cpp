@@ -36,7 +36,8 @@ Noodsignalen::Noodsignalen(QObject *parent) : QObject(parent)
         unsigned char byte = 0;
         if (::read(m_lezen, &byte, 1) == 1) emit ontvangen(byte);
     });
-    struct sigaction actie {};
+    struct sigaction actie {
+    };
     actie.sa_handler = bijSignaal;
     sigemptyset(&actie.sa_mask);
     actie.sa_flags = SA_RESTART;

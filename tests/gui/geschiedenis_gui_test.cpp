@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -27,13 +28,42 @@ struct Toestand {
     Ontwerpmodus modus = Ontwerpmodus::Maken;
 };
 
+// The names of the fields in which two records differ.
+std::string Verschil(const Element &a, const Element &b)
+{
+    std::string uit;
+    auto veld = [&uit](const char *naam, bool gelijk) {
+        if (!gelijk) uit += std::string(" ") + naam;
+    };
+    veld("Index", a.Index == b.Index);
+    veld("Nummer", a.Nummer == b.Nummer);
+    veld("Naam", a.Naam == b.Naam);
+    veld("Ouder", a.Ouder == b.Ouder && a.OuderIndex == b.OuderIndex);
+    veld("Soort", a.Soort == b.Soort);
+    veld("maten", a.Hoogte == b.Hoogte && a.Breedte == b.Breedte && a.Diepte == b.Diepte);
+    veld("plaats", a.Left == b.Left && a.Top == b.Top);
+    veld("vrij", a.ZijVrij == b.ZijVrij && a.BovenVrij == b.BovenVrij);
+    veld("Beslag", a.Beslag == b.Beslag && a.Scharnieren == b.Scharnieren);
+    veld("Groep", a.Groep == b.Groep);
+    veld("grenzen", a.MaxBreedte == b.MaxBreedte && a.MaxHoogte == b.MaxHoogte &&
+                        a.MinBreedte == b.MinBreedte && a.MinHoogte == b.MinHoogte &&
+                        a.MinDiepte == b.MinDiepte);
+    veld("marges", a.MargeLinks == b.MargeLinks && a.MargeRechts == b.MargeRechts &&
+                       a.MargeBoven == b.MargeBoven && a.MargeOnder == b.MargeOnder);
+    veld("Apparaatnummer", a.Apparaatnummer == b.Apparaatnummer);
+    veld("correcties", a.BreedteCorrectie == b.BreedteCorrectie && a.HoogteCorrectie == b.HoogteCorrectie &&
+                           a.DiepteCorrectie == b.DiepteCorrectie);
+    veld("Besturing", a.Besturing == b.Besturing);
+    return uit;
+}
+
 void VerwachtGelijk(const Toestand &a, const Toestand &b, const std::string &wanneer)
 {
     ASSERT_EQ(a.elementen.size(), b.elementen.size()) << wanneer;
     for (qsizetype i = 0; i < a.elementen.size(); ++i)
         EXPECT_TRUE(a.elementen[i] == b.elementen[i])
             << wanneer << ": element " << a.elementen[i].Naam.toStdString() << " " << a.elementen[i].Index
-            << " / " << b.elementen[i].Naam.toStdString() << " " << b.elementen[i].Index;
+            << " differs in" << Verschil(a.elementen[i], b.elementen[i]);
     EXPECT_EQ(a.besturingen, b.besturingen) << wanneer;
     EXPECT_TRUE(a.groepen == b.groepen) << wanneer;
     EXPECT_EQ(a.houtsoort, b.houtsoort) << wanneer;
@@ -111,14 +141,16 @@ class GeschiedenisTest : public HoofdvensterTest
     ElementControl *eerste(const QString &begin)
     {
         for (const Element &e : programma->Tabel.Slots())
-            if (!e.isFree() && e.Naam.startsWith(begin)) return blad().besturingen().Getbesturing(e.Naam, e.Index, 0);
+            if (!e.isFree() && e.Naam.startsWith(begin))
+                return blad().besturingen().Getbesturing(e.Naam, e.Index, 0);
         return nullptr;
     }
     void sleep(ElementControl &c, double dx, double dy, int stappen = 1)
     {
         blad().slepen().ElementMouseDown(c, Qt::LeftButton, false, 50, 50);
         for (int i = 1; i <= stappen; ++i) {
-            blad().slepen().ElementMouseMove(c, Qt::LeftButton, false, 50 + dx * i / stappen, 50 + dy * i / stappen);
+            blad().slepen().ElementMouseMove(c, Qt::LeftButton, false, 50 + dx * i / stappen,
+                                             50 + dy * i / stappen);
             klaar();
         }
         blad().slepen().ElementMouseUp(c, Qt::LeftButton, false, 50 + dx, 50 + dy);
@@ -145,9 +177,11 @@ class GeschiedenisTest : public HoofdvensterTest
             QWidget *dialoog = QApplication::activeModalWidget();
             if (!dialoog) return;
             auto *l = dialoog->findChild<QListWidget *>(QLatin1String(lijst));
-            const auto items = l ? l->findItems(QLatin1String(keuze), Qt::MatchExactly) : QList<QListWidgetItem *>();
+            const auto items =
+                l ? l->findItems(QLatin1String(keuze), Qt::MatchExactly) : QList<QListWidgetItem *>();
             if (!items.isEmpty()) l->setCurrentItem(items.first());
-            QTest::mouseClick(dialoog->findChild<QPushButton *>(QStringLiteral("cmdToepassen")), Qt::LeftButton);
+            QTest::mouseClick(dialoog->findChild<QPushButton *>(QStringLiteral("cmdToepassen")),
+                              Qt::LeftButton);
         });
         klik(form->Frame6()->findChild<QPushButton *>(QStringLiteral("cmdWijzigen_%1").arg(index)));
     }
@@ -155,15 +189,9 @@ class GeschiedenisTest : public HoofdvensterTest
     QAction *opnieuw() { return venster->actie(QStringLiteral("mnuOpnieuw")); }
 };
 
-struct Actie {
-    const char *naam; // the step's name in the menu
-    std::function<void(GeschiedenisTest &)> doe;
-};
-
 class AlleActies : public GeschiedenisTest
 {
   public:
-    void Doe(const Actie &a) { a.doe(*this); }
     using GeschiedenisTest::eerste;
     using GeschiedenisTest::klik;
     using GeschiedenisTest::plaats;
@@ -173,6 +201,11 @@ class AlleActies : public GeschiedenisTest
     using GeschiedenisTest::wijzig;
     MDIForm1 &hoofd() { return *venster; }
     BottomPanel &onder() { return *panel; }
+};
+
+struct Actie {
+    const char *naam; // the step's name in the menu
+    std::function<void(AlleActies &)> doe;
 };
 
 TEST_F(AlleActies, EachActionIsUndoneAndRedoneWhole)
@@ -193,7 +226,8 @@ TEST_F(AlleActies, EachActionIsUndoneAndRedoneWhole)
              t.klik(t.onder().cmdOpenen());
              t.klik(t.onder().cmdToevoegen().at(0));
          }},
-        {"groep toevoegen", [](AlleActies &t) { t.hoofd().actie(QStringLiteral("mnuNieuweGroep"))->trigger(); }},
+        {"groep toevoegen",
+         [](AlleActies &t) { t.hoofd().actie(QStringLiteral("mnuNieuweGroep"))->trigger(); }},
         {"verwijderen",
          [](AlleActies &t) {
              t.selecteer(*t.eerste(QStringLiteral("lade")));
@@ -206,7 +240,7 @@ TEST_F(AlleActies, EachActionIsUndoneAndRedoneWhole)
     for (const Actie &actie : acties) {
         SCOPED_TRACE(actie.naam);
         const Toestand voor = lees();
-        Doe(actie);
+        actie.doe(*this);
         klaar();
         const Toestand na = lees();
         ASSERT_FALSE(voor.elementen == na.elementen && voor.groepen == na.groepen && voor.modus == na.modus)
@@ -247,7 +281,7 @@ TEST_F(GeschiedenisTest, MenuItemsAtTheTopOfBewerkenWithTheirKeys)
     EXPECT_TRUE(bewerken->actions().at(2)->isSeparator());
     EXPECT_EQ(ongedaan()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
     EXPECT_EQ(opnieuw()->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
-                                                            QKeySequence(QStringLiteral("Ctrl+Y"))}));
+                                                           QKeySequence(QStringLiteral("Ctrl+Y"))}));
     // Nothing to undo on a fresh sheet; the keys work from the main window.
     EXPECT_FALSE(ongedaan()->isEnabled());
     ASSERT_TRUE(plaats(13, 3000, 1500));
@@ -267,7 +301,7 @@ TEST_F(GeschiedenisTest, ALongDragIsOneStep)
     klaar();
     const Toestand voor = lees();
     // Forty mouse moves with the event loop turning after each, as a real drag has.
-    sleep(*lade, 1200, 300, 40);
+    sleep(*lade, 300, 900, 40);
     klaar();
     EXPECT_EQ(ongedaan()->text(), QStringLiteral("Ongedaan maken: verplaatsen"));
     ongedaan()->trigger();

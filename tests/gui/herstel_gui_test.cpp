@@ -94,7 +94,8 @@ TEST_F(HerstelTest, WrittenOnlyWithUnsavedChangesAndNeverIntoTheUsersFile)
     ASSERT_TRUE(g);
     EXPECT_EQ(g->Ontwerpnaam, QStringLiteral("kast"));
     EXPECT_EQ(g->Ontwerppad, kast);
-    EXPECT_GT(DecodeerOntwerp(g->Ontwerp).Bestand.Elementen.size(), DecodeerOntwerp(origineel).Bestand.Elementen.size());
+    EXPECT_GT(DecodeerOntwerp(g->Ontwerp).Bestand.Elementen.size(),
+              DecodeerOntwerp(origineel).Bestand.Elementen.size());
     EXPECT_EQ(LeesAlles(kast), origineel);
     EXPECT_TRUE(programma->Gewijzigd) << "autosave is no save";
     EXPECT_EQ(venster->windowTitle(), titel);
@@ -169,8 +170,9 @@ TEST_F(HerstelTest, TheNextStartOffersTheDesignAndRestoresIt)
 TEST_F(HerstelTest, VerwijderenAndADamagedFileEachLeaveACleanStart)
 {
     Herstelbestand bestand(map());
-    ASSERT_TRUE(bestand.Schrijf({QString(), QString(), QDateTime::currentDateTime(),
-                                 LeesAlles(QStringLiteral(HORTELBRINK_TEST_DATA "/ontwerpen/kast_v32_klein.meu"))}));
+    ASSERT_TRUE(
+        bestand.Schrijf({QString(), QString(), QDateTime::currentDateTime(),
+                         LeesAlles(QStringLiteral(HORTELBRINK_TEST_DATA "/ontwerpen/kast_v32_klein.meu"))}));
     MessageBox::setNextAnswer(QMessageBox::No); // "Verwijderen"
     start();
     EXPECT_EQ(MessageBox::shownTexts().size(), 1u);

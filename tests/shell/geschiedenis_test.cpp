@@ -105,7 +105,8 @@ TEST_F(GeschiedenisBlad, TwoHundredStepsOfARealDesignStayWithinTheBudget)
     // Twenty components, then two hundred moves, each a step of the real file format.
     std::vector<ElementControl *> delen;
     for (int i = 0; i < 20; ++i) {
-        ElementControl *c = plaats(i % 2 ? 13 : 0, qint16(1000 + (i % 5) * 1500), qint16(1000 + (i / 5) * 1600));
+        ElementControl *c =
+            plaats(i % 2 ? 13 : 0, qint16(1000 + (i % 5) * 1500), qint16(1000 + (i / 5) * 1600));
         ASSERT_NE(c, nullptr) << i;
         delen.push_back(c);
     }
@@ -141,7 +142,8 @@ TEST_F(GeschiedenisBlad, StepNamesFromWhatChanged)
     const QByteArray breder = nu();
     e.Beslag = qint16(e.Beslag + 1);
     const QByteArray anderBeslag = nu();
-    p.Stijl.Houtsoort = p.Stijl.Houtsoort == QLatin1String("eiken") ? QStringLiteral("grenen") : QStringLiteral("eiken");
+    p.Stijl.Houtsoort =
+        p.Stijl.Houtsoort == QLatin1String("eiken") ? QStringLiteral("grenen") : QStringLiteral("eiken");
     const QByteArray andereHoutsoort = nu();
 
     const struct {

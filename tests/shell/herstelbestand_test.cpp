@@ -74,7 +74,7 @@ TEST(Herstelbestand, TheQuestionNamesTheDesignAndItsTime)
 
 TEST(Herstelbestand, IntervalSetting)
 {
-    const std::pair<const char *, int> gevallen[] = {{"", 60},  {"60", 60}, {"5", 5},   {" 1 ", 1},
+    const std::pair<const char *, int> gevallen[] = {{"", 60},  {"60", 60}, {"5", 5},     {" 1 ", 1},
                                                      {"0", 60}, {"-3", 60}, {"tien", 60}, {"2.5", 60}};
     for (const auto &[tekst, seconden] : gevallen)
         EXPECT_EQ(Herstelinterval(QString::fromLatin1(tekst)), seconden) << tekst;

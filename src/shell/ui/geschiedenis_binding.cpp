@@ -26,8 +26,22 @@ Geschiedenisbinding::Geschiedenisbinding(Programma &programma, MDIForm1 &hoofd, 
         m_geschiedenis = Geschiedenis();
         plan();
     });
+    opdrachten.opgeslagen = [this] {
+        // An action not yet recorded belongs before the save, the saved state is the one after it.
+        m_p.Gewijzigd = true;
+        Vastleggen();
+        m_geschiedenis.MarkeerOpgeslagen();
+        m_p.Gewijzigd = false;
+    };
     qApp->installEventFilter(this);
     zetAfbeelding();
+    // The design as the program starts is the base of the first step.
+    plan();
+}
+
+QByteArray Geschiedenisbinding::toestand()
+{
+    return Stapstaat(m_ontwerp.Blad());
 }
 
 bool Geschiedenisbinding::eventFilter(QObject *object, QEvent *event)
@@ -36,7 +50,8 @@ bool Geschiedenisbinding::eventFilter(QObject *object, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::KeyPress:
         // The start screen only prepares a design; the first touch elsewhere begins editing it.
-        if (auto *w = qobject_cast<QWidget *>(object); w && w->window()->objectName() != QLatin1String("Form3"))
+        if (auto *w = qobject_cast<QWidget *>(object);
+            w && w->window()->objectName() != QLatin1String("Form3"))
             m_beginVrij = false;
         break;
     case QEvent::MouseButtonRelease:
@@ -70,14 +85,15 @@ bool Geschiedenisbinding::SleepBezig() const
 void Geschiedenisbinding::Vastleggen()
 {
     if (m_herstellen || SleepBezig()) return;
-    const QByteArray nu = Momentopname(m_ontwerp.Blad());
+    const QByteArray nu = toestand();
     if (nu.isEmpty()) return;
     if (!m_geschiedenis.Begonnen() || (m_beginVrij && !m_geschiedenis.KanOngedaanMaken() && !m_p.Gewijzigd)) {
-        if (!m_geschiedenis.Begonnen() || nu != m_geschiedenis.Huidig()) m_geschiedenis.Begin(nu, !m_p.Gewijzigd);
+        if (!m_geschiedenis.Begonnen() || nu != m_geschiedenis.Huidig())
+            m_geschiedenis.Begin(nu, !m_p.Gewijzigd);
     } else {
         const QByteArray voor = m_geschiedenis.Huidig();
         if (nu != voor) {
-            m_geschiedenis.Vastleggen(nu, Stapnaam(m_p.Catalogus, voor, nu));
+            m_geschiedenis.Vastleggen(nu, Stapnaam(m_p.Catalogus, Ontwerpdeel(voor), Ontwerpdeel(nu)));
             m_p.Gewijzigd = true;
             m_hoofd.ZetTitel();
         } else if (!m_p.Gewijzigd && m_geschiedenis.Gewijzigd()) {
@@ -92,7 +108,7 @@ void Geschiedenisbinding::BeginNa(bool opgeslagen)
 {
     m_beginVrij = false;
     m_geschiedenis = Geschiedenis();
-    const QByteArray nu = Momentopname(m_ontwerp.Blad());
+    const QByteArray nu = toestand();
     if (!nu.isEmpty()) m_geschiedenis.Begin(nu, opgeslagen);
     zetAfbeelding();
 }
@@ -105,7 +121,8 @@ void Geschiedenisbinding::zetAfbeelding()
     m_ongedaan->setText(terug.isEmpty() ? QStringLiteral("Ongedaan maken")
                                         : QStringLiteral("Ongedaan maken: %1").arg(terug));
     m_opnieuw->setEnabled(m_geschiedenis.KanOpnieuw());
-    m_opnieuw->setText(verder.isEmpty() ? QStringLiteral("Opnieuw") : QStringLiteral("Opnieuw: %1").arg(verder));
+    m_opnieuw->setText(verder.isEmpty() ? QStringLiteral("Opnieuw")
+                                        : QStringLiteral("Opnieuw: %1").arg(verder));
 }
 
 void Geschiedenisbinding::OngedaanMaken()
@@ -113,7 +130,8 @@ void Geschiedenisbinding::OngedaanMaken()
     // An action still waiting to be recorded goes first, so undo takes back the latest one.
     Vastleggen();
     // A state the reader refuses leaves the design as it is, and the history where it was.
-    if (m_geschiedenis.KanOngedaanMaken() && !herstel(m_geschiedenis.OngedaanMaken())) m_geschiedenis.Opnieuw();
+    if (m_geschiedenis.KanOngedaanMaken() && !herstel(m_geschiedenis.OngedaanMaken()))
+        m_geschiedenis.Opnieuw();
     zetAfbeelding();
 }
 
@@ -124,16 +142,17 @@ void Geschiedenisbinding::Opnieuw()
     zetAfbeelding();
 }
 
-bool Geschiedenisbinding::herstel(const QByteArray &toestand)
+bool Geschiedenisbinding::herstel(const QByteArray &stap)
 {
     m_herstellen = true;
-    const bool gelezen = m_opdrachten.HerstelOntwerp(toestand);
+    const bool gelezen = m_opdrachten.HerstelOntwerp(Ontwerpdeel(stap), Onderhanden(stap));
     m_herstellen = false;
     if (!gelezen) {
         zetAfbeelding();
         return false;
     }
-    const QByteArray terug = Momentopname(m_ontwerp.Blad());
+    HerstelBijzaken(m_ontwerp.Blad(), stap);
+    const QByteArray terug = toestand();
     if (!terug.isEmpty()) m_geschiedenis.Herschrijf(terug);
     m_p.Gewijzigd = m_geschiedenis.Gewijzigd();
     m_hoofd.ZetTitel();

@@ -16,7 +16,8 @@ class Geschiedenisbinding : public QObject
 {
     Q_OBJECT
   public:
-    Geschiedenisbinding(Programma &programma, MDIForm1 &hoofd, Form1 &ontwerp, Bestandsopdrachten &opdrachten);
+    Geschiedenisbinding(Programma &programma, MDIForm1 &hoofd, Form1 &ontwerp,
+                        Bestandsopdrachten &opdrachten);
 
     const Geschiedenis &geschiedenis() const { return m_geschiedenis; }
     void OngedaanMaken();
@@ -34,7 +35,10 @@ class Geschiedenisbinding : public QObject
   private:
     void plan();
     void zetAfbeelding();
-    bool herstel(const QByteArray &toestand);
+    bool herstel(const QByteArray &stap);
+    // The design's state as the history keeps it: a mark for a cabinet still being made (the file
+    // does not hold it) and the design file bytes.
+    QByteArray toestand();
 
     Programma &m_p;
     MDIForm1 &m_hoofd;

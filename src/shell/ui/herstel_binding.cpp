@@ -16,7 +16,8 @@ QString Herstelbinding::Map(Programma &programma)
 
 Herstelbinding::Herstelbinding(Programma &programma, Form1 &ontwerp, Geschiedenisbinding &geschiedenis,
                                QObject *parent)
-    : QObject(parent), m_p(programma), m_ontwerp(ontwerp), m_geschiedenis(geschiedenis), m_bestand(Map(programma))
+    : QObject(parent), m_p(programma), m_ontwerp(ontwerp), m_geschiedenis(geschiedenis),
+      m_bestand(Map(programma))
 {
     setObjectName(QStringLiteral("Herstelbinding"));
     // One program at a time owns the recovery file; the lock of one that was killed is stale and
@@ -26,7 +27,8 @@ Herstelbinding::Herstelbinding(Programma &programma, Form1 &ontwerp, Geschiedeni
     if (!slot->tryLock(0)) return;
     m_slot = std::move(slot);
     m_timer = new QTimer(this);
-    m_timer->setInterval(Herstelinterval(programma.instellingen().Lees(QStringLiteral("Herstelinterval"))) * 1000);
+    m_timer->setInterval(Herstelinterval(programma.instellingen().Lees(QStringLiteral("Herstelinterval"))) *
+                         1000);
     connect(m_timer, &QTimer::timeout, this, &Herstelbinding::Bewaar);
     m_timer->start();
 

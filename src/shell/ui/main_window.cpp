@@ -105,7 +105,8 @@ void MDIForm1::bouwMenus()
     QAction *ongedaan = voegToe(bewerken, QStringLiteral("Ongedaan maken"), QStringLiteral("mnuOngedaan"));
     ongedaan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     QAction *opnieuw = voegToe(bewerken, QStringLiteral("Opnieuw"), QStringLiteral("mnuOpnieuw"));
-    opnieuw->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    opnieuw->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     bewerken->addSeparator();
     voegToe(bewerken, QStringLiteral("Knippen"), QStringLiteral("mnuKnippen"));
     voegToe(bewerken, QStringLiteral("Kopieren"), QStringLiteral("mnuKopieren"));

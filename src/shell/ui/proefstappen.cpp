@@ -28,11 +28,13 @@ void BeantwoordHerstelvraag(const QStringList &stappen)
     for (const QString &stap : stappen) {
         const auto [wat, waarde] = deel(stap);
         if (wat == QLatin1String("herstel"))
-            MessageBox::setNextAnswer(waarde == QLatin1String("herstellen") ? QMessageBox::Yes : QMessageBox::No);
+            MessageBox::setNextAnswer(waarde == QLatin1String("herstellen") ? QMessageBox::Yes
+                                                                            : QMessageBox::No);
     }
 }
 
-void VoerProefstappenUit(const QStringList &stappen, MDIForm1 &hoofd, Form1 &ontwerp, Bestandsopdrachten &opdrachten)
+void VoerProefstappenUit(const QStringList &stappen, MDIForm1 &hoofd, Form1 &ontwerp,
+                         Bestandsopdrachten &opdrachten)
 {
     if (stappen.isEmpty()) return;
     QTimer::singleShot(0, &hoofd, [stappen, &hoofd, &ontwerp, &opdrachten] {

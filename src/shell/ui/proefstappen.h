@@ -17,4 +17,5 @@ QStringList LeesProefstappen();
 // Queues the answer to the recovery question when the steps hold one.
 void BeantwoordHerstelvraag(const QStringList &stappen);
 // Runs the other steps on the next turn of the event loop.
-void VoerProefstappenUit(const QStringList &stappen, MDIForm1 &hoofd, Form1 &ontwerp, Bestandsopdrachten &opdrachten);
+void VoerProefstappenUit(const QStringList &stappen, MDIForm1 &hoofd, Form1 &ontwerp,
+                         Bestandsopdrachten &opdrachten);
