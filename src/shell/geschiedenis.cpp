@@ -142,6 +142,8 @@ QString Stapnaam(const Onderdelencatalogus &catalogus, const QByteArray &voor, c
     if (constructieVoor == 0 && constructieNa > 0) return QStringLiteral("in stijl zetten");
     if (constructieVoor > 0 && constructieNa == 0) return QStringLiteral("verder ontwerpen");
     if (constructieVoor > 0 && !zelfdeStijl(*a, *b)) return QStringLiteral("stijl toepassen");
+    if (a->Groepen.size() < b->Groepen.size() && a->Elementen.size() < b->Elementen.size())
+        return QStringLiteral("importeren");
     if (a->Groepen.size() != b->Groepen.size()) return QStringLiteral("groep toevoegen");
     if (a->Elementen.size() < b->Elementen.size()) return QStringLiteral("plaatsen");
     if (a->Elementen.size() > b->Elementen.size()) return QStringLiteral("verwijderen");

@@ -1,6 +1,7 @@
 // The undo history on its own: steps, the saved state, the memory budget, and the names of steps read
 // from what two design files differ in.
 #include "../sheet/blad_fixture.h"
+#include "io/ontwerp_lezer.h"
 #include "shell/geschiedenis.h"
 #include <gtest/gtest.h>
 
@@ -145,6 +146,8 @@ TEST_F(GeschiedenisBlad, StepNamesFromWhatChanged)
     p.Stijl.Houtsoort =
         p.Stijl.Houtsoort == QLatin1String("eiken") ? QStringLiteral("grenen") : QStringLiteral("eiken");
     const QByteArray andereHoutsoort = nu();
+    ASSERT_TRUE(LeesOntwerpGegevens(blad, eenDeur, Leesmodus::Importeren));
+    const QByteArray geimporteerd = nu();
 
     const struct {
         QByteArray voor, na;
@@ -156,6 +159,7 @@ TEST_F(GeschiedenisBlad, StepNamesFromWhatChanged)
         {verschoven, breder, "maten wijzigen"},
         {breder, anderBeslag, "beslag wijzigen"},
         {anderBeslag, andereHoutsoort, "stijl wijzigen"},
+        {andereHoutsoort, geimporteerd, "importeren"},
         {QByteArray("geen ontwerp"), eenDeur, "wijzigen"},
     };
     for (const auto &g : gevallen)
