@@ -6,11 +6,17 @@
 #include "model/kind_ranges.h"
 #include "shell/ui/geschiedenis_binding.h"
 #include "shell/ui/panel_button.h"
+#include "shell/ui/start_screen.h"
+#include "shell/ui/tafel_binding.h"
+#include "table/ui/frm_maaktafel.h"
+#include "table/ui/tafel_views.h"
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
 #include <tuple>
@@ -364,6 +370,70 @@ TEST_F(GeschiedenisTest, ANewEditDropsRedoAndOpeningStartsAfresh)
     EXPECT_EQ(lees().elementen.size(), 2);
     EXPECT_FALSE(ongedaan()->isEnabled()) << "opening is no step to undo";
     EXPECT_FALSE(programma->Gewijzigd);
+}
+
+// The table wizard's "Toepassen" from the buttons beside the table views: undone and redone with
+// the table values and the views they compose.
+TEST_F(HoofdvensterTest, ATableChangeIsUndoneAndRedone)
+{
+    auto *binding = venster->findChild<Geschiedenisbinding *>(QStringLiteral("Geschiedenisbinding"));
+    auto *tafels = venster->findChild<Tafelbinding *>(QStringLiteral("Tafelbinding"));
+    ASSERT_TRUE(binding && tafels);
+    Form3 *start = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *f = qobject_cast<Form3 *>(w); f && f->isVisible()) start = f;
+    ASSERT_NE(start, nullptr);
+    start->findChild<QPushButton *>(QStringLiteral("cmdTafel"))->click();
+    ASSERT_NE(tafels->Wizard(), nullptr);
+    QTest::mouseClick(tafels->Wizard()->findChild<QLabel *>(QStringLiteral("imgType_1")), Qt::LeftButton);
+    QTest::qWait(0);
+    ASSERT_EQ(tafels->Wizard(), nullptr);
+
+    auto views = [this] {
+        QStringList s;
+        ControlArrays &arrays = programma->Besturingen();
+        for (const QString &naam : arrays.names())
+            if (naam.startsWith(QLatin1String("imgTafel")))
+                for (int i : arrays.array(naam)->indexes())
+                    if (const ElementControl *c = arrays.array(naam)->member(i); c->Visible())
+                        s << QStringLiteral("%1_%2 %3,%4 %5x%6 s%7 %8")
+                                 .arg(naam)
+                                 .arg(i)
+                                 .arg(c->Left())
+                                 .arg(c->Top())
+                                 .arg(c->Width())
+                                 .arg(c->Height())
+                                 .arg(c->Soort())
+                                 .arg(c->SoortTekst());
+        return s;
+    };
+    const QString poot = programma->Tafel.Tafelpoot;
+    const QStringList voor = views();
+    ASSERT_FALSE(voor.isEmpty());
+
+    QTimer::singleShot(0, [] {
+        auto *w = qobject_cast<frmMaaktafel *>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        w->PootOptie(true, 8)->click();
+        QTest::mouseClick(w->cmdToepassen(), Qt::LeftButton);
+    });
+    tafels->Views()->cmdTafelwijzigen(5)->click();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(programma->Tafel.Tafelpoot, QStringLiteral("8"));
+    const QStringList na = views();
+    ASSERT_NE(na, voor);
+
+    QAction *ongedaan = venster->actie(QStringLiteral("mnuOngedaan"));
+    ASSERT_TRUE(ongedaan->isEnabled());
+    EXPECT_EQ(ongedaan->text(), QStringLiteral("Ongedaan maken: tafel wijzigen"));
+    ongedaan->trigger();
+    EXPECT_EQ(programma->Tafel.Tafelpoot, poot);
+    EXPECT_EQ(views(), voor);
+    EXPECT_TRUE(blad().Tafelweergave) << "still the table views, not the sheet";
+    venster->actie(QStringLiteral("mnuOpnieuw"))->trigger();
+    EXPECT_EQ(programma->Tafel.Tafelpoot, QStringLiteral("8"));
+    EXPECT_EQ(views(), na);
 }
 
 } // namespace
