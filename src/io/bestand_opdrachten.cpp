@@ -179,6 +179,36 @@ bool Bestandsopdrachten::LaadOntwerp(const QString &pad, const QString &naam)
     return gelukt;
 }
 
+bool Bestandsopdrachten::HerstelOntwerp(const QByteArray &inhoud, bool onderhanden)
+{
+    wacht(true);
+    const std::optional<Ontwerpbestand> bestand = DecodeerVoorLezen(m_blad, inhoud, Leesmodus::Openen);
+    if (!bestand) {
+        wacht(false);
+        return false;
+    }
+    const QString naam = m_p.Ontwerpnaam, pad = m_p.Ontwerppad;
+    const bool gewijzigd = m_p.Gewijzigd;
+    if (ontwerpLegen)
+        ontwerpLegen();
+    else
+        m_p.NieuwOntwerp();
+    m_p.Ontwerpnaam = naam;
+    m_p.Ontwerppad = pad;
+    m_p.Gewijzigd = gewijzigd;
+    const bool gelukt = NeemOntwerpOver(m_blad, *bestand, Leesmodus::Openen);
+    if (gelukt && onderhanden && !bestand->Tafel) {
+        m_blad.VerderOntwerpenZichtbaar = false;
+        m_p.Modus = Ontwerpmodus::Maken;
+        m_blad.Paneel().MatenBewerkbaar = true;
+        m_blad.Meld();
+    }
+    wacht(false);
+    if (gelezen) gelezen();
+    if (titelBijwerken) titelBijwerken();
+    return gelukt;
+}
+
 bool Bestandsopdrachten::Open()
 {
     if (m_p.Gewijzigd && vraagEerstOpslaan && !vraagEerstOpslaan()) return false;
@@ -219,6 +249,7 @@ bool Bestandsopdrachten::schrijf(const QString &pad)
     }
     m_p.Gewijzigd = false;
     wacht(false);
+    if (opgeslagen) opgeslagen();
     return true;
 }
 

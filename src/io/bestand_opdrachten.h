@@ -1,6 +1,7 @@
 #pragma once
 // The file commands of the main window (open, import, save, save as), their dialogs and the list of
 // recently used designs. The windows supply the dialogs, the save-first prompt and the screen updates.
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <functional>
@@ -62,6 +63,8 @@ class Bestandsopdrachten
     std::function<void()> recenteMenuBijwerken;
     // After every read of a design file, opened or imported: the windows show the state it left.
     std::function<void()> gelezen;
+    // After the design was written to its file (save, save as): the file now holds this state.
+    std::function<void()> opgeslagen;
     // Hourglass pointer on (true) and back (false).
     std::function<void(bool)> bezig;
 
@@ -82,6 +85,13 @@ class Bestandsopdrachten
     // clears the design, takes the name and reads it in. A refused file changes nothing but shows why.
     // Shared by the open command, the recent designs, the start screen and the command line. True when read.
     bool LaadOntwerp(const QString &pad, const QString &naam);
+
+    // Puts the design back to the design file bytes inhoud (an undo step, a recovery file) the way
+    // opening does, but keeping the design's name, path and unsaved-changes flag. A refused file
+    // changes nothing but shows why. True when read. The file does not hold whether the cabinet was
+    // being made or altered, and a read cabinet comes back altered; onderhanden (an undo step of a
+    // cabinet still being made) takes it back to being made.
+    bool HerstelOntwerp(const QByteArray &inhoud, bool onderhanden = false);
 
     static QString Opslaanfout()
     {

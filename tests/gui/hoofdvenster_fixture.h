@@ -28,6 +28,8 @@ class HoofdvensterTest : public ::testing::Test
         MessageBox::clearShown();
         MessageBox::setRecordOnly(true);
         programma = std::make_unique<Programma>(std::make_unique<Instellingen>(dir.filePath("h.ini")));
+        // The recovery file of a scenario stays in its own folder.
+        programma->instellingen().Schrijf(QStringLiteral("Herstelmap"), dir.path());
         venster = StartHortelbrink(*programma, {});
         form = venster->findChild<Form1 *>(QStringLiteral("Form1"));
         ASSERT_NE(form, nullptr);

@@ -1,4 +1,5 @@
 #include "core/ui/message_box.h"
+#include <QAbstractButton>
 
 std::deque<QMessageBox::StandardButton> &MessageBox::answers()
 {
@@ -21,6 +22,13 @@ bool &MessageBox::recordOnly()
 QMessageBox::StandardButton MessageBox::show(QWidget *parent, const QString &title, const QString &text,
                                              QMessageBox::StandardButtons buttons, QMessageBox::Icon icon)
 {
+    return show(parent, title, text, buttons, icon, {});
+}
+
+QMessageBox::StandardButton MessageBox::show(QWidget *parent, const QString &title, const QString &text,
+                                             QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
+                                             const std::map<QMessageBox::StandardButton, QString> &captions)
+{
     shown().push_back(text);
     if (!answers().empty()) {
         QMessageBox::StandardButton answer = answers().front();
@@ -35,6 +43,8 @@ QMessageBox::StandardButton MessageBox::show(QWidget *parent, const QString &tit
         return QMessageBox::NoButton;
     }
     QMessageBox box(icon, title, text, buttons, parent);
+    for (const auto &[button, caption] : captions)
+        if (QAbstractButton *b = box.button(button)) b->setText(caption);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <deque>
+#include <map>
 
 class MessageBox
 {
@@ -11,6 +12,10 @@ class MessageBox
     static QMessageBox::StandardButton show(QWidget *parent, const QString &title, const QString &text,
                                             QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                             QMessageBox::Icon icon = QMessageBox::Information);
+    // The same with captions of the program's own on some of the buttons ("Herstellen" on Yes).
+    static QMessageBox::StandardButton show(QWidget *parent, const QString &title, const QString &text,
+                                            QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
+                                            const std::map<QMessageBox::StandardButton, QString> &captions);
 
     // Test seam: the next box is not shown but answered with this button.
     static void setNextAnswer(QMessageBox::StandardButton answer);

@@ -305,6 +305,7 @@ void Form1::NieuwOntwerp()
     m_blad.Leegmaken();
     m_picture1->unsetCursor();
     Bijwerken();
+    emit ontwerpGeleegd();
 }
 
 // ---- Groups ----

@@ -69,6 +69,8 @@ class Form1 : public QWidget
   signals:
     // The sheet changed something the main window shows (panel, commands, selection).
     void bladGewijzigd();
+    // NieuwOntwerp emptied the sheet: whatever comes next is a new design, not an edit of the old one.
+    void ontwerpGeleegd();
     // A button of the global changes was clicked (cmdWijzigen index 0..8).
     void globaleWijzigingGevraagd(int index);
     // A context menu is about to open: onBlad for the empty sheet (only "Plakken").

@@ -101,6 +101,13 @@ void MDIForm1::bouwMenus()
 
     QMenu *bewerken = balk->addMenu(QStringLiteral("  Be&werken  "));
     bewerken->setObjectName(QStringLiteral("mnuBewerken"));
+    // The undo history binds these once the design window is there.
+    QAction *ongedaan = voegToe(bewerken, QStringLiteral("Ongedaan maken"), QStringLiteral("mnuOngedaan"));
+    ongedaan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction *opnieuw = voegToe(bewerken, QStringLiteral("Opnieuw"), QStringLiteral("mnuOpnieuw"));
+    opnieuw->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    bewerken->addSeparator();
     voegToe(bewerken, QStringLiteral("Knippen"), QStringLiteral("mnuKnippen"));
     voegToe(bewerken, QStringLiteral("Kopieren"), QStringLiteral("mnuKopieren"));
     voegToe(bewerken, QStringLiteral("Plakken"), QStringLiteral("mnuPlakken"));

@@ -1,14 +1,19 @@
 #include "shell/ui/startup.h"
+#include "core/ui/message_box.h"
 #include "net/ui/form5.h"
 #include "print/ui/systeemprinter.h"
 #include "sheet/ui/design_window.h"
+#include "shell/herstelbestand.h"
 #include "shell/opstart.h"
 #include "shell/ui/bestand_menu.h"
+#include "shell/ui/geschiedenis_binding.h"
+#include "shell/ui/herstel_binding.h"
 #include "shell/ui/interieur_binding.h"
 #include "shell/ui/maatpaneel_binding.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/onderdeel_opdrachten_binding.h"
 #include "shell/ui/print_binding.h"
+#include "shell/ui/proefstappen.h"
 #include "shell/ui/start_screen.h"
 #include "shell/ui/stijl_binding.h"
 #include "shell/ui/tafel_binding.h"
@@ -50,6 +55,45 @@ void KoppelForm5(Programma &programma, MDIForm1 &hoofd, Form1 &ontwerp)
     }
     ontwerp.setToolbarCommando(6, [open] { open(Vensterstanden::Offerte); });
     ontwerp.setToolbarCommando(7, [open] { open(Vensterstanden::Opmerkingen); });
+}
+// The design of the recovery file, when the last session did not end cleanly and the user wants it
+// back. True when a design was restored.
+bool BiedHerstelAan(Programma &programma, MDIForm1 &hoofd, Bestandsopdrachten &opdrachten,
+                    Herstelbinding &herstel, Geschiedenisbinding &geschiedenis)
+{
+    Herstelbestand &bestand = herstel.bestand();
+    if (!herstel.Eigenaar() || !bestand.Bestaat()) return false;
+    const std::optional<Herstelgegevens> gegevens = bestand.Lees();
+    if (!gegevens) {
+        MessageBox::show(&hoofd, programma.Titel(),
+                         QStringLiteral("Het herstelbestand van de vorige keer is beschadigd en kan niet "
+                                        "gelezen worden. Het wordt verwijderd."),
+                         QMessageBox::Ok, QMessageBox::Warning);
+        bestand.Verwijder();
+        return false;
+    }
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const auto antwoord = MessageBox::show(
+        &hoofd, programma.Titel(), Herstelvraag(*gegevens), QMessageBox::Yes | QMessageBox::No,
+        QMessageBox::Question,
+        {{QMessageBox::Yes, QStringLiteral("Herstellen")}, {QMessageBox::No, QStringLiteral("Verwijderen")}});
+    QApplication::restoreOverrideCursor();
+    if (antwoord != QMessageBox::Yes) {
+        bestand.Verwijder();
+        return false;
+    }
+    hoofd.show();
+    for (const char *naam : {"mnuNieuweGroep", "mnuFile_1"})
+        hoofd.actie(QLatin1String(naam))->setEnabled(true);
+    programma.Ontwerpnaam = gegevens->Ontwerpnaam;
+    programma.Ontwerppad = gegevens->Ontwerppad;
+    if (!opdrachten.HerstelOntwerp(gegevens->Ontwerp)) return false;
+    // The restored changes are not in any file of the user's until they save.
+    programma.Gewijzigd = true;
+    geschiedenis.BeginNa(false);
+    hoofd.ZetTitel();
+    hoofd.ZetBewerken(true);
+    return true;
 }
 } // namespace
 
@@ -126,8 +170,18 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
     venster->setToonStartscherm(toonStartscherm);
     tafels->toonStartscherm = toonStartscherm;
 
+    auto *geschiedenis = new Geschiedenisbinding(programma, *hoofd, *ontwerp, bestanden->opdrachten());
+    auto *herstel = new Herstelbinding(programma, *ontwerp, *geschiedenis, hoofd);
+    const QStringList proefstappen = LeesProefstappen();
+    BeantwoordHerstelvraag(proefstappen);
+
+    // The recovery question is not asked over the splash window.
+    if (herstel->Eigenaar() && herstel->bestand().Bestaat()) splash.reset();
     venster->hide();
-    if (!programma.Opdrachtregel.isEmpty()) {
+    if (BiedHerstelAan(programma, *hoofd, bestanden->opdrachten(), *herstel, *geschiedenis)) {
+        ontwerp->KiesPalet(0);
+        ontwerp->KiesAttribuutpalet(0);
+    } else if (!programma.Opdrachtregel.isEmpty()) {
         venster->show();
         for (const char *naam : {"mnuNieuweGroep", "mnuFile_1"})
             venster->actie(QLatin1String(naam))->setEnabled(true);
@@ -139,6 +193,7 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
     } else {
         toonStartscherm();
     }
+    VoerProefstappenUit(proefstappen, *hoofd, *ontwerp, bestanden->opdrachten());
     MaakStartsetsGereedOpDeAchtergrond(programma, venster.get());
     splash.reset();
     QApplication::restoreOverrideCursor();

@@ -1,0 +1,264 @@
+#include "shell/geschiedenis.h"
+#include "core/fout.h"
+#include "io/ontwerp_schrijver.h"
+#include "io/ontwerpbestand.h"
+#include "model/kind_ranges.h"
+#include "model/onderdelencatalogus.h"
+#include "sheet/ontwerpblad.h"
+#include "state/programma.h"
+#include <QBuffer>
+#include <QDataStream>
+#include <QHash>
+#include <optional>
+
+Geschiedenis::Geschiedenis(int minStappen, qsizetype maxBytes)
+    : m_minStappen(qMax(1, minStappen)), m_maxBytes(maxBytes)
+{
+}
+
+void Geschiedenis::Begin(const QByteArray &toestand, bool opgeslagen)
+{
+    m_stappen.clear();
+    m_stappen.append(Stap{qCompress(toestand), QString()});
+    m_gewicht = m_stappen.back().gepakt.size();
+    m_huidig = 0;
+    m_opgeslagen = opgeslagen ? 0 : -1;
+}
+
+bool Geschiedenis::Vastleggen(const QByteArray &toestand, const QString &naam)
+{
+    if (!Begonnen()) {
+        Begin(toestand, false);
+        return false;
+    }
+    if (toestand == Huidig()) return false;
+    while (m_stappen.size() > m_huidig + 1) {
+        m_gewicht -= m_stappen.back().gepakt.size();
+        m_stappen.removeLast();
+    }
+    // The saved state was among the dropped steps: no step can reach it again.
+    if (m_opgeslagen > m_huidig) m_opgeslagen = -1;
+    m_stappen.append(Stap{qCompress(toestand), naam});
+    m_gewicht += m_stappen.back().gepakt.size();
+    m_huidig = m_stappen.size() - 1;
+    snoei();
+    return true;
+}
+
+void Geschiedenis::snoei()
+{
+    // The first stored state is the base the oldest step starts from, so it is never a step itself.
+    while (m_gewicht > m_maxBytes && m_stappen.size() > m_minStappen + 1) {
+        m_gewicht -= m_stappen.front().gepakt.size();
+        m_stappen.removeFirst();
+        --m_huidig;
+        m_opgeslagen = m_opgeslagen > 0 ? m_opgeslagen - 1 : -1;
+    }
+}
+
+QString Geschiedenis::NaamOngedaanMaken() const
+{
+    return KanOngedaanMaken() ? m_stappen[m_huidig].naam : QString();
+}
+
+QString Geschiedenis::NaamOpnieuw() const
+{
+    return KanOpnieuw() ? m_stappen[m_huidig + 1].naam : QString();
+}
+
+QByteArray Geschiedenis::OngedaanMaken()
+{
+    if (!KanOngedaanMaken()) return {};
+    --m_huidig;
+    return Huidig();
+}
+
+QByteArray Geschiedenis::Opnieuw()
+{
+    if (!KanOpnieuw()) return {};
+    ++m_huidig;
+    return Huidig();
+}
+
+QByteArray Geschiedenis::Huidig() const
+{
+    return Begonnen() ? qUncompress(m_stappen[m_huidig].gepakt) : QByteArray();
+}
+
+void Geschiedenis::Herschrijf(const QByteArray &toestand)
+{
+    if (!Begonnen()) return;
+    Stap &stap = m_stappen[m_huidig];
+    m_gewicht -= stap.gepakt.size();
+    stap.gepakt = qCompress(toestand);
+    m_gewicht += stap.gepakt.size();
+}
+
+namespace
+{
+std::optional<Ontwerpbestand> decodeer(const QByteArray &inhoud)
+{
+    try {
+        Decodeeruitkomst uit = DecodeerOntwerp(inhoud);
+        if (uit.Geldig) return std::move(uit.Bestand);
+    } catch (const Fout &) {
+    }
+    return std::nullopt;
+}
+
+// The kind of an element as the reader finds it: the first catalogue row whose name begins its name.
+int soortVan(const Onderdelencatalogus &catalogus, const QString &naam)
+{
+    for (int k = 0; k < catalogus.Rijen().size(); ++k) {
+        const QString &rijnaam = catalogus.Rijen()[k].Naam;
+        if (!rijnaam.isEmpty() && naam.startsWith(rijnaam)) return k;
+    }
+    return -1;
+}
+
+int constructiedelen(const Onderdelencatalogus &catalogus, const Ontwerpbestand &b)
+{
+    int n = 0;
+    for (const Bestandselement &e : b.Elementen)
+        if (const int k = soortVan(catalogus, e.Naam); k >= 0 && IsConstructie(k)) ++n;
+    return n;
+}
+
+bool zelfdeStijl(const Ontwerpbestand &a, const Ontwerpbestand &b)
+{
+    return a.Houtsoort == b.Houtsoort && a.Afwerking == b.Afwerking && a.Groepen == b.Groepen &&
+           a.Stijl == b.Stijl && a.Koptekst == b.Koptekst && a.Kopkleur == b.Kopkleur;
+}
+} // namespace
+
+QString Stapnaam(const Onderdelencatalogus &catalogus, const QByteArray &voor, const QByteArray &na)
+{
+    const std::optional<Ontwerpbestand> a = decodeer(voor);
+    const std::optional<Ontwerpbestand> b = decodeer(na);
+    if (!a || !b) return QStringLiteral("wijzigen");
+    if (a->Tafel || b->Tafel) return QStringLiteral("tafel wijzigen");
+    const int constructieVoor = constructiedelen(catalogus, *a),
+              constructieNa = constructiedelen(catalogus, *b);
+    if (constructieVoor == 0 && constructieNa > 0) return QStringLiteral("in stijl zetten");
+    if (constructieVoor > 0 && constructieNa == 0) return QStringLiteral("verder ontwerpen");
+    if (constructieVoor > 0 && !zelfdeStijl(*a, *b)) return QStringLiteral("stijl toepassen");
+    if (a->Groepen.size() < b->Groepen.size() && a->Elementen.size() < b->Elementen.size())
+        return QStringLiteral("importeren");
+    if (a->Groepen.size() != b->Groepen.size()) return QStringLiteral("groep toevoegen");
+    if (a->Elementen.size() < b->Elementen.size()) return QStringLiteral("plaatsen");
+    if (a->Elementen.size() > b->Elementen.size()) return QStringLiteral("verwijderen");
+
+    bool verplaatst = false, maten = false, beslag = false, groep = false, anders = false;
+    for (qsizetype i = 0; i < a->Elementen.size(); ++i) {
+        const Bestandselement &x = a->Elementen[i];
+        const Bestandselement &y = b->Elementen[i];
+        if (x.Naam != y.Naam || x.Soort != y.Soort) anders = true;
+        if (x.Left != y.Left || x.Top != y.Top) verplaatst = true;
+        if (x.Hoogte != y.Hoogte || x.Breedte != y.Breedte || x.Diepte != y.Diepte) maten = true;
+        if (x.Beslag != y.Beslag || x.Scharnieren != y.Scharnieren) beslag = true;
+        if (x.Groep != y.Groep) groep = true;
+    }
+    if (anders) return QStringLiteral("onderdeel wijzigen");
+    if (maten) return QStringLiteral("maten wijzigen");
+    if (verplaatst) return QStringLiteral("verplaatsen");
+    if (beslag) return QStringLiteral("beslag wijzigen");
+    if (groep) return QStringLiteral("groep wijzigen");
+    if (!zelfdeStijl(*a, *b)) return QStringLiteral("stijl wijzigen");
+    if (a->Opmerkingen != b->Opmerkingen) return QStringLiteral("opmerkingen wijzigen");
+    return QStringLiteral("wijzigen");
+}
+
+QByteArray Momentopname(Ontwerpblad &blad)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    try {
+        SchrijfOntwerpNaar(blad, buffer);
+    } catch (const Fout &) {
+        return {};
+    }
+    return buffer.data();
+}
+
+namespace
+{
+// Layout of a state: one mark byte, the length of the side fields, the side fields, the file bytes.
+constexpr char kMaken = 'M', kWijzigen = 'W';
+constexpr qsizetype kKop = 1 + 4;
+
+qsizetype bijzakenLengte(const QByteArray &staat)
+{
+    if (staat.size() < kKop) return -1;
+    const auto *p = reinterpret_cast<const uchar *>(staat.constData() + 1);
+    const qsizetype n =
+        qsizetype(p[0]) << 24 | qsizetype(p[1]) << 16 | qsizetype(p[2]) << 8 | qsizetype(p[3]);
+    return n <= staat.size() - kKop ? n : -1;
+}
+} // namespace
+
+QByteArray Stapstaat(Ontwerpblad &blad)
+{
+    const QByteArray bestand = Momentopname(blad);
+    if (bestand.isEmpty()) return {};
+    QByteArray bijzaken;
+    QDataStream uit(&bijzaken, QIODevice::WriteOnly);
+    for (const Element &e : blad.programma().Tabel.Slots())
+        if (!e.isFree()) uit << e.Naam << e.Index << e.Nummer << e.ZijVrij << e.BovenVrij;
+    const quint32 n = quint32(bijzaken.size());
+    QByteArray staat;
+    staat.reserve(kKop + bijzaken.size() + bestand.size());
+    staat += blad.programma().Modus == Ontwerpmodus::Wijzigen ? kWijzigen : kMaken;
+    staat += char(n >> 24);
+    staat += char(n >> 16);
+    staat += char(n >> 8);
+    staat += char(n);
+    return staat + bijzaken + bestand;
+}
+
+QByteArray Ontwerpdeel(const QByteArray &staat)
+{
+    const qsizetype n = bijzakenLengte(staat);
+    return n < 0 ? QByteArray() : staat.mid(kKop + n);
+}
+
+bool Onderhanden(const QByteArray &staat)
+{
+    return staat.startsWith(kMaken);
+}
+
+void HerstelBijzaken(Ontwerpblad &blad, const QByteArray &staat)
+{
+    const qsizetype n = bijzakenLengte(staat);
+    if (n <= 0) return;
+    struct Bijzaak {
+        qint16 Nummer, ZijVrij, BovenVrij;
+    };
+    QHash<QPair<QString, qint16>, Bijzaak> bijzaken;
+    QDataStream in(staat.mid(kKop, n));
+    while (!in.atEnd() && in.status() == QDataStream::Ok) {
+        QString naam;
+        qint16 index = 0;
+        Bijzaak b{};
+        in >> naam >> index >> b.Nummer >> b.ZijVrij >> b.BovenVrij;
+        if (in.status() == QDataStream::Ok) bijzaken.insert({naam, index}, b);
+    }
+    ElementTable &tabel = blad.programma().Tabel;
+    const auto zetNummer = [&tabel](int nummer, bool bezet) {
+        try {
+            if (nummer > 0) tabel.SetNummers(nummer, bezet);
+        } catch (const Fout &) {
+            // A number beyond the pool is simply not kept in it.
+        }
+    };
+    // The reader drew numbers in file order; the recorded ones take their place.
+    for (const Element &e : tabel.Slots())
+        if (!e.isFree() && bijzaken.contains({e.Naam, e.Index})) zetNummer(e.Nummer, false);
+    for (Element &e : tabel.Slots()) {
+        const auto it = bijzaken.constFind({e.Naam, e.Index});
+        if (e.isFree() || it == bijzaken.constEnd()) continue;
+        e.Nummer = it->Nummer;
+        e.ZijVrij = it->ZijVrij;
+        e.BovenVrij = it->BovenVrij;
+        zetNummer(e.Nummer, true);
+    }
+}

@@ -1,0 +1,194 @@
+// Autosave and the recovery question in the real program: when the recovery file is written, when it
+// is not, and what the next start offers.
+#include "core/ui/file_dialog.h"
+#include "core/ui/message_box.h"
+#include "io/ontwerpbestand.h"
+#include "sheet/ui/design_window.h"
+#include "shell/herstelbestand.h"
+#include "shell/ui/herstel_binding.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/startup.h"
+#include "state/programma.h"
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QByteArray LeesAlles(const QString &pad)
+{
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class HerstelTest : public ::testing::Test
+{
+  protected:
+    QTemporaryDir dir;
+    std::unique_ptr<Programma> programma;
+    std::unique_ptr<MDIForm1> venster;
+    Form1 *form = nullptr;
+    Herstelbinding *herstel = nullptr;
+
+    void SetUp() override
+    {
+        MessageBox::clearShown();
+        MessageBox::setRecordOnly(true);
+    }
+    void TearDown() override
+    {
+        venster.reset();
+        MessageBox::setRecordOnly(false);
+        MessageBox::clearShown();
+    }
+    QString map() const { return dir.filePath(QStringLiteral("gegevens")); }
+    void start(const QStringList &argumenten = {})
+    {
+        venster.reset();
+        programma = std::make_unique<Programma>(std::make_unique<Instellingen>(dir.filePath("h.ini")));
+        programma->instellingen().Schrijf(QStringLiteral("Herstelmap"), map());
+        venster = StartHortelbrink(*programma, argumenten);
+        form = venster->findChild<Form1 *>(QStringLiteral("Form1"));
+        herstel = venster->findChild<Herstelbinding *>(QStringLiteral("Herstelbinding"));
+        ASSERT_NE(form, nullptr);
+        ASSERT_NE(herstel, nullptr);
+    }
+    ElementControl *plaats(int kind, qint16 x, qint16 y)
+    {
+        Ontwerpblad &blad = form->Blad();
+        ElementControl *c = blad.plaatsen().PlaatsNieuwOnderdeel(kind, 0, x, y, 0, 0, 0);
+        if (!c) return nullptr;
+        blad.slepen().ElementMouseDown(*c, Qt::LeftButton, false, 50, 50);
+        blad.slepen().ElementMouseUp(*c, Qt::LeftButton, false, 50, 50);
+        return c;
+    }
+    QString kastKopie()
+    {
+        const QString pad = dir.filePath(QStringLiteral("kast.meu"));
+        QFile::remove(pad);
+        EXPECT_TRUE(QFile::copy(QStringLiteral(HORTELBRINK_TEST_DATA "/ontwerpen/kast_v32_klein.meu"), pad));
+        return pad;
+    }
+};
+
+TEST_F(HerstelTest, WrittenOnlyWithUnsavedChangesAndNeverIntoTheUsersFile)
+{
+    const QString kast = kastKopie();
+    const QByteArray origineel = LeesAlles(kast);
+    start({QStringLiteral("hortelbrink"), kast});
+    Herstelbestand &bestand = herstel->bestand();
+    herstel->Bewaar();
+    EXPECT_FALSE(bestand.Bestaat()) << "an opened design without changes needs no recovery";
+
+    ASSERT_TRUE(plaats(0, 6000, 500));
+    ASSERT_TRUE(programma->Gewijzigd);
+    const QString titel = venster->windowTitle();
+    herstel->Bewaar();
+    ASSERT_TRUE(bestand.Bestaat());
+    const std::optional<Herstelgegevens> g = bestand.Lees();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->Ontwerpnaam, QStringLiteral("kast"));
+    EXPECT_EQ(g->Ontwerppad, kast);
+    EXPECT_GT(DecodeerOntwerp(g->Ontwerp).Bestand.Elementen.size(),
+              DecodeerOntwerp(origineel).Bestand.Elementen.size());
+    EXPECT_EQ(LeesAlles(kast), origineel);
+    EXPECT_TRUE(programma->Gewijzigd) << "autosave is no save";
+    EXPECT_EQ(venster->windowTitle(), titel);
+    EXPECT_TRUE(programma->instellingen().Lees(QStringLiteral("Meubel1")).isEmpty());
+
+    // Saving makes the recovery file needless.
+    venster->actie(QStringLiteral("mnuFile_2"))->trigger();
+    ASSERT_FALSE(programma->Gewijzigd);
+    herstel->Bewaar();
+    EXPECT_FALSE(bestand.Bestaat());
+}
+
+TEST_F(HerstelTest, NotWhileAModalDialogOrADragIsInProgress)
+{
+    start({QStringLiteral("hortelbrink"), kastKopie()});
+    ElementControl *lade = plaats(0, 6000, 500);
+    ASSERT_TRUE(lade);
+    Herstelbestand &bestand = herstel->bestand();
+
+    bool tijdensDialoog = true;
+    QDialog dialoog(venster.get());
+    QTimer::singleShot(0, &dialoog, [&] {
+        herstel->Bewaar();
+        tijdensDialoog = bestand.Bestaat();
+        dialoog.reject();
+    });
+    dialoog.exec();
+    EXPECT_FALSE(tijdensDialoog);
+
+    Ontwerpblad &blad = form->Blad();
+    blad.slepen().ElementMouseDown(*lade, Qt::LeftButton, false, 50, 50);
+    blad.slepen().ElementMouseMove(*lade, Qt::LeftButton, false, 350, 50);
+    herstel->Bewaar();
+    EXPECT_FALSE(bestand.Bestaat()) << "half a drag is no state to restore";
+    blad.slepen().ElementMouseUp(*lade, Qt::LeftButton, false, 350, 50);
+    herstel->Bewaar();
+    EXPECT_TRUE(bestand.Bestaat());
+}
+
+TEST_F(HerstelTest, TheNextStartOffersTheDesignAndRestoresIt)
+{
+    QByteArray verwacht;
+    {
+        start({QStringLiteral("hortelbrink"), kastKopie()});
+        ASSERT_TRUE(plaats(0, 6000, 500));
+        herstel->Bewaar();
+        verwacht = herstel->bestand().Lees()->Ontwerp;
+        // Gone without a clean exit: the event loop never quit, so the file stays.
+        venster.reset();
+    }
+    ASSERT_TRUE(Herstelbestand(map()).Bestaat());
+
+    MessageBox::clearShown();
+    MessageBox::setNextAnswer(QMessageBox::Yes); // "Herstellen"
+    start();
+    ASSERT_FALSE(MessageBox::shownTexts().empty());
+    EXPECT_TRUE(MessageBox::shownTexts().front().contains(QStringLiteral("\"kast\"")))
+        << MessageBox::shownTexts().front().toStdString();
+    EXPECT_TRUE(venster->isVisible()) << "on the sheet, not the start screen";
+    EXPECT_EQ(programma->Ontwerpnaam, QStringLiteral("kast"));
+    EXPECT_TRUE(programma->Gewijzigd) << "the restored changes are still unsaved";
+    EXPECT_EQ(venster->windowTitle(), programma->Titel());
+    // The design on the sheet, written again, is byte for byte the one kept for recovery.
+    herstel->bestand().Verwijder();
+    herstel->Bewaar();
+    const std::optional<Herstelgegevens> nu = herstel->bestand().Lees();
+    ASSERT_TRUE(nu);
+    EXPECT_EQ(nu->Ontwerp, verwacht);
+    EXPECT_GT(DecodeerOntwerp(verwacht).Bestand.Elementen.size(), 0);
+}
+
+TEST_F(HerstelTest, VerwijderenAndADamagedFileEachLeaveACleanStart)
+{
+    Herstelbestand bestand(map());
+    ASSERT_TRUE(
+        bestand.Schrijf({QString(), QString(), QDateTime::currentDateTime(),
+                         LeesAlles(QStringLiteral(HORTELBRINK_TEST_DATA "/ontwerpen/kast_v32_klein.meu"))}));
+    MessageBox::setNextAnswer(QMessageBox::No); // "Verwijderen"
+    start();
+    EXPECT_EQ(MessageBox::shownTexts().size(), 1u);
+    EXPECT_FALSE(bestand.Bestaat());
+    EXPECT_FALSE(venster->isVisible()) << "the start screen as usual";
+    venster.reset();
+
+    QFile kapot(bestand.pad());
+    ASSERT_TRUE(kapot.open(QIODevice::WriteOnly));
+    kapot.write("HORTELBRINK-HERSTEL 1\nhalf");
+    kapot.close();
+    MessageBox::clearShown();
+    start();
+    ASSERT_EQ(MessageBox::shownTexts().size(), 1u);
+    EXPECT_TRUE(MessageBox::shownTexts().front().contains(QStringLiteral("beschadigd")));
+    EXPECT_FALSE(bestand.Bestaat());
+}
+
+} // namespace
