@@ -83,6 +83,8 @@ TEST_F(SneltoetsenTest, PrintNewAndQuitKeysRunTheirCommands)
     druk(Qt::CTRL | Qt::Key_P);
     EXPECT_EQ(print.count(), 1);
     sluiter.stop();
+    venster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(venster.get()));
 
     // "Nieuw meubel" on a saved design goes to the start screen.
     druk(Qt::CTRL | Qt::Key_N);
@@ -119,13 +121,13 @@ TEST_F(SneltoetsenTest, ClipboardAndDeleteKeysActOnTheSelectedComponent)
     ASSERT_TRUE(panel->cmdVerwijder()->isEnabled());
     druk(Qt::Key_Delete);
     EXPECT_EQ(aantal("ladedossier"), 1);
-    // Cut takes the selected one away and paste brings it back.
+    // Cut and paste: the copy goes beside the original, which is then taken away.
     ElementControl *tweede = plaatsEnKies(4, 9000, 1000);
     ASSERT_NE(tweede, nullptr);
     druk(Qt::CTRL | Qt::Key_X);
-    EXPECT_EQ(aantal("ladedossier"), 1);
     druk(Qt::CTRL | Qt::Key_V);
     EXPECT_EQ(aantal("ladedossier"), 2);
+    EXPECT_FALSE(tweede->Visible());
 }
 
 TEST_F(SneltoetsenTest, DeleteDoesNothingWhereTheDeleteButtonMayNot)
