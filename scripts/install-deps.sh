@@ -2,7 +2,9 @@
 # Installs the Debian 12 packages Hortelbrink needs, only when some are missing.
 set -euo pipefail
 PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libbenchmark-dev
-          fonts-dejavu-core fontconfig xvfb xauth python3 poppler-utils python3-aiosmtpd file)
+          fonts-dejavu-core fontconfig xvfb xauth python3 poppler-utils python3-aiosmtpd file
+          qt6-translations-l10n desktop-file-utils shared-mime-info libxml2-utils xdg-utils
+          libfile-mimeinfo-perl)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,3 +1,4 @@
+#include "core/qt_vertalingen.h"
 #include "core/ui/ui_style.h"
 #include "pictures/brand_pictures.h"
 #include "shell/foto_command.h"
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
     if (IsOpdrachtZonderVenster(argumenten) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    LaadQtVertalingen(app);
     QApplication::setApplicationName(QStringLiteral("Hortelbrink"));
     QApplication::setOrganizationName(QStringLiteral("Vorlundt"));
     QApplication::setFont(UiStijl::Verdana());

@@ -1,7 +1,9 @@
 #include "shell/opstart.h"
 #include "core/instellingen.h"
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -48,14 +50,35 @@ void VulNaamIn(Instellingen &instellingen, const QString &eigenaar)
     if (!eigenaar.isEmpty()) instellingen.Schrijf(QStringLiteral("Naam"), eigenaar);
 }
 
-QString BepaalOntwerpmap(Instellingen &instellingen, const QString &programmamap)
+QString Documentenmap()
+{
+    const QString documenten = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documenten.isEmpty() && QFileInfo(documenten).isDir()) return documenten;
+    return QDir::homePath();
+}
+
+QString BepaalOntwerpmap(Instellingen &instellingen, const QString &programmamap,
+                         const QString &documentenmap)
 {
     QString map = instellingen.Lees(QStringLiteral("Map"));
     if (!map.isEmpty()) return map;
     const QDir meubelen(QDir(programmamap).filePath(QStringLiteral("Meubelen")));
     const bool heeftBestand =
         meubelen.exists() && !meubelen.entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty();
-    map = heeftBestand ? meubelen.path() : programmamap;
+    // The program's folder is not the user's to write in once the program is installed, so designs
+    // go where the user keeps documents.
+    map = heeftBestand ? meubelen.path() : documentenmap;
     instellingen.Schrijf(QStringLiteral("Map"), map);
     return map;
+}
+
+QString Helpbestand(const QString &programmamap)
+{
+    const QDir map(programmamap);
+    const QString naast = map.filePath(QStringLiteral("Hortelbrink.html"));
+    const QString geinstalleerd =
+        QDir::cleanPath(map.filePath(QStringLiteral("../share/hortelbrink/Hortelbrink.html")));
+    for (const QString &pad : {naast, geinstalleerd})
+        if (QFileInfo(pad).isFile()) return pad;
+    return naast;
 }

@@ -16,6 +16,12 @@ QString OntwerpnaamUitPad(const QString &pad);
 QString Systeemeigenaar();
 // Writes "Naam" from the owner name when it is empty and a name is known.
 void VulNaamIn(Instellingen &instellingen, const QString &eigenaar);
-// Reads "Map"; when empty, chooses the program's "Meubelen" folder if it holds a file, else
-// the program folder, and writes the choice. Returns the folder.
-QString BepaalOntwerpmap(Instellingen &instellingen, const QString &programmamap);
+// The folder a user keeps documents in (the desktop's documents folder when it exists, else home).
+QString Documentenmap();
+// Reads "Map"; when empty, chooses the program's "Meubelen" folder if it holds a file, else the
+// documents folder, and writes the choice. Returns the folder.
+QString BepaalOntwerpmap(Instellingen &instellingen, const QString &programmamap,
+                         const QString &documentenmap = Documentenmap());
+// The help page: beside the program in a build folder, under share/hortelbrink once installed.
+// When neither exists, the path beside the program, for the message that names it.
+QString Helpbestand(const QString &programmamap);

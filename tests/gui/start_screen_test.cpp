@@ -6,6 +6,7 @@
 #include "io/ontwerp_schrijver.h"
 #include "sheet/ui/design_window.h"
 #include "sheet/ui/sheet_view.h"
+#include "shell/opstart.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/start_screen.h"
 #include "shell/ui/startup.h"
@@ -406,15 +407,16 @@ TEST_F(StartschermTest, BrowserShowsDesignFilesAndOpeningUpdatesTheRecentList)
     }
 }
 
-TEST_F(StartschermTest, BrowserOnAMissingFolderOpensInTheProgramFolder)
+TEST_F(StartschermTest, BrowserOnAMissingFolderOpensInTheDocumentsFolder)
 {
     p->instellingen().Schrijf("Map", pad("bestaat-niet"));
     start();
     Form3 *f = startscherm();
     ASSERT_NE(f, nullptr);
     f->ToonOpenen();
-    EXPECT_EQ(p->Ontwerpmap, QCoreApplication::applicationDirPath());
-    EXPECT_EQ(f->Mappad(), QDir::cleanPath(QCoreApplication::applicationDirPath()));
+    ASSERT_NE(Documentenmap(), QCoreApplication::applicationDirPath());
+    EXPECT_EQ(p->Ontwerpmap, Documentenmap());
+    EXPECT_EQ(f->Mappad(), QDir::cleanPath(Documentenmap()));
     EXPECT_TRUE(kind<QFrame>("fraOpen")->isVisible());
 }
 

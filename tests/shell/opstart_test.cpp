@@ -52,11 +52,38 @@ class OntwerpmapTest : public ::testing::Test
     void SetUp() override { ASSERT_TRUE(QDir().mkpath(programmamap())); }
 };
 
-TEST_F(OntwerpmapTest, EmptyMeubelenFolderFallsBackToTheProgramFolder)
+TEST_F(OntwerpmapTest, WithoutSampleDesignsTheDocumentsFolderIsChosenNotTheProgramFolder)
 {
-    ASSERT_TRUE(QDir().mkpath(programmamap() + "/Meubelen"));
-    EXPECT_EQ(BepaalOntwerpmap(instellingen, programmamap()), programmamap());
-    EXPECT_EQ(instellingen.Lees("Map"), programmamap());
+    const QString documenten = dir.filePath("Documenten");
+    // An empty "Meubelen" folder and no "Meubelen" folder at all.
+    for (bool metLegeMeubelenmap : {true, false}) {
+        Instellingen leeg(dir.filePath(metLegeMeubelenmap ? "a.ini" : "b.ini"));
+        if (metLegeMeubelenmap)
+            ASSERT_TRUE(QDir().mkpath(programmamap() + "/Meubelen"));
+        else
+            ASSERT_TRUE(QDir(programmamap() + "/Meubelen").removeRecursively());
+        EXPECT_EQ(BepaalOntwerpmap(leeg, programmamap(), documenten), documenten);
+        EXPECT_EQ(leeg.Lees("Map"), documenten);
+    }
+}
+
+TEST_F(OntwerpmapTest, DocumentsFolderIsTheUsersDocumentsOrElseHome)
+{
+    const QByteArray oudHome = qgetenv("HOME");
+    const QByteArray oudConfig = qgetenv("XDG_CONFIG_HOME");
+    const QString home = dir.filePath("home");
+    ASSERT_TRUE(QDir().mkpath(home));
+    qputenv("HOME", home.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home + "/.config").toLocal8Bit());
+    // A home without a documents folder: home itself, never a folder that is not there.
+    EXPECT_EQ(Documentenmap(), home);
+    ASSERT_TRUE(QDir().mkpath(home + "/Documents"));
+    EXPECT_EQ(Documentenmap(), home + "/Documents");
+    qputenv("HOME", oudHome);
+    if (oudConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oudConfig);
 }
 
 TEST_F(OntwerpmapTest, MeubelenFolderWithAFileIsChosen)
@@ -86,3 +113,24 @@ TEST_F(OntwerpmapTest, NameIsWrittenOnlyWhenEmpty)
 }
 
 } // namespace
+
+TEST(HelpbestandTest, FoundBesideTheProgramOrWhereItIsInstalled)
+{
+    QTemporaryDir dir;
+    const QString bin = dir.filePath("usr/bin");
+    const QString naast = bin + "/Hortelbrink.html";
+    const QString geinstalleerd = dir.filePath("usr/share/hortelbrink/Hortelbrink.html");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("usr/share/hortelbrink")));
+    const auto maak = [](const QString &pad) {
+        QFile f(pad);
+        return f.open(QIODevice::WriteOnly) && f.write("<html/>") > 0;
+    };
+    // Neither there: the message names the place beside the program.
+    EXPECT_EQ(Helpbestand(bin), naast);
+    ASSERT_TRUE(maak(geinstalleerd));
+    EXPECT_EQ(Helpbestand(bin), geinstalleerd);
+    // A build folder's own copy wins over an installed one.
+    ASSERT_TRUE(maak(naast));
+    EXPECT_EQ(Helpbestand(bin), naast);
+}

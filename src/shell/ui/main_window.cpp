@@ -5,6 +5,7 @@
 #include "elements/ui/explanation_window.h"
 #include "net/versiecontrole.h"
 #include "sheet/onderdeel_opdrachten.h"
+#include "shell/opstart.h"
 #include "shell/ui/bottom_panel.h"
 #include "shell/ui/panel_button.h"
 #include "state/programma.h"
@@ -47,6 +48,7 @@ MDIForm1::MDIForm1(Programma &programma, QWidget *parent) : QMainWindow(parent),
     m_panel = new BottomPanel(centrum);
     layout->addWidget(m_panel);
     setCentralWidget(centrum);
+    zetSneltoetsen();
 
     // Load handler.
     m_programma.Gewijzigd = false;
@@ -137,7 +139,6 @@ void MDIForm1::bouwMenus()
     QMenu *help = balk->addMenu(QStringLiteral("  &Help  "));
     help->setObjectName(QStringLiteral("mnuHelp"));
     QAction *helpItem = voegToe(help, QStringLiteral("Help"), QStringLiteral("mnuHelpItem"), true);
-    helpItem->setShortcut(QKeySequence(Qt::Key_F1));
     connect(helpItem, &QAction::triggered, this, &MDIForm1::OpenHelp);
     help->addSeparator();
     QAction *website =
@@ -163,6 +164,46 @@ void MDIForm1::bouwMenus()
     const QList<QString> &beslag = Onderdeelopdrachten::Beslagitems();
     for (int i = 0; i < beslag.size(); ++i)
         voegToe(m_uitvoering, beslag[i], QStringLiteral("mnuBeslag_%1").arg(i), true)->setVisible(false);
+}
+
+void MDIForm1::zetSneltoetsen()
+{
+    // The keys every desktop program answers to, beside the access keys of the captions.
+    const std::pair<const char *, QKeySequence> menuToetsen[] = {
+        {"mnuNieuw", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"mnuFile_0", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"mnuFile_2", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"mnuFile_3", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {"mnuPrint_0", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"mnuKnippen", QKeySequence(Qt::CTRL | Qt::Key_X)},
+        {"mnuKopieren", QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {"mnuPlakken", QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {"mnuAfsluiten", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"mnuHelpItem", QKeySequence(Qt::Key_F1)},
+    };
+    for (const auto &[naam, toets] : menuToetsen)
+        actie(QLatin1String(naam))->setShortcut(toets);
+
+    // The context menu shows the same keys, but only the menu bar and the window answer them, so no
+    // key is claimed twice.
+    const std::pair<const char *, QKeySequence> contextToetsen[] = {
+        {"mnuUitvoeringVerwijder", QKeySequence(Qt::Key_Delete)},
+        {"mnuUitvoeringKnippen", QKeySequence(Qt::CTRL | Qt::Key_X)},
+        {"mnuUitvoeringKopieren", QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {"mnuUitvoeringPlakken", QKeySequence(Qt::CTRL | Qt::Key_V)},
+    };
+    for (const auto &[naam, toets] : contextToetsen) {
+        QAction *a = actie(QLatin1String(naam));
+        a->setShortcut(toets);
+        a->setShortcutContext(Qt::WidgetShortcut);
+    }
+
+    // Delete does what the panel's "Verwijder" does, and only when that button may.
+    auto *verwijder = new QAction(this);
+    verwijder->setObjectName(QStringLiteral("toetsVerwijder"));
+    verwijder->setShortcut(QKeySequence(Qt::Key_Delete));
+    addAction(verwijder);
+    connect(verwijder, &QAction::triggered, m_panel->cmdVerwijder(), &QAbstractButton::click);
 }
 
 void MDIForm1::setOpenOntwerpCommando(std::function<void(const QString &)> open)
@@ -277,8 +318,7 @@ void MDIForm1::BezoekWebsite()
 
 void MDIForm1::OpenHelp()
 {
-    const QString pad =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Hortelbrink.html"));
+    const QString pad = Helpbestand(QCoreApplication::applicationDirPath());
     if (!QFileInfo::exists(pad)) {
         MessageBox::show(this, m_programma.Titel(),
                          QStringLiteral("Het helpbestand is niet gevonden:\n") +

@@ -55,6 +55,7 @@ class MDIForm1 : public QMainWindow
 
   private:
     void bouwMenus();
+    void zetSneltoetsen();
     QAction *voegToe(QMenu *menu, const QString &tekst, const QString &naam, bool beschikbaar = false);
     void KiesRecentOntwerp(int k);
     void BezoekWebsite();

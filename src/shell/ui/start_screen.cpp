@@ -3,6 +3,7 @@
 #include "io/bestand_opdrachten.h"
 #include "sheet/ui/design_window.h"
 #include "sheet/ui/sheet_view.h"
+#include "shell/opstart.h"
 #include "shell/ui/bottom_panel.h"
 #include "shell/ui/main_window.h"
 #include "state/programma.h"
@@ -685,8 +686,9 @@ QStringList Form3::Bestanden() const
 void Form3::ToonOpenen()
 {
     Wachtcursor wacht;
-    // A design folder that no longer exists: the browser opens in the program's own folder.
-    if (!QFileInfo(m_p.Ontwerpmap).isDir()) m_p.Ontwerpmap = QCoreApplication::applicationDirPath();
+    // A design folder that no longer exists: the browser opens where the user keeps documents; the
+    // program's own folder holds nothing of the user's once the program is installed.
+    if (!QFileInfo(m_p.Ontwerpmap).isDir()) m_p.Ontwerpmap = Documentenmap();
     const QString map = QDir::cleanPath(QFileInfo(m_p.Ontwerpmap).absoluteFilePath());
     QString station = QStorageInfo(map).rootPath();
     if (station.isEmpty()) station = QStringLiteral("/");
