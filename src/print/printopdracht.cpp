@@ -2,9 +2,11 @@
 #include "core/fout.h"
 #include "core/foutmelding.h"
 #include "elements/element_control.h"
+#include "io/foto_export.h"
 #include "model/kind_ranges.h"
 #include "model/text_match.h"
 #include "pictures/brand_pictures.h"
+#include "print/foto_printout.h"
 #include "print/painter_doel.h"
 #include "print/pdf_printer.h"
 #include "sheet/besturingen.h"
@@ -18,6 +20,14 @@ Printopdracht::Printopdracht(Ontwerpblad &blad, Printerpoort &printer) : m_blad(
     const Merkplaatjes logos;
     m_logo1 = logos.Image1().image();
     m_logo2 = logos.Image2().image();
+    maakFoto = [this] { return standaardFoto(); };
+}
+
+QImage Printopdracht::standaardFoto()
+{
+    Programma &p = m_blad.programma();
+    if (Tafelmodus()) return Tafels ? MaakTafelfoto(*Tafels, p.Tafel) : QImage();
+    return MaakFoto(p.Besturingen(), p.Tabel);
 }
 
 bool Printopdracht::Tafelmodus() const
@@ -65,6 +75,83 @@ void Printopdracht::Print()
         nieuwVoorbeeld();
         printMeubel(volgende, true, false, nullptr);
     }
+}
+
+void Printopdracht::PrintFoto()
+{
+    Programma &p = m_blad.programma();
+    FotoModus = true;
+    m_blad.VerbergHandles();
+    p.Tabel.SortElements(ElementTable::Sleutel::Top, ElementTable::Richting::Oplopend);
+    Referentienummer = qint32(999999 * p.Random().generateDouble() + 100000);
+    nieuwVoorbeeld();
+    // Made once: every redraw of this preview lays the same picture out again.
+    m_foto = maakFoto ? maakFoto() : QImage();
+    if (m_foto.isNull()) {
+        m_blad.VraagOm(Bladmelding{
+            Tafelmodus() ? QStringLiteral("Er is nog geen tafel, dus er is geen foto om te printen.")
+                         : QStringLiteral("Er staat nog geen meubel op het blad, dus er is "
+                                          "geen foto om te printen."),
+            QString(), Bladmelding::Knoppen::Ok, Bladmelding::Icoon::Informatie});
+        return;
+    }
+    try {
+        printFoto(true, false, nullptr);
+    } catch (const Fout &fout) {
+        meldFout(fout);
+    }
+}
+
+void Printopdracht::printFoto(bool voorbeeld, bool herteken, Printerpoort *printer)
+{
+    const Programma &p = m_blad.programma();
+    Fotopagina f;
+    f.Foto = m_foto;
+    f.Schaal = p.Schaal;
+    f.N = m_staat.N();
+    f.Printer = !voorbeeld;
+    // The page header as the cabinet printout has it; the photo page leaves out the reference number.
+    f.Kop = pagina(1, !voorbeeld).Kop;
+    if (voorbeeld) {
+        // A cabinet is centred in the drawable area, a table on the whole page.
+        f.Paginamaten = Tafelmodus() ? QSizeF(int(m_maten.Breedte), int(m_maten.Hoogte))
+                                     : QSizeF(int(m_maten.Tekenbreedte), int(m_maten.Tekenhoogte));
+        const double pixels = kVoorbeeldDpi / 1440.0;
+        m_voorbeeld = QImage(qMax(1, qRound(m_maten.Breedte * pixels)),
+                             qMax(1, qRound(m_maten.Hoogte * pixels)), QImage::Format_RGB32);
+        m_voorbeeld.fill(Qt::white);
+        {
+            QPainter schilder(&m_voorbeeld);
+            PainterDoel doel(schilder, kVoorbeeldDpi, QSizeF(m_maten.Breedte, m_maten.Hoogte),
+                             QSizeF(m_maten.Tekenbreedte, m_maten.Tekenhoogte));
+            TekenFotopagina(doel, f);
+        }
+        if (voorbeeldGewijzigd) voorbeeldGewijzigd();
+        if (!herteken && toonVoorbeeld) toonVoorbeeld();
+        return;
+    }
+    // A cabinet's photo is printed upright unless landscape was chosen; a table keeps the printer's
+    // orientation until one is chosen.
+    if (m_staat.StandCode == 2)
+        printer->ZetStand(2);
+    else if (m_staat.StandCode == 1 || !Tafelmodus())
+        printer->ZetStand(1);
+    const QSizeF afdrukbaar = printer->Afdrukbaar();
+    f.Paginamaten = QSizeF(int(afdrukbaar.width()), int(afdrukbaar.height()));
+    std::unique_ptr<PrintDoel> doel = printer->BeginDocument();
+    if (!doel)
+        throw Fout{482, QStringLiteral("Printer"),
+                   QStringLiteral("De printer kan niet beginnen met printen.")};
+    TekenFotopagina(*doel, f);
+    doel->EndDoc();
+}
+
+void Printopdracht::tekenPagina(int nummer, bool voorbeeld, bool herteken, Printerpoort *printer)
+{
+    if (FotoModus)
+        printFoto(voorbeeld, herteken, printer);
+    else
+        printMeubel(nummer, voorbeeld, herteken, printer);
 }
 
 void Printopdracht::sluitRolluiken()
@@ -147,9 +234,9 @@ void Printopdracht::printMeubel(int nummer, bool voorbeeld, bool herteken, Print
 
 void Printopdracht::Herteken()
 {
-    if (Tafelmodus()) return;
+    if (Tafelmodus() && !FotoModus) return;
     try {
-        printMeubel(Pagina, true, true, nullptr);
+        tekenPagina(Pagina, true, true, nullptr);
     } catch (const Fout &fout) {
         meldFout(fout);
     }
@@ -224,12 +311,12 @@ bool Printopdracht::printVanaf(Printerpoort &printer, bool alles)
             const int laatste = FotoModus || Tafelmodus() ? 1 : 4;
             for (Pagina = 1; Pagina <= laatste; ++Pagina)
                 for (int c = 0; c < kopieen; ++c)
-                    printMeubel(Pagina, false, true, &printer);
+                    tekenPagina(Pagina, false, true, &printer);
             // Left past the last page, so the command shows no further preview.
             Pagina = 5;
         } else {
             for (int c = 0; c < kopieen; ++c)
-                printMeubel(Pagina, false, true, &printer);
+                tekenPagina(Pagina, false, true, &printer);
         }
     } catch (const Fout &fout) {
         meldFout(fout);
@@ -262,7 +349,7 @@ bool Printopdracht::SlaOpAlsPdf(const QString &pad)
     const int laatste = FotoModus || Tafelmodus() ? 1 : 4;
     try {
         for (int nummer = 1; nummer <= laatste; ++nummer)
-            printMeubel(FotoModus ? pagina : nummer, false, true, &pdf);
+            tekenPagina(nummer, false, true, &pdf);
     } catch (const Fout &) {
         Pagina = pagina;
         pdf.Sluit();

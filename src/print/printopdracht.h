@@ -11,12 +11,16 @@
 #include <optional>
 
 class Ontwerpblad;
+class Tafelweergaven;
 struct Fout;
 
 class Printopdracht
 {
   public:
     Printopdracht(Ontwerpblad &blad, Printerpoort &printer);
+    // maakFoto points back at this command.
+    Printopdracht(const Printopdracht &) = delete;
+    Printopdracht &operator=(const Printopdracht &) = delete;
 
     // ---- Seams the window (or a test) fills in ----
     // Shows the preview window modally and returns once it is closed. Unset: nothing is shown.
@@ -27,12 +31,21 @@ class Printopdracht
     std::function<void()> voorbeeldGewijzigd;
     // The table printout; unset, a table design gets a message that it cannot be printed yet.
     std::function<void()> printTafel;
+    // Makes the photo's picture: by default the sheet's design drawn off-screen or, in table mode, the
+    // views of Tafels. Called once per "Print foto...".
+    std::function<QImage()> maakFoto;
+    // The table views the photo of a table is taken from; unset, a table has no photo.
+    const Tafelweergaven *Tafels = nullptr;
     // The drawings at scale.
     Tekenaars tekenaars;
 
     // "Print...". Closes the roller shutters, draws the reference number and shows page 1, 2 and 3
     // in turn, each in a new preview window.
     void Print();
+    // "Print foto...": the photo of the cabinet or, in table mode, of the table, in one preview.
+    void PrintFoto();
+    // The picture the running photo command made.
+    const QImage &Foto() const { return m_foto; }
 
     // ---- The preview window ----
     const Voorbeeldstaat &Staat() const { return m_staat; }
@@ -76,6 +89,11 @@ class Printopdracht
     // prints it on printer.
     void printMeubel(int pagina, bool voorbeeld, bool herteken, Printerpoort *printer);
     Meubelpagina pagina(int nummer, bool printer) const;
+    // PrintFoto and PrintFotoTafel: the photo page on the preview or on printer.
+    void printFoto(bool voorbeeld, bool herteken, Printerpoort *printer);
+    // The current page of the command: the photo page or page nummer of the cabinet.
+    void tekenPagina(int nummer, bool voorbeeld, bool herteken, Printerpoort *printer);
+    QImage standaardFoto();
     void nieuwVoorbeeld();
     void maatVoorbeeld();
     void sluitRolluiken();
@@ -89,4 +107,5 @@ class Printopdracht
     QImage m_voorbeeld;
     Onderdelenlijst m_lijst;
     QImage m_logo1, m_logo2;
+    QImage m_foto;
 };

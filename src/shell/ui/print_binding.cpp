@@ -3,14 +3,17 @@
 #include "print/ui/print_preview.h"
 #include "sheet/ui/design_window.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/tafel_binding.h"
 #include <QAction>
 #include <QPointer>
 
-void PrintMeubelMetVoorbeeld(Form1 &ontwerp, Printerpoort &printer)
+namespace
 {
-    Printopdracht opdracht(ontwerp.Blad(), printer);
+// Runs a print command whose pages each get a preview window of their own, made when the command
+// shows it and gone when it closes.
+void MetVoorbeeldvensters(Form1 &ontwerp, Printopdracht &opdracht, const std::function<void()> &commando)
+{
     QPointer<frmPrintPreview1> venster;
-    // Every page gets a window of its own, made when the command shows it and gone when it closes.
     opdracht.toonVoorbeeld = [&] {
         frmPrintPreview1 scherm(opdracht, &ontwerp);
         venster = &scherm;
@@ -22,8 +25,22 @@ void PrintMeubelMetVoorbeeld(Form1 &ontwerp, Printerpoort &printer)
     opdracht.voorbeeldGewijzigd = [&] {
         if (venster) venster->ToonPagina();
     };
-    opdracht.Print();
+    commando();
     ontwerp.Bijwerken();
+}
+} // namespace
+
+void PrintMeubelMetVoorbeeld(Form1 &ontwerp, Printerpoort &printer)
+{
+    Printopdracht opdracht(ontwerp.Blad(), printer);
+    MetVoorbeeldvensters(ontwerp, opdracht, [&] { opdracht.Print(); });
+}
+
+void PrintFotoMetVoorbeeld(Form1 &ontwerp, Printerpoort &printer, const Tafelweergaven *tafels)
+{
+    Printopdracht opdracht(ontwerp.Blad(), printer);
+    opdracht.Tafels = tafels;
+    MetVoorbeeldvensters(ontwerp, opdracht, [&] { opdracht.PrintFoto(); });
 }
 
 void KoppelPrinten(MDIForm1 &hoofd, Form1 &ontwerp, Printerpoort &printer)
@@ -33,4 +50,12 @@ void KoppelPrinten(MDIForm1 &hoofd, Form1 &ontwerp, Printerpoort &printer)
     QObject::connect(print, &QAction::triggered, &ontwerp,
                      [&ontwerp, &printer] { PrintMeubelMetVoorbeeld(ontwerp, printer); });
     ontwerp.setToolbarCommando(3, [&ontwerp, &printer] { PrintMeubelMetVoorbeeld(ontwerp, printer); });
+
+    QAction *foto = hoofd.actie(QStringLiteral("mnuPrint_4"));
+    foto->setEnabled(true);
+    QObject::connect(foto, &QAction::triggered, &ontwerp, [&hoofd, &ontwerp, &printer] {
+        // The table views belong to the table binding, which comes to the main window later.
+        auto *binding = hoofd.findChild<Tafelbinding *>(QStringLiteral("Tafelbinding"));
+        PrintFotoMetVoorbeeld(ontwerp, printer, binding ? &binding->Weergaven() : nullptr);
+    });
 }
