@@ -27,6 +27,13 @@ void OpnameDoel::Rectangle(double x1, double y1, double x2, double y2)
     m_opnames.append(o);
 }
 
+void OpnameDoel::Circle(double x, double y, double straal)
+{
+    Opname o = nieuw(Opname::Soort::Cirkel);
+    o.x1 = x, o.y1 = y, o.x2 = straal;
+    m_opnames.append(o);
+}
+
 void OpnameDoel::PaintPicture(const QImage &, double x, double y, double breedte, double hoogte)
 {
     Opname o = nieuw(Opname::Soort::Plaatje);

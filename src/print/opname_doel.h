@@ -6,9 +6,10 @@
 #include <QRectF>
 
 struct Opname {
-    enum class Soort { Lijn, Rechthoek, Tekst, Plaatje };
+    enum class Soort { Lijn, Rechthoek, Cirkel, Tekst, Plaatje };
     Soort soort = Soort::Lijn;
-    // Lijn: from (x1, y1) to (x2, y2); Rechthoek and Plaatje: the corners; Tekst: its top left.
+    // Lijn: from (x1, y1) to (x2, y2); Rechthoek and Plaatje: the corners; Cirkel: the centre (x1, y1)
+    // and the radius in x2; Tekst: its top left.
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     QString tekst;
     double punten = 0;
@@ -34,6 +35,7 @@ class OpnameDoel : public PrintDoel
 
     void Line(double x1, double y1, double x2, double y2) override;
     void Rectangle(double x1, double y1, double x2, double y2) override;
+    void Circle(double x, double y, double straal) override;
     void PaintPicture(const QImage &plaatje, double x, double y, double breedte, double hoogte) override;
     void Cls() override { m_opnames.clear(); }
     void EndDoc() override { ++m_beeindigd; }

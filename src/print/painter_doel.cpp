@@ -36,6 +36,14 @@ void PainterDoel::Rectangle(double x1, double y1, double x2, double y2)
     m_schilder.setBrush(Qt::NoBrush);
 }
 
+void PainterDoel::Circle(double x, double y, double straal)
+{
+    m_schilder.setPen(pen());
+    m_schilder.setBrush(FillStyle() == Vulstijl::Vol ? QBrush(FillColor()) : QBrush(Qt::NoBrush));
+    m_schilder.drawEllipse(QPointF(x, y), straal, straal);
+    m_schilder.setBrush(Qt::NoBrush);
+}
+
 void PainterDoel::PaintPicture(const QImage &plaatje, double x, double y, double breedte, double hoogte)
 {
     if (plaatje.isNull()) return;

@@ -20,6 +20,7 @@ class PainterDoel : public PrintDoel
 
     void Line(double x1, double y1, double x2, double y2) override;
     void Rectangle(double x1, double y1, double x2, double y2) override;
+    void Circle(double x, double y, double straal) override;
     void PaintPicture(const QImage &plaatje, double x, double y, double breedte, double hoogte) override;
     void Cls() override;
 

@@ -51,6 +51,8 @@ class PrintDoel
     // A rectangle between two corners: its outline in the fore colour, inside filled with the fill
     // colour when the fill style is solid.
     virtual void Rectangle(double x1, double y1, double x2, double y2) = 0;
+    // A circle of radius straal around (x, y), outlined and filled like a rectangle.
+    virtual void Circle(double x, double y, double straal) = 0;
     // A picture with its top left at (x, y), stretched to breedte x hoogte twips.
     virtual void PaintPicture(const QImage &plaatje, double x, double y, double breedte, double hoogte) = 0;
     // Empties the page (the preview page; elsewhere nothing).

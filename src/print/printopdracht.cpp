@@ -15,8 +15,10 @@
 #include "state/programma.h"
 #include <QPainter>
 
-Printopdracht::Printopdracht(Ontwerpblad &blad, Printerpoort &printer) : m_blad(blad), m_printer(printer)
+Printopdracht::Printopdracht(Ontwerpblad &blad, Printerpoort &printer)
+    : m_blad(blad), m_bron(blad), m_printer(printer)
 {
+    tekenaars = MaakTekenaars(blad.programma(), m_bron);
     const Merkplaatjes logos;
     m_logo1 = logos.Image1().image();
     m_logo2 = logos.Image2().image();

@@ -5,6 +5,7 @@
 #include "print/meubel_printout.h"
 #include "print/onderdelenlijst.h"
 #include "print/printerpoort.h"
+#include "print/tekening.h"
 #include "print/voorbeeldstaat.h"
 #include <QImage>
 #include <functional>
@@ -36,7 +37,7 @@ class Printopdracht
     std::function<QImage()> maakFoto;
     // The table views the photo of a table is taken from; unset, a table has no photo.
     const Tafelweergaven *Tafels = nullptr;
-    // The drawings at scale.
+    // The drawings at scale; the cabinet drawing of the sheet's design unless a test replaces them.
     Tekenaars tekenaars;
 
     // "Print...". Closes the roller shutters, draws the reference number and shows page 1, 2 and 3
@@ -101,6 +102,7 @@ class Printopdracht
     void meldFout(const Fout &fout);
 
     Ontwerpblad &m_blad;
+    BladBron m_bron;
     Printerpoort &m_printer;
     Voorbeeldstaat m_staat;
     Paginamaten m_maten;

@@ -73,6 +73,11 @@ class OpnamePrinter : public Printerpoort
             sync();
             m_doel->Rectangle(x1, y1, x2, y2);
         }
+        void Circle(double x, double y, double straal) override
+        {
+            sync();
+            m_doel->Circle(x, y, straal);
+        }
         void PaintPicture(const QImage &p, double x, double y, double b, double h) override
         {
             sync();
