@@ -124,9 +124,9 @@ void tekenFitting(Tekencontext &c, const Element &e, Weergave weergave)
     if (!lade) return;
     const QPointF pos = Beslagpositie(c, e);
     const double dx = std::trunc(positie->x() / c.ts.k), dy = std::trunc(positie->y() / c.ts.k);
-    const std::initializer_list<int> nummers =
-        breder(c, e, 50) ? std::initializer_list<int>{0, 1} : std::initializer_list<int>{0};
-    for (int i : nummers)
+    // A wide drawer has two handles.
+    const int handvatten = breder(c, e, 50) ? 2 : 1;
+    for (int i = 0; i < handvatten; ++i)
         TekenBeslag(c, e.Beslag, e, i, pos.x() + dx, pos.y() + dy);
     TekenNummer(c, v.X0 + v.W, v.Y0, e.Nummer);
 }
