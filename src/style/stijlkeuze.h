@@ -23,6 +23,23 @@ inline constexpr int Kleur = 8;
 inline constexpr int Scharnieren = 9;
 } // namespace Stijlpagina
 
+// The buttons of the global changes, top to bottom: their cmdWijzigen index (4 has no button), caption
+// and the page of the style dialog they open.
+struct GlobaleWijziging {
+    int index;
+    const char *tekst;
+    int pagina;
+};
+inline constexpr GlobaleWijziging kGlobaleWijzigingen[8] = {
+    {0, "Houtsoort", Stijlpagina::Houtsoort},
+    {1, "Uitvoering deur/klep", Stijlpagina::Deurprofiel},
+    {2, "Blad", Stijlpagina::Blad},
+    {3, "Plint/Poten", Stijlpagina::Onderstel},
+    {5, "Casco uitvoering", Stijlpagina::Casco},
+    {6, "Beslag", Stijlpagina::Beslag},
+    {7, "Kleur", Stijlpagina::Kleur},
+    {8, "Scharnieren", Stijlpagina::Scharnieren}};
+
 // Every size row of the dialog.
 enum class Maatveld {
     OverstekLinks,

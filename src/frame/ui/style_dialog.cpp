@@ -79,15 +79,6 @@ const QString kHint =
     S("Klik op Toepassen om het meubel te wijzigen of Annuleren om naar het meubel te gaan.");
 const QString kNvt = S("niet van toepassing");
 
-struct Knopinfo {
-    int index;
-    const char *caption;
-    int pagina;
-};
-const Knopinfo kKnoppen[] = {{0, "Houtsoort", 1},   {1, "Uitvoering deur/klep", 2}, {2, "Blad", 3},
-                             {3, "Plint/Poten", 4}, {5, "Casco uitvoering", 6},     {6, "Beslag", 7},
-                             {7, "Kleur", 8},       {8, "Scharnieren", 9}};
-
 QString VeldNaam(Maatveld veld)
 {
     switch (veld) {
@@ -195,7 +186,7 @@ frmMaakmeubel::~frmMaakmeubel() = default;
 
 int frmMaakmeubel::cmdWijzigenPagina(int index)
 {
-    for (const Knopinfo &k : kKnoppen)
+    for (const GlobaleWijziging &k : kGlobaleWijzigingen)
         if (k.index == index) return k.pagina;
     return 0;
 }
@@ -204,8 +195,8 @@ const QStringList &frmMaakmeubel::cmdWijzigenCaptions()
 {
     static const QStringList captions = [] {
         QStringList c;
-        for (const Knopinfo &k : kKnoppen)
-            c.append(QString::fromUtf8(k.caption));
+        for (const GlobaleWijziging &k : kGlobaleWijzigingen)
+            c.append(QString::fromUtf8(k.tekst));
         return c;
     }();
     return captions;

@@ -2,6 +2,7 @@
 // The design window's measures in twips and the helpers that build its widgets; shared by the
 // window's building and its layout.
 #include "core/ui/ui_style.h"
+#include "style/stijlkeuze.h"
 #include <QFrame>
 #include <QLabel>
 #include <QString>
@@ -24,15 +25,6 @@ inline constexpr double kKnopStap = 315;
 inline const char *const kPaletten[7] = {"Deuren", "Open ruimte", "Kleppen",     "Rolluiken",
                                          "Laden",  "Werkbladen",  "Schuifdeuren"};
 inline const int kPaletVolgorde[7] = {0, 6, 1, 2, 3, 4, 5};
-// The buttons of the global changes, top to bottom, with their index (index 4 has no button).
-struct GlobaleWijziging {
-    int index;
-    const char *tekst;
-};
-inline const GlobaleWijziging kGlobaleWijzigingen[8] = {
-    {0, "Houtsoort"},   {1, "Uitvoering deur/klep"}, {2, "Blad"},
-    {3, "Plint/Poten"}, {5, "Casco uitvoering"},     {6, "Beslag"},
-    {7, "Kleur"},       {8, "Scharnieren"}};
 inline const char *const kAttribuutpaletten[4] = {"TV/Audio apparatuur", "Computers", "Computer apparatuur",
                                                   "Boeken/CDs/DVDs"};
 inline const char *const kToolbarTips[8] = {"Begin een nieuw meubel",
