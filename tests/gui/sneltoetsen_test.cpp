@@ -69,12 +69,13 @@ TEST_F(SneltoetsenTest, FileKeysOpenTheirDialogs)
     }
 }
 
-// Hangs since undo, the photo printout and the drawings were merged together (a window the test
-// does not close stays open); switched off until that is found, so it cannot block every other test.
-TEST_F(SneltoetsenTest, DISABLED_PrintNewAndQuitKeysRunTheirCommands)
+TEST_F(SneltoetsenTest, PrintNewAndQuitKeysRunTheirCommands)
 {
     ASSERT_NE(blad().plaatsen().PlaatsNieuwOnderdeel(14, 0, 3000, 3000, 0, 0, 1200), nullptr);
-    programma->Gewijzigd = false;
+    // Saved as a user saves it, so the history agrees there is nothing left to ask about.
+    FileDialog::setNextFileName(dir.filePath(QStringLiteral("kast.meu")));
+    druk(Qt::CTRL | Qt::Key_S);
+    ASSERT_FALSE(programma->Gewijzigd);
     // Every window the print command shows is closed as soon as it is there.
     QTimer sluiter;
     QObject::connect(&sluiter, &QTimer::timeout, [] {
