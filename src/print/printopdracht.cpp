@@ -7,6 +7,7 @@
 #include "pictures/brand_pictures.h"
 #include "print/painter_doel.h"
 #include "print/pdf_printer.h"
+#include "print/tafel_printout.h"
 #include "sheet/besturingen.h"
 #include "sheet/interieur.h"
 #include "sheet/ontwerpblad.h"
@@ -42,16 +43,11 @@ void Printopdracht::Print()
     p.Tabel.SortElements(ElementTable::Sleutel::Top, ElementTable::Richting::Oplopend);
     Referentienummer = qint32(999999 * p.Random().generateDouble() + 100000);
     nieuwVoorbeeld();
-    if (Tafelmodus()) {
-        if (printTafel)
-            printTafel();
-        else
-            m_blad.VraagOm(
-                Bladmelding{QStringLiteral("Een tafel kan in deze versie nog niet worden geprint."),
-                            QString(), Bladmelding::Knoppen::Ok, Bladmelding::Icoon::Informatie});
-        return;
-    }
     try {
+        if (Tafelmodus()) {
+            printMeubel(1, true, false, nullptr);
+            return;
+        }
         sluitRolluiken();
         printMeubel(1, true, false, nullptr);
     } catch (const Fout &fout) {
@@ -118,9 +114,8 @@ Meubelpagina Printopdracht::pagina(int nummer, bool printer) const
 
 void Printopdracht::printMeubel(int nummer, bool voorbeeld, bool herteken, Printerpoort *printer)
 {
-    const Programma &p = m_blad.programma();
     const Meubelpagina m = pagina(nummer, !voorbeeld);
-    if (!MeubelpaginaBestaat(p, m)) return;
+    if (!paginaBestaat(m)) return;
     if (voorbeeld) {
         const double pixels = kVoorbeeldDpi / 1440.0;
         m_voorbeeld = QImage(qMax(1, qRound(m_maten.Breedte * pixels)),
@@ -130,7 +125,7 @@ void Printopdracht::printMeubel(int nummer, bool voorbeeld, bool herteken, Print
             QPainter schilder(&m_voorbeeld);
             PainterDoel doel(schilder, kVoorbeeldDpi, QSizeF(m_maten.Breedte, m_maten.Hoogte),
                              QSizeF(m_maten.Tekenbreedte, m_maten.Tekenhoogte));
-            TekenMeubelpagina(doel, p, m, m_lijst, tekenaars);
+            tekenPagina(doel, m);
         }
         if (voorbeeldGewijzigd) voorbeeldGewijzigd();
         if (!herteken && toonVoorbeeld) toonVoorbeeld();
@@ -141,13 +136,32 @@ void Printopdracht::printMeubel(int nummer, bool voorbeeld, bool herteken, Print
     if (!doel)
         throw Fout{482, QStringLiteral("Printer"),
                    QStringLiteral("De printer kan niet beginnen met printen.")};
-    TekenMeubelpagina(*doel, p, m, m_lijst, tekenaars);
+    tekenPagina(*doel, m);
     doel->EndDoc();
+}
+
+bool Printopdracht::paginaBestaat(const Meubelpagina &m) const
+{
+    if (!Tafelmodus()) return MeubelpaginaBestaat(m_blad.programma(), m);
+    return m.Pagina == 1 && tafelweergaven && TafelpaginaBestaat(*tafelweergaven);
+}
+
+void Printopdracht::tekenPagina(PrintDoel &doel, const Meubelpagina &m)
+{
+    const Programma &p = m_blad.programma();
+    if (!Tafelmodus()) {
+        TekenMeubelpagina(doel, p, m, m_lijst, tekenaars);
+        return;
+    }
+    Tafelpagina t;
+    t.N = m.N;
+    t.Printer = m.Printer;
+    t.Kop = m.Kop;
+    TekenTafelpagina(doel, p, *tafelweergaven, t, tekenaars);
 }
 
 void Printopdracht::Herteken()
 {
-    if (Tafelmodus()) return;
     try {
         printMeubel(Pagina, true, true, nullptr);
     } catch (const Fout &fout) {

@@ -11,6 +11,7 @@
 #include <optional>
 
 class Ontwerpblad;
+class Tafelweergaven;
 struct Fout;
 
 class Printopdracht
@@ -25,8 +26,8 @@ class Printopdracht
     std::function<void()> sluitVoorbeeld;
     // The preview page was drawn anew.
     std::function<void()> voorbeeldGewijzigd;
-    // The table printout; unset, a table design gets a message that it cannot be printed yet.
-    std::function<void()> printTafel;
+    // The table views the table printout is drawn from; unset, a table design has nothing to print.
+    const Tafelweergaven *tafelweergaven = nullptr;
     // The drawings at scale.
     Tekenaars tekenaars;
 
@@ -72,10 +73,12 @@ class Printopdracht
     bool Tafelmodus() const;
 
   private:
-    // PrintMeubel: composes the page on the preview (showing the window on the first call) or
-    // prints it on printer.
+    // PrintMeubel, or PrintTafel in table mode: composes the page on the preview (showing the window
+    // on the first call) or prints it on printer.
     void printMeubel(int pagina, bool voorbeeld, bool herteken, Printerpoort *printer);
     Meubelpagina pagina(int nummer, bool printer) const;
+    bool paginaBestaat(const Meubelpagina &m) const;
+    void tekenPagina(PrintDoel &doel, const Meubelpagina &m);
     void nieuwVoorbeeld();
     void maatVoorbeeld();
     void sluitRolluiken();

@@ -6,9 +6,10 @@
 #include <QAction>
 #include <QPointer>
 
-void PrintMeubelMetVoorbeeld(Form1 &ontwerp, Printerpoort &printer)
+void PrintMeubelMetVoorbeeld(Form1 &ontwerp, Printerpoort &printer, const Tafelweergaven *tafel)
 {
     Printopdracht opdracht(ontwerp.Blad(), printer);
+    opdracht.tafelweergaven = tafel;
     QPointer<frmPrintPreview1> venster;
     // Every page gets a window of its own, made when the command shows it and gone when it closes.
     opdracht.toonVoorbeeld = [&] {
@@ -26,11 +27,12 @@ void PrintMeubelMetVoorbeeld(Form1 &ontwerp, Printerpoort &printer)
     ontwerp.Bijwerken();
 }
 
-void KoppelPrinten(MDIForm1 &hoofd, Form1 &ontwerp, Printerpoort &printer)
+void KoppelPrinten(MDIForm1 &hoofd, Form1 &ontwerp, Printerpoort &printer, const Tafelweergaven *tafel)
 {
     QAction *print = hoofd.actie(QStringLiteral("mnuPrint_0"));
     print->setEnabled(true);
     QObject::connect(print, &QAction::triggered, &ontwerp,
-                     [&ontwerp, &printer] { PrintMeubelMetVoorbeeld(ontwerp, printer); });
-    ontwerp.setToolbarCommando(3, [&ontwerp, &printer] { PrintMeubelMetVoorbeeld(ontwerp, printer); });
+                     [&ontwerp, &printer, tafel] { PrintMeubelMetVoorbeeld(ontwerp, printer, tafel); });
+    ontwerp.setToolbarCommando(
+        3, [&ontwerp, &printer, tafel] { PrintMeubelMetVoorbeeld(ontwerp, printer, tafel); });
 }

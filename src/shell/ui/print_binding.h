@@ -4,8 +4,10 @@
 class Form1;
 class MDIForm1;
 class Printerpoort;
+class Tafelweergaven;
 
-// printer: the printer the command prints on; it lives as long as the main window.
-void KoppelPrinten(MDIForm1 &hoofd, Form1 &ontwerp, Printerpoort &printer);
-// "Print..." once: the preview pages of the open design on printer.
-void PrintMeubelMetVoorbeeld(Form1 &ontwerp, Printerpoort &printer);
+// printer: the printer the command prints on; it lives as long as the main window, as do the table
+// views tafel the table printout is drawn from.
+void KoppelPrinten(MDIForm1 &hoofd, Form1 &ontwerp, Printerpoort &printer, const Tafelweergaven *tafel);
+// "Print..." once: the preview pages of the open design (the table page in table mode) on printer.
+void PrintMeubelMetVoorbeeld(Form1 &ontwerp, Printerpoort &printer, const Tafelweergaven *tafel);
