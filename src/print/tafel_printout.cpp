@@ -69,6 +69,13 @@ struct Pootkeuze {
     double voet = 0;  // and the width left at the foot
 };
 
+Pootkeuze Vorm(Pootvorm vorm)
+{
+    Pootkeuze poot;
+    poot.vorm = vorm;
+    return poot;
+}
+
 Pootkeuze KiesPoot(const QString &houtsoort, int nummer)
 {
     if (houtsoort == QLatin1String("grenen")) {
@@ -78,16 +85,16 @@ Pootkeuze KiesPoot(const QString &houtsoort, int nummer)
         case 3:
             return {Pootvorm::Draaiprofiel, {kGrenen3, kGrenen3Ringen}};
         case 1:
-            return {Pootvorm::BinnenTaps, {}, 0.35, 0.5};
+            return {Pootvorm::BinnenTaps, {{}, {}}, 0.35, 0.5};
         case 5:
-            return {Pootvorm::BinnenTaps, {}, 0.5, 0.7};
+            return {Pootvorm::BinnenTaps, {{}, {}}, 0.5, 0.7};
         case 16:
         case 17:
-            return {Pootvorm::Taps};
+            return Vorm(Pootvorm::Taps);
         default:
             break;
         }
-        if (nummer == 4 || (nummer >= 6 && nummer <= 15)) return {Pootvorm::Rechthoek};
+        if (nummer == 4 || (nummer >= 6 && nummer <= 15)) return Vorm(Pootvorm::Rechthoek);
         return {};
     }
     switch (nummer) {
@@ -101,13 +108,13 @@ Pootkeuze KiesPoot(const QString &houtsoort, int nummer)
         return {Pootvorm::Draaiprofiel, {kEiken9, kEiken9Ringen}};
     case 15:
     case 16:
-        return {Pootvorm::Taps};
+        return Vorm(Pootvorm::Taps);
     default:
         break;
     }
     if (nummer == 1 || nummer == 2 || nummer == 5 || nummer == 6 || nummer == 8 ||
         (nummer >= 10 && nummer <= 14))
-        return {Pootvorm::Rechthoek};
+        return Vorm(Pootvorm::Rechthoek);
     return {};
 }
 

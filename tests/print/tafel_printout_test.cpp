@@ -221,15 +221,19 @@ TEST_F(TafelPrintoutTest, WoodTopAndGlassLinesByTheirCodes)
         Print();
         const QString geval =
             QStringLiteral("%1 %2 %3 %4").arg(g.hout).arg(g.hoeken).arg(g.profiel).arg(g.glaskleur);
-        if (g.houtregel) EXPECT_TRUE(doel.Tekst(QLatin1String(g.houtregel))) << qPrintable(geval);
-        if (g.bladregel)
+        if (g.houtregel) {
+            EXPECT_TRUE(doel.Tekst(QLatin1String(g.houtregel))) << qPrintable(geval);
+        }
+        if (g.bladregel) {
             EXPECT_TRUE(doel.Tekst(QLatin1String(g.bladregel))) << qPrintable(geval);
-        else
+        } else {
             EXPECT_FALSE(TekstMet(doel, QStringLiteral("Blad: "))) << qPrintable(geval);
-        if (g.profielregel)
+        }
+        if (g.profielregel) {
             EXPECT_TRUE(doel.Tekst(QLatin1String(g.profielregel))) << qPrintable(geval);
-        else if (g.profiel == 7)
+        } else if (g.profiel == 7) {
             EXPECT_FALSE(TekstMet(doel, QStringLiteral("Gekozen bladprofiel: "))) << qPrintable(geval);
+        }
     }
 }
 
@@ -250,10 +254,11 @@ TEST_F(TafelPrintoutTest, WithoutRailNeitherRailNorItsLineNorDrawersArePrinted)
     // side view, which lost its rail too.
     EXPECT_EQ(Aantal(doel, Soort::Rechthoek), metRegel - 4);
     for (const Opname &o : doel.Opnames())
-        if (o.soort == Soort::Rechthoek)
+        if (o.soort == Soort::Rechthoek) {
             EXPECT_FALSE(Gelijk(o.y1, 2500 + p.Tafel.Bladdikte / k) &&
                          o.x2 - o.x1 > 2 * p.Tafel.Pootbreedte / k)
                 << "a rail or drawer under the front top at x " << o.x1;
+        }
 }
 
 TEST_F(TafelPrintoutTest, EveryDrawerGetsItsOutlineAndHandleZeroWithTheTablesHardware)
@@ -304,10 +309,14 @@ TEST_F(TafelPrintoutTest, PreviewDrawsThinLinesAndThePrinterThickOnes)
     Print(false);
     ASSERT_GT(Aantal(doel, Soort::Rechthoek), 0);
     for (const Opname &o : doel.Opnames())
-        if (o.soort == Soort::Rechthoek) EXPECT_EQ(o.lijndikte, 1);
+        if (o.soort == Soort::Rechthoek) {
+            EXPECT_EQ(o.lijndikte, 1);
+        }
     Print(true);
     for (const Opname &o : doel.Opnames())
-        if (o.soort == Soort::Rechthoek) EXPECT_EQ(o.lijndikte, 6);
+        if (o.soort == Soort::Rechthoek) {
+            EXPECT_EQ(o.lijndikte, 6);
+        }
 }
 
 TEST_F(TafelPrintoutTest, ViewsWithoutATableDrawNothing)
@@ -374,7 +383,9 @@ Vorm Herken(const OpnameDoel &doel, const QRectF &v)
     if (doel.Opnames().size() == 4 && HeeftLijn(doel, l, t, l + 0.2 * w, b) &&
         HeeftLijn(doel, r, t, r - 0.2 * w, b))
         return Vorm::Taps;
-    if (doel.Opnames().size() == 6 && HeeftLijn(doel, l, t, l, b)) return Vorm::BinnenTaps;
+    // Straight on the outer side, full height: the left leg's left edge, the right leg's right edge.
+    if (doel.Opnames().size() == 6 && (HeeftLijn(doel, l, t, l, b) || HeeftLijn(doel, r, t, r, b)))
+        return Vorm::BinnenTaps;
     if (doel.Opnames().size() > 6 && HeeftLijn(doel, l, t, r, t)) return Vorm::Draai;
     return Vorm::Niets;
 }
