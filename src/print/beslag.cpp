@@ -56,11 +56,11 @@ const QStringList kSleutelgat = {"1,3.3", "0.8,3.4", "0.6,3.6", "0.5,3.8",
                                  "0.6,4", "0.8,4.2", "0.6,5.1", "1,5.1"};
 
 // The grid of a grille over the element's front, in lines twice as heavy.
-void rooster(Tekencontext &c, double xe, double ye, const Element &e)
+void rooster(Tekencontext &c, double xe, double ye, QSizeF element)
 {
     const double u = c.u();
     const double l = xe + 3.5 * u, t = ye + 3.5 * u;
-    const double r = xe + c.L(e.Breedte) - 3.5 * u, o = ye + c.L(e.Hoogte) - 3.5 * u;
+    const double r = xe + c.L(element.width()) - 3.5 * u, o = ye + c.L(element.height()) - 3.5 * u;
     const int dikte = c.doel.DrawWidth();
     c.doel.setDrawWidth(2 * dikte);
     for (double x = l; x <= r; x += u)
@@ -73,7 +73,11 @@ void rooster(Tekencontext &c, double xe, double ye, const Element &e)
 
 void TekenBeslag(Tekencontext &c, int code, const Element &e, int i, double xe, double ye)
 {
-    const Beslagmaten m = c.bron.Beslag(e);
+    TekenBeslag(c, code, c.bron.Beslag(e), QSizeF(e.Breedte, e.Hoogte), i, xe, ye);
+}
+
+void TekenBeslag(Tekencontext &c, int code, const Beslagmaten &m, QSizeF element, int i, double xe, double ye)
+{
     const double u = c.u();
     Handvatbox b;
     b.x0 = xe + c.L(m.left[qBound(0, i, 3)]);
@@ -137,7 +141,7 @@ void TekenBeslag(Tekencontext &c, int code, const Element &e, int i, double xe, 
         balk(c, b.x0 + 1.5 * u, b.y0 + 4.25 * u, b.x1 - 1.5 * u, b.y1 - 4.25 * u);
         break;
     case 13:
-        rooster(c, xe, ye, e);
+        rooster(c, xe, ye, element);
         break;
     case 14:
         omtrek(c, b.x0 + 1.5 * u, b.y0 + 1.5 * u, b.x1 - 1.5 * u, b.y1 - 1.5 * u);

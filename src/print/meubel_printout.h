@@ -6,11 +6,13 @@
 #include "print/onderdelenlijst.h"
 #include "print/print_doel.h"
 #include <QImage>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <functional>
 #include <optional>
 
+class ElementControl;
 class Programma;
 
 // Sheet twips per page twip, and the page offsets: a sheet point (x, y) lies at page
@@ -34,6 +36,12 @@ struct Tekenaars {
     // at page x xg.
     std::function<void(PrintDoel &, const Element &, double diepte, double xg, const Tekenschaal &)>
         TekenZijaanzicht;
+    // Handle i of control, drawn with hardware code code in the element's page box (its position
+    // rounded down to whole page twips before the offsets). The table printout draws its drawers'
+    // handles through it.
+    std::function<void(PrintDoel &, int code, const QRectF &elementvak, const ElementControl &control, int i,
+                       const Tekenschaal &)>
+        TekenBeslag;
 };
 
 // The page header's data.

@@ -9,6 +9,7 @@
 #include "print/foto_printout.h"
 #include "print/painter_doel.h"
 #include "print/pdf_printer.h"
+#include "print/tafel_printout.h"
 #include "sheet/besturingen.h"
 #include "sheet/interieur.h"
 #include "sheet/ontwerpblad.h"
@@ -54,16 +55,11 @@ void Printopdracht::Print()
     p.Tabel.SortElements(ElementTable::Sleutel::Top, ElementTable::Richting::Oplopend);
     Referentienummer = qint32(999999 * p.Random().generateDouble() + 100000);
     nieuwVoorbeeld();
-    if (Tafelmodus()) {
-        if (printTafel)
-            printTafel();
-        else
-            m_blad.VraagOm(
-                Bladmelding{QStringLiteral("Een tafel kan in deze versie nog niet worden geprint."),
-                            QString(), Bladmelding::Knoppen::Ok, Bladmelding::Icoon::Informatie});
-        return;
-    }
     try {
+        if (Tafelmodus()) {
+            printMeubel(1, true, false, nullptr);
+            return;
+        }
         sluitRolluiken();
         printMeubel(1, true, false, nullptr);
     } catch (const Fout &fout) {
@@ -207,9 +203,8 @@ Meubelpagina Printopdracht::pagina(int nummer, bool printer) const
 
 void Printopdracht::printMeubel(int nummer, bool voorbeeld, bool herteken, Printerpoort *printer)
 {
-    const Programma &p = m_blad.programma();
     const Meubelpagina m = pagina(nummer, !voorbeeld);
-    if (!MeubelpaginaBestaat(p, m)) return;
+    if (!paginaBestaat(m)) return;
     if (voorbeeld) {
         const double pixels = kVoorbeeldDpi / 1440.0;
         m_voorbeeld = QImage(qMax(1, qRound(m_maten.Breedte * pixels)),
@@ -219,7 +214,7 @@ void Printopdracht::printMeubel(int nummer, bool voorbeeld, bool herteken, Print
             QPainter schilder(&m_voorbeeld);
             PainterDoel doel(schilder, kVoorbeeldDpi, QSizeF(m_maten.Breedte, m_maten.Hoogte),
                              QSizeF(m_maten.Tekenbreedte, m_maten.Tekenhoogte));
-            TekenMeubelpagina(doel, p, m, m_lijst, tekenaars);
+            tekenInhoud(doel, m);
         }
         if (voorbeeldGewijzigd) voorbeeldGewijzigd();
         if (!herteken && toonVoorbeeld) toonVoorbeeld();
@@ -230,13 +225,32 @@ void Printopdracht::printMeubel(int nummer, bool voorbeeld, bool herteken, Print
     if (!doel)
         throw Fout{482, QStringLiteral("Printer"),
                    QStringLiteral("De printer kan niet beginnen met printen.")};
-    TekenMeubelpagina(*doel, p, m, m_lijst, tekenaars);
+    tekenInhoud(*doel, m);
     doel->EndDoc();
+}
+
+bool Printopdracht::paginaBestaat(const Meubelpagina &m) const
+{
+    if (!Tafelmodus()) return MeubelpaginaBestaat(m_blad.programma(), m);
+    return m.Pagina == 1 && Tafels && TafelpaginaBestaat(*Tafels);
+}
+
+void Printopdracht::tekenInhoud(PrintDoel &doel, const Meubelpagina &m)
+{
+    const Programma &p = m_blad.programma();
+    if (!Tafelmodus()) {
+        TekenMeubelpagina(doel, p, m, m_lijst, tekenaars);
+        return;
+    }
+    Tafelpagina t;
+    t.N = m.N;
+    t.Printer = m.Printer;
+    t.Kop = m.Kop;
+    TekenTafelpagina(doel, p, *Tafels, t, tekenaars);
 }
 
 void Printopdracht::Herteken()
 {
-    if (Tafelmodus() && !FotoModus) return;
     try {
         tekenPagina(Pagina, true, true, nullptr);
     } catch (const Fout &fout) {

@@ -30,12 +30,10 @@ class Printopdracht
     std::function<void()> sluitVoorbeeld;
     // The preview page was drawn anew.
     std::function<void()> voorbeeldGewijzigd;
-    // The table printout; unset, a table design gets a message that it cannot be printed yet.
-    std::function<void()> printTafel;
     // Makes the photo's picture: by default the sheet's design drawn off-screen or, in table mode, the
     // views of Tafels. Called once per "Print foto...".
     std::function<QImage()> maakFoto;
-    // The table views the photo of a table is taken from; unset, a table has no photo.
+    // The table views a table's printout and photo are drawn from; unset, a table has nothing to print.
     const Tafelweergaven *Tafels = nullptr;
     // The drawings at scale; the cabinet drawing of the sheet's design unless a test replaces them.
     Tekenaars tekenaars;
@@ -86,15 +84,18 @@ class Printopdracht
     bool Tafelmodus() const;
 
   private:
-    // PrintMeubel: composes the page on the preview (showing the window on the first call) or
-    // prints it on printer.
+    // PrintMeubel, or PrintTafel in table mode: composes the page on the preview (showing the window
+    // on the first call) or prints it on printer.
     void printMeubel(int pagina, bool voorbeeld, bool herteken, Printerpoort *printer);
     Meubelpagina pagina(int nummer, bool printer) const;
     // PrintFoto and PrintFotoTafel: the photo page on the preview or on printer.
     void printFoto(bool voorbeeld, bool herteken, Printerpoort *printer);
-    // The current page of the command: the photo page or page nummer of the cabinet.
+    // The current page of the command: the photo page or page nummer of the cabinet or table.
     void tekenPagina(int nummer, bool voorbeeld, bool herteken, Printerpoort *printer);
     QImage standaardFoto();
+    bool paginaBestaat(const Meubelpagina &m) const;
+    // Page m of the cabinet, or the table's one page, on doel.
+    void tekenInhoud(PrintDoel &doel, const Meubelpagina &m);
     void nieuwVoorbeeld();
     void maatVoorbeeld();
     void sluitRolluiken();

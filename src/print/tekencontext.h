@@ -60,6 +60,10 @@ void TekenKlepscharnieren(Tekencontext &c, double x, double w, double y, double 
 void TekenRolluik(Tekencontext &c, const Element &e, Weergave weergave);
 // Handle i by hardware code; xe, ye are the element's rounded page position.
 void TekenBeslag(Tekencontext &c, int code, const Element &e, int i, double xe, double ye);
+// The same for hardware geometry m of an element of size element (sheet twips) that does not come
+// from the sheet (a table's drawers).
+void TekenBeslag(Tekencontext &c, int code, const Beslagmaten &m, QSizeF element, int i, double xe,
+                 double ye);
 // The element's rounded page position that handles are measured from.
 QPointF Beslagpositie(const Tekencontext &c, const Element &e);
 // Carcass, tops, plinths, feet, decorative strips.

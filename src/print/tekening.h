@@ -19,6 +19,9 @@ struct Beslagmaten {
     qint16 height = 0;
 };
 
+class ElementControl;
+Beslagmaten BeslagmatenVan(const ElementControl &b);
+
 // What the drawing asks of the element controls.
 class Besturingsbron
 {

@@ -278,17 +278,21 @@ void TekenVooraanzicht(PrintDoel &doel, const Programma &p, const Besturingsbron
     TekenConstructie(c, e);
 }
 
-Beslagmaten BladBron::Beslag(const Element &e) const
+Beslagmaten BeslagmatenVan(const ElementControl &b)
 {
     Beslagmaten m;
-    const ElementControl *b = m_blad.besturingen().Getbesturing(e.Naam, e.Index, e.Groep);
-    if (!b) return m;
     for (int i = 0; i < 4; ++i)
-        m.left[i] = b->Beslagleft(i);
-    m.top = b->Beslagtop();
-    m.width = b->Beslagwidth();
-    m.height = b->Beslagheight();
+        m.left[i] = b.Beslagleft(i);
+    m.top = b.Beslagtop();
+    m.width = b.Beslagwidth();
+    m.height = b.Beslagheight();
     return m;
+}
+
+Beslagmaten BladBron::Beslag(const Element &e) const
+{
+    const ElementControl *b = m_blad.besturingen().Getbesturing(e.Naam, e.Index, e.Groep);
+    return b ? BeslagmatenVan(*b) : Beslagmaten{};
 }
 
 std::optional<QPointF> BladBron::Hostpositie(const QString &naam, int index) const
@@ -311,6 +315,12 @@ Tekenaars MaakTekenaars(const Programma &p, const Besturingsbron &bron)
     t.TekenZijaanzicht = [&p, &bron](PrintDoel &doel, const Element &e, double diepte, double xg,
                                      const Tekenschaal &ts) {
         TekenZijaanzicht(doel, p, bron, e, diepte, xg, ts);
+    };
+    t.TekenBeslag = [&p, &bron](PrintDoel &doel, int code, const QRectF &elementvak,
+                                const ElementControl &control, int i, const Tekenschaal &ts) {
+        Tekencontext c{doel, p, bron, ts};
+        TekenBeslag(c, code, BeslagmatenVan(control), QSizeF(control.Width(), control.Height()), i,
+                    elementvak.left(), elementvak.top());
     };
     return t;
 }

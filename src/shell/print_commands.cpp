@@ -4,6 +4,7 @@
 #include "print/printopdracht.h"
 #include "sheet/ontwerpblad.h"
 #include "state/programma.h"
+#include "table/maaktafel.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -11,6 +12,9 @@
 
 namespace
 {
+// The size of the design window's table views on a common screen, in twips.
+constexpr double kTafelweergavenBreedte = 15000;
+constexpr double kTafelweergavenHoogte = 9000;
 
 void meld(const QString &tekst)
 {
@@ -63,7 +67,7 @@ std::optional<Pdfkeuzes> leesKeuzes(const QStringList &opties, QString &fout)
 
 // Opens the design as the program does: the same start-up values, the same reader. Messages the
 // reader would show in a box go to standard error.
-bool openOntwerp(Programma &p, Ontwerpblad &blad, const QString &pad)
+bool openOntwerp(Programma &p, Ontwerpblad &blad, const QString &pad, bool tafelToegestaan)
 {
     p.StartWillekeur();
     p.Tabel.GrowTables(1);
@@ -89,11 +93,8 @@ bool openOntwerp(Programma &p, Ontwerpblad &blad, const QString &pad)
         meld(m.tekst);
         return Antwoord::Ok;
     };
-    if (blad.Tafelweergave) {
-        meld(
-            QStringLiteral("%1 is een tafelontwerp; een tafel kan nog niet als PDF of onderdelenlijst worden "
-                           "geprint.")
-                .arg(pad));
+    if (blad.Tafelweergave && !tafelToegestaan) {
+        meld(QStringLiteral("%1 is een tafelontwerp; een tafel heeft geen onderdelenlijst.").arg(pad));
         return false;
     }
     return true;
@@ -102,9 +103,18 @@ bool openOntwerp(Programma &p, Ontwerpblad &blad, const QString &pad)
 int maakPdf(Programma &p, const QString &ontwerp, const QString &uit, const Pdfkeuzes &keuzes)
 {
     Ontwerpblad blad(p);
-    if (!openOntwerp(p, blad, ontwerp)) return 1;
+    // A table is composed into views of their own, as the design window would show them; the page
+    // reads only their sizes relative to one another, so any size of the views serves.
+    Tafelweergaven tafel(p);
+    tafel.ZetAfmetingen(kTafelweergavenBreedte, kTafelweergavenHoogte);
+    blad.maakTafel = [&tafel] {
+        tafel.Leeg();
+        tafel.Maaktafel();
+    };
+    if (!openOntwerp(p, blad, ontwerp, true)) return 1;
     PdfPrinter pdf(uit);
     Printopdracht opdracht(blad, pdf);
+    opdracht.Tafels = &tafel;
     bool geprint = false;
     // The user's path through "Print...": page 1 appears, the choices are made in its preview and
     // "Print alles" sends all pages; no further preview follows.
@@ -120,7 +130,9 @@ int maakPdf(Programma &p, const QString &ontwerp, const QString &uit, const Pdfk
     };
     opdracht.Print();
     if (!geprint) {
-        meld(QStringLiteral("Het ontwerp %1 bevat geen onderdelen om te printen.").arg(ontwerp));
+        meld(blad.Tafelweergave
+                 ? QStringLiteral("Het tafelontwerp %1 bevat geen tafel om te printen.").arg(ontwerp)
+                 : QStringLiteral("Het ontwerp %1 bevat geen onderdelen om te printen.").arg(ontwerp));
         return 1;
     }
     if (!pdf.Sluit()) {
@@ -148,7 +160,7 @@ class GeenPrinter : public Printerpoort
 int maakOnderdelen(Programma &p, const QString &ontwerp, const QString &uit)
 {
     Ontwerpblad blad(p);
-    if (!openOntwerp(p, blad, ontwerp)) return 1;
+    if (!openOntwerp(p, blad, ontwerp, false)) return 1;
     GeenPrinter printer;
     Printopdracht opdracht(blad, printer);
     // Each preview is closed unprinted, so the command composes page 2 and with it the parts list.
@@ -173,8 +185,8 @@ QString Gebruikstekst()
         "      start het programma, eventueel met een ontwerp.\n"
         "  hortelbrink --pdf ONTWERP.meu UIT.pdf [--schaal N] [--papier A4|A3] [--liggend]\n"
         "              [--zonder-zijaanzicht] [--zonder-maten]\n"
-        "      schrijft de drie pagina's van de printout van de kast in een PDF (schaal 1:20 tenzij "
-        "gegeven).\n"
+        "      schrijft de drie pagina's van de printout van de kast, of de pagina van een tafel, in een\n"
+        "      PDF (schaal 1:20 tenzij gegeven).\n"
         "  hortelbrink --onderdelen ONTWERP.meu UIT.csv\n"
         "      schrijft de onderdelenlijst (Binnenmaten Onderdelen) als CSV met ';' tussen de velden.\n"
         "  hortelbrink --foto ONTWERP.meu UIT.bmp|UIT.png\n"

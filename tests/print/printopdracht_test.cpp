@@ -3,6 +3,10 @@
 #include "model/kind_ranges.h"
 #include "opname_printer.h"
 #include "print/printopdracht.h"
+#include "table/maaktafel.h"
+#include "table/tafelkeuzes.h"
+#include <QDir>
+#include <QFileInfo>
 
 namespace
 {
@@ -225,14 +229,52 @@ TEST_F(PrintopdrachtTest, EmptyDesignShowsNoPreview)
     EXPECT_TRUE(printer.jobs.isEmpty());
 }
 
-TEST_F(PrintopdrachtTest, TableDesignIsToldItCannotBePrintedYet)
+TEST_F(PrintopdrachtTest, TableModePrintsTheOneTablePageNotTheCabinet)
 {
+    // A cabinet left in the element table must not reach the table's page.
     kast();
+    Tafelweergaven tafel(p);
+    tafel.ZetAfmetingen(15000, 9000);
+    Tafelkeuzes keuzes;
+    keuzes.KiesType(Tafeltype::Eettafel);
+    p.Tafel = keuzes.Toepassen(p.Stijl);
+    tafel.Maaktafel();
     blad.Tafelweergave = true;
+    opdracht.Tafels = &tafel;
+    gebruiker = [&] {
+        opdracht.Liggend();
+        EXPECT_TRUE(opdracht.PrintAlles());
+    };
     opdracht.Print();
-    EXPECT_TRUE(getoond.isEmpty());
-    ASSERT_EQ(meldingen.size(), 1u);
-    EXPECT_TRUE(meldingen[0].tekst.contains("tafel"));
+    EXPECT_EQ(getoond, (QList<int>{1}));
+    EXPECT_GE(hertekend, 2) << "the orientation redraws the table page";
+    ASSERT_EQ(printer.jobs.size(), 1) << "one page, one job";
+    const Printjob &job = printer.jobs[0];
+    EXPECT_EQ(job.stand, 2);
+    EXPECT_EQ(job.pagina->Beeindigd(), 1);
+    EXPECT_TRUE(heeftTekst(job, "Maten tafel:"));
+    EXPECT_TRUE(heeftTekst(job, QString::number(opdracht.Referentienummer)));
+    EXPECT_FALSE(heeftTekst(job, "Buitenmaten kast:"));
+    EXPECT_TRUE(meldingen.empty());
+
+    // Saved as PDF from the preview: the one page as well.
+    const QString pdf = QDir(dir.path()).filePath("tafel.pdf");
+    EXPECT_TRUE(opdracht.SlaOpAlsPdf(pdf));
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
+
+TEST_F(PrintopdrachtTest, TableModeWithoutATableShowsNoPreview)
+{
+    Tafelweergaven tafel(p);
+    blad.Tafelweergave = true;
+    for (const Tafelweergaven *weergaven :
+         {static_cast<const Tafelweergaven *>(nullptr), static_cast<const Tafelweergaven *>(&tafel)}) {
+        opdracht.Tafels = weergaven;
+        opdracht.Print();
+        EXPECT_TRUE(getoond.isEmpty());
+        EXPECT_TRUE(printer.jobs.isEmpty());
+        EXPECT_TRUE(meldingen.empty());
+    }
 }
 
 TEST(VoorbeeldstaatTest, ScaleTextThatIsNoNumberNeverGivesZero)

@@ -131,6 +131,26 @@ TEST_F(PrintCommandsTest, PdfOptionsReachThePages)
     EXPECT_TRUE(uit.contains(QRegularExpression("Pages:\\s+3")));
 }
 
+TEST_F(PrintCommandsTest, PdfOfASavedTableIsTheOneTablePage)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) missing";
+    const QString tafel = QStringLiteral(HORTELBRINK_TEST_DATA "/ontwerpen/tafel_v32_salontafel.meu");
+    const QString pdf = dir.filePath("tafel.pdf");
+    ASSERT_EQ(run({"--pdf", tafel, pdf, "--schaal", "15"}), 0);
+    const QString tekst = pdfTekst(pdf);
+    for (const char *t : {"Schaal = 1:15", "Maten tafel:", "Overige gegevens:", "Dikte blad: ",
+                          "Type poten: ", "Gekozen houtsoort: ", "Geringe maatafwijkingen voorbehouden."})
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(t))) << t;
+    EXPECT_FALSE(tekst.contains("Buitenmaten kast:"));
+    EXPECT_FALSE(tekst.contains("Binnenmaten Onderdelen"));
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(
+        QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\b")));
+}
+
 TEST_F(PrintCommandsTest, FailuresExitWithOne)
 {
     QFile kapot(dir.filePath("kapot.meu"));
@@ -146,7 +166,7 @@ TEST_F(PrintCommandsTest, FailuresExitWithOne)
         {"--onderdelen", kapot.fileName(), dir.filePath("uit.csv")},
         {"--pdf", ontwerp, onschrijfbaar + ".pdf"},
         {"--onderdelen", ontwerp, onschrijfbaar + ".csv"},
-        {"--pdf", tafel, dir.filePath("tafel.pdf")},
+        {"--onderdelen", tafel, dir.filePath("tafel.csv")},
         {"--pdf", ontwerp, dir.filePath("uit.pdf"), "--papier", "A5"},
         {"--pdf", ontwerp, dir.filePath("uit.pdf"), "--schaal", "0"},
         {"--pdf", ontwerp},
@@ -156,7 +176,7 @@ TEST_F(PrintCommandsTest, FailuresExitWithOne)
         EXPECT_FALSE(QFile::exists(dir.filePath("uit.pdf"))) << qPrintable(args.join(' '));
         EXPECT_FALSE(QFile::exists(dir.filePath("uit.csv"))) << qPrintable(args.join(' '));
     }
-    EXPECT_FALSE(QFile::exists(dir.filePath("tafel.pdf")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("tafel.csv"))) << "a table has no parts list";
     EXPECT_EQ(run({"--help"}), 0);
     Programma vers(std::make_unique<Instellingen>(dir.filePath("script.ini")));
     EXPECT_FALSE(RunPrintCommand(vers, {"hortelbrink", ontwerp}).has_value())

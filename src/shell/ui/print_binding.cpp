@@ -3,7 +3,6 @@
 #include "print/ui/print_preview.h"
 #include "sheet/ui/design_window.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/tafel_binding.h"
 #include <QAction>
 #include <QPointer>
 
@@ -30,9 +29,10 @@ void MetVoorbeeldvensters(Form1 &ontwerp, Printopdracht &opdracht, const std::fu
 }
 } // namespace
 
-void PrintMeubelMetVoorbeeld(Form1 &ontwerp, Printerpoort &printer)
+void PrintMeubelMetVoorbeeld(Form1 &ontwerp, Printerpoort &printer, const Tafelweergaven *tafels)
 {
     Printopdracht opdracht(ontwerp.Blad(), printer);
+    opdracht.Tafels = tafels;
     MetVoorbeeldvensters(ontwerp, opdracht, [&] { opdracht.Print(); });
 }
 
@@ -43,19 +43,17 @@ void PrintFotoMetVoorbeeld(Form1 &ontwerp, Printerpoort &printer, const Tafelwee
     MetVoorbeeldvensters(ontwerp, opdracht, [&] { opdracht.PrintFoto(); });
 }
 
-void KoppelPrinten(MDIForm1 &hoofd, Form1 &ontwerp, Printerpoort &printer)
+void KoppelPrinten(MDIForm1 &hoofd, Form1 &ontwerp, Printerpoort &printer, const Tafelweergaven *tafels)
 {
     QAction *print = hoofd.actie(QStringLiteral("mnuPrint_0"));
     print->setEnabled(true);
     QObject::connect(print, &QAction::triggered, &ontwerp,
-                     [&ontwerp, &printer] { PrintMeubelMetVoorbeeld(ontwerp, printer); });
-    ontwerp.setToolbarCommando(3, [&ontwerp, &printer] { PrintMeubelMetVoorbeeld(ontwerp, printer); });
+                     [&ontwerp, &printer, tafels] { PrintMeubelMetVoorbeeld(ontwerp, printer, tafels); });
+    ontwerp.setToolbarCommando(
+        3, [&ontwerp, &printer, tafels] { PrintMeubelMetVoorbeeld(ontwerp, printer, tafels); });
 
     QAction *foto = hoofd.actie(QStringLiteral("mnuPrint_4"));
     foto->setEnabled(true);
-    QObject::connect(foto, &QAction::triggered, &ontwerp, [&hoofd, &ontwerp, &printer] {
-        // The table views belong to the table binding, which comes to the main window later.
-        auto *binding = hoofd.findChild<Tafelbinding *>(QStringLiteral("Tafelbinding"));
-        PrintFotoMetVoorbeeld(ontwerp, printer, binding ? &binding->Weergaven() : nullptr);
-    });
+    QObject::connect(foto, &QAction::triggered, &ontwerp,
+                     [&ontwerp, &printer, tafels] { PrintFotoMetVoorbeeld(ontwerp, printer, tafels); });
 }

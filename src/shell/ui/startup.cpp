@@ -141,12 +141,12 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
     KoppelInterieur(*hoofd, *ontwerp);
     KoppelOnderdeelopdrachten(*hoofd, *ontwerp);
     KoppelStijl(*hoofd, *ontwerp);
-    KoppelPrinten(*hoofd, *ontwerp, *new Systeemprinter(ontwerp, hoofd));
     ontwerp->KiesPalet(0);
     ontwerp->KiesAttribuutpalet(0);
 
     auto *bestanden = new Bestandsmenu(programma, *hoofd, *ontwerp);
     auto *tafels = new Tafelbinding(programma, *hoofd, *ontwerp, bestanden->opdrachten());
+    KoppelPrinten(*hoofd, *ontwerp, *new Systeemprinter(ontwerp, hoofd), &tafels->Weergaven());
     venster->setNieuwOntwerpHook([ontwerp, tafels] {
         ontwerp->NieuwOntwerp();
         tafels->NieuwOntwerp();
