@@ -109,6 +109,17 @@ TEST_F(TafelScenario, ACoffeeTableIsMadeChangedSavedAndOpenedAgain)
     const Tafelvlakken &v = tafels()->Weergaven().Vlakken();
     EXPECT_NE(beeld.pixelColor(UiStijl::Px((v.w + v.x1()) / 2), UiStijl::Px(v.H * 2 / 3)), QColor(Qt::white));
 
+    // The brand's link under the views, right of the button column, opens the brand's site.
+    QLabel *link = tafels()->Views()->Link();
+    EXPECT_EQ(link->text(), programma->Merkadres);
+    EXPECT_TRUE(link->isVisible());
+    EXPECT_TRUE(tafels()->Views()->rect().contains(link->geometry()));
+    EXPECT_GE(link->x(), UiStijl::Px(2535 - 120));
+    QUrl geopend;
+    form->OpenAdres = [&](const QUrl &u) { geopend = u; };
+    QTest::mouseClick(link, Qt::LeftButton);
+    EXPECT_EQ(geopend, QUrl(QStringLiteral("http://") + programma->Merkadres));
+
     // The legs and the colour from the buttons beside the views.
     Wijzig(5, [](frmMaaktafel &w) { w.PootOptie(true, 8)->click(); });
     Wijzig(8, [](frmMaaktafel &w) { w.Kleurlijst()->setCurrentIndex(2); });

@@ -19,8 +19,10 @@ Tafelbinding::Tafelbinding(Programma &programma, MDIForm1 &hoofd, Form1 &ontwerp
     m_picture3 = ontwerp.findChild<QWidget *>(QStringLiteral("Picture3"));
     auto *laag = new QVBoxLayout(m_picture3);
     laag->setContentsMargins(0, 0, 0, 0);
-    m_views = new TafelViews(m_weergaven, m_picture3);
+    m_views = new TafelViews(m_weergaven, programma.Merkadres, m_picture3);
     laag->addWidget(m_views);
+    connect(m_views, &TafelViews::linkGeklikt, this,
+            [this] { m_ontwerp.OpenAdres(QUrl(QStringLiteral("http://") + m_p.Merkadres)); });
     connect(m_views, &TafelViews::tafelwijzigen, this, [this](int k) { OpenWizard(k, true); });
 
     // The information bar takes the bottom panel's place.

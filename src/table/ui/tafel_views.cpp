@@ -3,6 +3,7 @@
 #include "elements/control_painter.h"
 #include "sheet/ui/design_window_bouw.h"
 #include "table/maaktafel.h"
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -15,6 +16,7 @@ namespace
 {
 constexpr double kKolom = 2535;
 const QColor kRood = UiStijl::VanBgr(0x0000FF);
+const QColor kLinkblauw(0x1f, 0x3f, 0x9f);
 
 struct Tafelknop {
     const char *tekst;
@@ -27,7 +29,8 @@ const Tafelknop kKnoppen[9] = {
 const char *const kBijschriften[4] = {"Vooraanzicht", "Bovenaanzicht", "Zijaanzicht", "Detail"};
 } // namespace
 
-TafelViews::TafelViews(Tafelweergaven &weergaven, QWidget *parent) : QWidget(parent), m_weergaven(weergaven)
+TafelViews::TafelViews(Tafelweergaven &weergaven, const QString &merkadres, QWidget *parent)
+    : QWidget(parent), m_weergaven(weergaven)
 {
     setObjectName(QStringLiteral("TafelViews"));
     setFont(UiStijl::Verdana());
@@ -66,6 +69,25 @@ TafelViews::TafelViews(Tafelweergaven &weergaven, QWidget *parent) : QWidget(par
         l->adjustSize();
         m_bijschriften.append(l);
     }
+    m_link = new QLabel(merkadres, this);
+    m_link->setObjectName(QStringLiteral("lblTafellink"));
+    m_link->setFont(UiStijl::Verdana(14.25, true));
+    // The sheet's link is pale on its background picture; on the white views it needs a link's blue.
+    QPalette blauw = m_link->palette();
+    blauw.setColor(QPalette::WindowText, kLinkblauw);
+    m_link->setPalette(blauw);
+    m_link->setCursor(Qt::PointingHandCursor);
+    m_link->adjustSize();
+    m_link->installEventFilter(this);
+}
+
+bool TafelViews::eventFilter(QObject *object, QEvent *event)
+{
+    if (object == m_link && event->type() == QEvent::MouseButtonPress) {
+        emit linkGeklikt();
+        return true;
+    }
+    return QWidget::eventFilter(object, event);
 }
 
 void TafelViews::resizeEvent(QResizeEvent *event)
@@ -88,6 +110,7 @@ void TafelViews::Herschik()
     centreer(m_bijschriften[1], v.w, x1, H / 3);
     centreer(m_bijschriften[2], x1, W, 0);
     centreer(m_bijschriften[3], x1, W, H / 3);
+    m_link->move(Px(kKolom + 105), Px(H - 500));
     update();
 }
 

@@ -14,19 +14,24 @@ class TafelViews : public QWidget
 {
     Q_OBJECT
   public:
-    TafelViews(Tafelweergaven &weergaven, QWidget *parent = nullptr);
+    // merkadres: the brand's web address, shown as a link under the views.
+    TafelViews(Tafelweergaven &weergaven, const QString &merkadres, QWidget *parent = nullptr);
 
     QPushButton *cmdTafelwijzigen(int k) const { return m_knoppen.value(k); }
     // The views' captions "Vooraanzicht", "Bovenaanzicht", "Zijaanzicht", "Detail".
     QLabel *Bijschrift(int i) const { return m_bijschriften.value(i); }
+    QLabel *Link() const { return m_link; }
 
   signals:
     // Table button k (0 "Begin opnieuw" ... 8 "Kleur") was clicked.
     void tafelwijzigen(int k);
+    // The brand's address was clicked.
+    void linkGeklikt();
 
   protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *object, QEvent *event) override;
 
   private:
     void Herschik();
@@ -35,4 +40,5 @@ class TafelViews : public QWidget
     QFrame *m_frame7 = nullptr;
     QList<QPushButton *> m_knoppen;
     QList<QLabel *> m_bijschriften;
+    QLabel *m_link = nullptr;
 };
