@@ -157,6 +157,8 @@ class GeschiedenisTest : public HoofdvensterTest
         for (int i = 1; i <= stappen; ++i) {
             blad().slepen().ElementMouseMove(c, Qt::LeftButton, false, 50 + dx * i / stappen,
                                              50 + dy * i / stappen);
+            // The window reports each move's change, as it does while the handles hide during a move.
+            form->Bijwerken();
             klaar();
         }
         blad().slepen().ElementMouseUp(c, Qt::LeftButton, false, 50 + dx, 50 + dy);
@@ -313,6 +315,27 @@ TEST_F(GeschiedenisTest, ALongDragIsOneStep)
     ongedaan()->trigger();
     VerwachtGelijk(voor, lees(), "one undo after the drag");
     EXPECT_EQ(ongedaan()->text(), QStringLiteral("Ongedaan maken: plaatsen"));
+
+    // Resizing with a handle writes the size at every move; still one step.
+    opnieuw()->trigger();
+    klaar();
+    lade = eerste(QStringLiteral("lade"));
+    ASSERT_TRUE(lade);
+    selecteer(*lade);
+    klaar();
+    const Toestand voorVergroten = lees();
+    blad().handles().MouseDown(4, 0, 0);
+    for (int i = 1; i <= 20; ++i) {
+        blad().handles().MouseMove(4, i * 30, i * 15);
+        form->Bijwerken();
+        klaar();
+    }
+    blad().handles().MouseUp(4, 600, 300);
+    klaar();
+    ASSERT_NE(lees().elementen, voorVergroten.elementen);
+    EXPECT_EQ(ongedaan()->text(), QStringLiteral("Ongedaan maken: maten wijzigen"));
+    ongedaan()->trigger();
+    VerwachtGelijk(voorVergroten, lees(), "one undo after resizing");
 }
 
 TEST_F(GeschiedenisTest, UndoAcrossASaveFollowsTheSavedState)
