@@ -50,14 +50,7 @@ QString alsMaat(const QString &label)
 
 void printMaten(PrintDoel &doel, const Programma &p, const Meubelpagina &pagina, double yt)
 {
-    doel.CurrentX = 400;
-    doel.CurrentY = yt;
-    doel.setFontBold(true);
-    doel.setFontSize(12);
-    doel.Print(QStringLiteral("Buitenmaten kast:"));
-    doel.setFontBold(false);
-    doel.setFontSize(10);
-    doel.Print();
+    PrintTekstkop(doel, 400, yt, QStringLiteral("Buitenmaten kast:"));
     const std::pair<const char *, QString> maten[] = {
         {"Hoogte:  ", pagina.Hoogte}, {"Breedte:  ", pagina.Breedte}, {"Diepte:  ", pagina.Diepte}};
     for (const auto &[naam, waarde] : maten) {
@@ -68,14 +61,7 @@ void printMaten(PrintDoel &doel, const Programma &p, const Meubelpagina &pagina,
     doel.Print();
     const double eindeLinks = doel.CurrentY;
 
-    doel.CurrentX = 5000;
-    doel.CurrentY = yt;
-    doel.setFontBold(true);
-    doel.setFontSize(12);
-    doel.Print(QStringLiteral("Overige gegevens:"));
-    doel.setFontBold(false);
-    doel.setFontSize(10);
-    doel.Print();
+    PrintTekstkop(doel, 5000, yt, QStringLiteral("Overige gegevens:"));
     QStringList regels;
     if (p.Stijl.Houtsoort == QLatin1String("grenen")) regels << QStringLiteral("Gekozen houtsoort: Grenen");
     if (p.Stijl.Houtsoort == QLatin1String("eiken")) regels << QStringLiteral("Gekozen houtsoort: Eiken");
@@ -240,6 +226,18 @@ void PrintTekst(PrintDoel &doel, double x, std::optional<double> y, const QStrin
     doel.CurrentX = x;
     if (y) doel.CurrentY = *y;
     printRegels(doel, x, wikkel(doel, tekst, doel.ScaleWidth() - x));
+}
+
+void PrintTekstkop(PrintDoel &doel, double x, double y, const QString &kop)
+{
+    doel.CurrentX = x;
+    doel.CurrentY = y;
+    doel.setFontBold(true);
+    doel.setFontSize(12);
+    doel.Print(kop);
+    doel.setFontBold(false);
+    doel.setFontSize(10);
+    doel.Print();
 }
 
 void PrintVoet(PrintDoel &doel)

@@ -79,6 +79,8 @@ void TekenMeubelpagina(PrintDoel &doel, const Programma &p, const Meubelpagina &
 void PrintKop(PrintDoel &doel, const Kopgegevens &kop);
 // Prints tekst from x (and y when given, else the current line), wrapped at spaces to the drawable width.
 void PrintTekst(PrintDoel &doel, double x, std::optional<double> y, const QString &tekst);
+// A text block's heading at (x, y) in bold 12 point, then an empty line of the 10 point text below.
+void PrintTekstkop(PrintDoel &doel, double x, double y, const QString &kop);
 void PrintVoet(PrintDoel &doel);
 // The design's remarks from x = 500: a piece per line break, each wrapped at spaces to 7500 twips.
 void PrintOpmerkingen(PrintDoel &doel, const QString &opmerkingen);

@@ -236,14 +236,7 @@ QString Bladregel(const Tafelgegevens &t, qint16 bladkleur)
 void PrintTeksten(PrintDoel &doel, const Programma &p, const Tafelweergaven &w, double yt)
 {
     const Tafelgegevens &t = p.Tafel;
-    doel.CurrentX = 400;
-    doel.CurrentY = yt;
-    doel.setFontBold(true);
-    doel.setFontSize(12);
-    doel.Print(QStringLiteral("Maten tafel:"));
-    doel.setFontBold(false);
-    doel.setFontSize(10);
-    doel.Print();
+    PrintTekstkop(doel, 400, yt, QStringLiteral("Maten tafel:"));
     QStringList maten{
         QStringLiteral("Hoogte: ") + TafelGetal((t.Poothoogte + t.Bladdikte) / 30.0) + QStringLiteral(" cm"),
         QStringLiteral("Lengte:  ") + TafelGetal(t.Tafellengte / 30.0) + QStringLiteral(" cm"),
@@ -262,14 +255,7 @@ void PrintTeksten(PrintDoel &doel, const Programma &p, const Tafelweergaven &w, 
     doel.Print();
     const double eindeLinks = doel.CurrentY;
 
-    doel.CurrentX = 5000;
-    doel.CurrentY = yt;
-    doel.setFontBold(true);
-    doel.setFontSize(12);
-    doel.Print(QStringLiteral("Overige gegevens:"));
-    doel.setFontBold(false);
-    doel.setFontSize(10);
-    doel.Print();
+    PrintTekstkop(doel, 5000, yt, QStringLiteral("Overige gegevens:"));
     QStringList regels;
     if (p.Stijl.Houtsoort == QLatin1String("grenen"))
         regels << QStringLiteral("Gekozen houtsoort: Geloogd Grenen");

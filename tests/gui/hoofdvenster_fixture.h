@@ -5,7 +5,9 @@
 #include "sheet/ui/design_window.h"
 #include "shell/ui/bottom_panel.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/start_screen.h"
 #include "shell/ui/startup.h"
+#include "shell/ui/tafel_binding.h"
 #include "state/programma.h"
 #include <QApplication>
 #include <QTemporaryDir>
@@ -55,4 +57,12 @@ class HoofdvensterTest : public ::testing::Test
     }
 
     Ontwerpblad &blad() { return form->Blad(); }
+    // The start screen while it shows, else nothing.
+    Form3 *startscherm()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *f = qobject_cast<Form3 *>(w); f && f->isVisible()) return f;
+        return nullptr;
+    }
+    Tafelbinding *tafels() { return venster->findChild<Tafelbinding *>(QStringLiteral("Tafelbinding")); }
 };

@@ -13,17 +13,7 @@
 namespace
 {
 
-class TafelPrintTest : public HoofdvensterTest
-{
-  protected:
-    Tafelbinding *tafels() { return venster->findChild<Tafelbinding *>(QStringLiteral("Tafelbinding")); }
-    Form3 *startscherm()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *f = qobject_cast<Form3 *>(w); f && f->isVisible()) return f;
-        return nullptr;
-    }
-};
+using TafelPrintTest = HoofdvensterTest;
 
 TEST_F(TafelPrintTest, PrintShowsOneTablePageWithoutTheCabinetsBoxes)
 {

@@ -25,13 +25,6 @@ namespace
 class TafelScenario : public HoofdvensterTest
 {
   protected:
-    Tafelbinding *tafels() { return venster->findChild<Tafelbinding *>(QStringLiteral("Tafelbinding")); }
-    Form3 *startscherm()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *f = qobject_cast<Form3 *>(w); f && f->isVisible()) return f;
-        return nullptr;
-    }
     QWidget *picture3() { return form->findChild<QWidget *>(QStringLiteral("Picture3")); }
 
     // What the views show: every table control with its place, picture choice and colour.
