@@ -114,18 +114,7 @@ void Printopdracht::printFoto(bool voorbeeld, bool herteken, Printerpoort *print
         // A cabinet is centred in the drawable area, a table on the whole page.
         f.Paginamaten = Tafelmodus() ? QSizeF(int(m_maten.Breedte), int(m_maten.Hoogte))
                                      : QSizeF(int(m_maten.Tekenbreedte), int(m_maten.Tekenhoogte));
-        const double pixels = kVoorbeeldDpi / 1440.0;
-        m_voorbeeld = QImage(qMax(1, qRound(m_maten.Breedte * pixels)),
-                             qMax(1, qRound(m_maten.Hoogte * pixels)), QImage::Format_RGB32);
-        m_voorbeeld.fill(Qt::white);
-        {
-            QPainter schilder(&m_voorbeeld);
-            PainterDoel doel(schilder, kVoorbeeldDpi, QSizeF(m_maten.Breedte, m_maten.Hoogte),
-                             QSizeF(m_maten.Tekenbreedte, m_maten.Tekenhoogte));
-            TekenFotopagina(doel, f);
-        }
-        if (voorbeeldGewijzigd) voorbeeldGewijzigd();
-        if (!herteken && toonVoorbeeld) toonVoorbeeld();
+        tekenVoorbeeld([&](PrintDoel &doel) { TekenFotopagina(doel, f); }, herteken);
         return;
     }
     // A cabinet's photo is printed upright unless landscape was chosen; a table keeps the printer's
@@ -142,6 +131,22 @@ void Printopdracht::printFoto(bool voorbeeld, bool herteken, Printerpoort *print
                    QStringLiteral("De printer kan niet beginnen met printen.")};
     TekenFotopagina(*doel, f);
     doel->EndDoc();
+}
+
+void Printopdracht::tekenVoorbeeld(const std::function<void(PrintDoel &)> &teken, bool herteken)
+{
+    const double pixels = kVoorbeeldDpi / 1440.0;
+    m_voorbeeld = QImage(qMax(1, qRound(m_maten.Breedte * pixels)), qMax(1, qRound(m_maten.Hoogte * pixels)),
+                         QImage::Format_RGB32);
+    m_voorbeeld.fill(Qt::white);
+    {
+        QPainter schilder(&m_voorbeeld);
+        PainterDoel doel(schilder, kVoorbeeldDpi, QSizeF(m_maten.Breedte, m_maten.Hoogte),
+                         QSizeF(m_maten.Tekenbreedte, m_maten.Tekenhoogte));
+        teken(doel);
+    }
+    if (voorbeeldGewijzigd) voorbeeldGewijzigd();
+    if (!herteken && toonVoorbeeld) toonVoorbeeld();
 }
 
 void Printopdracht::tekenPagina(int nummer, bool voorbeeld, bool herteken, Printerpoort *printer)
@@ -206,18 +211,7 @@ void Printopdracht::printMeubel(int nummer, bool voorbeeld, bool herteken, Print
     const Meubelpagina m = pagina(nummer, !voorbeeld);
     if (!paginaBestaat(m)) return;
     if (voorbeeld) {
-        const double pixels = kVoorbeeldDpi / 1440.0;
-        m_voorbeeld = QImage(qMax(1, qRound(m_maten.Breedte * pixels)),
-                             qMax(1, qRound(m_maten.Hoogte * pixels)), QImage::Format_RGB32);
-        m_voorbeeld.fill(Qt::white);
-        {
-            QPainter schilder(&m_voorbeeld);
-            PainterDoel doel(schilder, kVoorbeeldDpi, QSizeF(m_maten.Breedte, m_maten.Hoogte),
-                             QSizeF(m_maten.Tekenbreedte, m_maten.Tekenhoogte));
-            tekenInhoud(doel, m);
-        }
-        if (voorbeeldGewijzigd) voorbeeldGewijzigd();
-        if (!herteken && toonVoorbeeld) toonVoorbeeld();
+        tekenVoorbeeld([&](PrintDoel &doel) { tekenInhoud(doel, m); }, herteken);
         return;
     }
     if (m_staat.StandCode == 1 || m_staat.StandCode == 2) printer->ZetStand(m_staat.StandCode);

@@ -94,6 +94,8 @@ class Printopdracht
     void tekenPagina(int nummer, bool voorbeeld, bool herteken, Printerpoort *printer);
     QImage standaardFoto();
     bool paginaBestaat(const Meubelpagina &m) const;
+    // A new preview image drawn by teken; the window is told, and shown unless this is a redraw.
+    void tekenVoorbeeld(const std::function<void(PrintDoel &)> &teken, bool herteken);
     // Page m of the cabinet, or the table's one page, on doel.
     void tekenInhoud(PrintDoel &doel, const Meubelpagina &m);
     void nieuwVoorbeeld();

@@ -494,19 +494,30 @@ void frmMaaktafel::bouwLaatjes()
     bouwVeld(p, Tafelveld::LadesKort, QStringLiteral("Aantal laatjes aan de korte zijde:"), kRechts, 780,
              true);
     Tekst(QStringLiteral("Beslag:"), p, kRechts, 1500);
-    m_beslag = new QComboBox(p);
-    m_beslag->setObjectName(QStringLiteral("cmbBeslag"));
+    QStringList beslagen;
     for (const Lijstkeuze &b : Tafelbeslagen())
-        m_beslag->addItem(b.Caption);
-    Zet(m_beslag, kRechts, 1800, 3000, 315);
-    m_beslagplaatje = new QLabel(p);
-    m_beslagplaatje->setObjectName(QStringLiteral("imgBeslag"));
-    m_beslagplaatje->setScaledContents(true);
-    m_beslagplaatje->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Zet(m_beslagplaatje, kRechts + 3600, 1500, 2400, 2400);
-    connect(m_beslag, &QComboBox::currentIndexChanged, this, [this](int i) {
+        beslagen << b.Caption;
+    bouwKeuzelijst(p, QStringLiteral("Beslag"), beslagen, QRectF(kRechts, 1800, 3000, 315),
+                   QRectF(kRechts + 3600, 1500, 2400, 2400), &Tafelkeuzes::Beslag, m_beslag, m_beslagplaatje);
+}
+
+void frmMaaktafel::bouwKeuzelijst(QFrame *pagina, const QString &naam, const QStringList &items,
+                                  const QRectF &lijstvak, const QRectF &plaatjevak, int Tafelkeuzes::*keuze,
+                                  QComboBox *&lijst, QLabel *&plaatje)
+{
+    lijst = new QComboBox(pagina);
+    lijst->setObjectName(QStringLiteral("cmb") + naam);
+    // Filled before it is connected, so filling does not count as the user's choice.
+    lijst->addItems(items);
+    Zet(lijst, lijstvak.x(), lijstvak.y(), lijstvak.width(), lijstvak.height());
+    plaatje = new QLabel(pagina);
+    plaatje->setObjectName(QStringLiteral("img") + naam);
+    plaatje->setScaledContents(true);
+    plaatje->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Zet(plaatje, plaatjevak.x(), plaatjevak.y(), plaatjevak.width(), plaatjevak.height());
+    connect(lijst, &QComboBox::currentIndexChanged, this, [this, keuze](int i) {
         if (m_bijwerken) return;
-        m_k.Beslag = i;
+        m_k.*keuze = i;
         ToonKeuzes();
     });
 }
@@ -521,19 +532,8 @@ void frmMaaktafel::bouwKleur()
                     QStringLiteral("Andere kleuren zijn ook mogelijk, informeer naar de mogelijkheden bij de "
                                    "hortelbrink.")});
     Tekst(QStringLiteral("Kleur:"), p, kRechts, 300);
-    m_kleur = new QComboBox(p);
-    m_kleur->setObjectName(QStringLiteral("cmbKleur"));
-    Zet(m_kleur, kRechts, 600, 3000, 315);
-    m_kleurplaatje = new QLabel(p);
-    m_kleurplaatje->setObjectName(QStringLiteral("imgKleur"));
-    m_kleurplaatje->setScaledContents(true);
-    m_kleurplaatje->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Zet(m_kleurplaatje, kRechts + 3600, 300, 3600, 3600);
-    connect(m_kleur, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (m_bijwerken) return;
-        m_k.Kleur = i;
-        ToonKeuzes();
-    });
+    bouwKeuzelijst(p, QStringLiteral("Kleur"), {}, QRectF(kRechts, 600, 3000, 315),
+                   QRectF(kRechts + 3600, 300, 3600, 3600), &Tafelkeuzes::Kleur, m_kleur, m_kleurplaatje);
 }
 
 void frmMaaktafel::ZetHout(bool eiken)

@@ -72,6 +72,11 @@ class frmMaaktafel : public QDialog
     void bouwRegel();
     void bouwLaatjes();
     void bouwKleur();
+    // The list "cmb" + naam of items whose position is keuze of the choices, with its framed picture "img" +
+    // naam.
+    void bouwKeuzelijst(QFrame *pagina, const QString &naam, const QStringList &items, const QRectF &lijstvak,
+                        const QRectF &plaatjevak, int Tafelkeuzes::*keuze, QComboBox *&lijst,
+                        QLabel *&plaatje);
     // A number field with its caption, "-" and "+"; the field starts labelBreedte right of left at least.
     void bouwVeld(QFrame *pagina, int veld, const QString &tekst, double left, double top, bool alleenLezen,
                   double labelBreedte = 1200);
