@@ -1,4 +1,5 @@
 // The file menu of the main window: items, dialogs, the save-first prompt, recent designs, error boxes.
+#include "../sheet/bladstand.h"
 #include "core/ui/file_dialog.h"
 #include "core/ui/message_box.h"
 #include "elements/control_arrays.h"
@@ -32,24 +33,6 @@ void ZonderPlaatjes(Programma &p)
     p.Stijl = Ontwerpstijl::NieuwOntwerp();
     p.Plaatjesbron().bindNoPictures();
 }
-
-// What a refused file must leave as it was: the element table and every loaded control with its place.
-struct Ontwerpstand {
-    explicit Ontwerpstand(Programma &p)
-    {
-        elementen = p.Tabel.Slots();
-        ControlArrays &arrays = p.Besturingen();
-        for (const QString &naam : arrays.names())
-            for (int i : arrays.array(naam)->indexes()) {
-                const ElementControl *c = arrays.array(naam)->member(i);
-                besturingen.emplace_back(naam, i, c->rect(), c->Visible());
-            }
-    }
-    bool operator==(const Ontwerpstand &) const = default;
-
-    QList<Element> elementen;
-    std::vector<std::tuple<QString, int, QRectF, bool>> besturingen;
-};
 
 class BestandsmenuTest : public ::testing::Test
 {
@@ -254,7 +237,7 @@ TEST_F(BestandsmenuTest, ARefusedFileLeavesTheOpenDesignItsNameAndTheRecentListA
     const RecenteOntwerpen recent{pad("kast.meu"), kapot, "/weg/oud.meu", ""};
     SchrijfRecenteLijst(p->instellingen(), recent);
     hoofd->VulRecenteOntwerpen();
-    const Ontwerpstand voor(*p);
+    const Bladstand voor(*p);
     ASSERT_EQ(p->Tabel.CountElements(), 3);
 
     for (const Geval &g : gevallen) {
@@ -277,7 +260,7 @@ TEST_F(BestandsmenuTest, ARefusedFileLeavesTheOpenDesignItsNameAndTheRecentListA
         ASSERT_EQ(MessageBox::shownTexts().size(), 2u);
         EXPECT_TRUE(MessageBox::shownTexts()[1].startsWith(g.melding))
             << MessageBox::shownTexts()[1].toStdString();
-        EXPECT_TRUE(Ontwerpstand(*p) == voor);
+        EXPECT_TRUE(Bladstand(*p) == voor);
         EXPECT_EQ(p->Ontwerppad, pad("kast.meu"));
         EXPECT_EQ(p->Ontwerpnaam, "kast");
         EXPECT_EQ(hoofd->windowTitle(), "Tornavelde Hortelbrink - kast");

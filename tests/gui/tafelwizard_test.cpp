@@ -1,5 +1,6 @@
 // The table wizard on its own: the pages it opens on, the type choices, typing, the steppers, the
 // wood switch and the preview legs.
+#include "../table/andere_tafel.h"
 #include "elements/cnt_tafelpoot.h"
 #include "state/programma.h"
 #include "table/ui/frm_maaktafel.h"
@@ -27,21 +28,7 @@ class TafelwizardTest : public ::testing::Test
         p.Stijl.Houtsoort = QStringLiteral("grenen");
         p.Stijl.Kleurindex = 2;
         p.Stijl.BepaalAfwerking();
-        Tafelgegevens &t = p.Tafel;
-        t.Tafellengte = 4500;
-        t.Tafelbreedte = 2400;
-        t.Bladhoeken = 4;
-        t.Tafelpoot = QStringLiteral("5");
-        t.Poothoogte = 1290;
-        t.Pootbreedte = 270;
-        t.Bladdikte = 114;
-        t.Overstek = 150;
-        t.Overstek1 = 90;
-        t.Dikteregel = 240;
-        t.Bladprofiel = 2;
-        t.Tafelbeslag = 6;
-        t.Aantallades1 = 3;
-        t.Aantallades2 = 1;
+        p.Tafel = AndereTafel();
     }
 };
 

@@ -1,5 +1,6 @@
 // The picture of the design: its size, its content, the sheet it leaves alone, and the file it becomes.
 #include "../sheet/blad_fixture.h"
+#include "../sheet/bladstand.h"
 #include "frame/frame_construction.h"
 #include "io/foto_export.h"
 #include "model/kind_ranges.h"
@@ -19,24 +20,6 @@ constexpr int kLade1 = 0;
 constexpr int kDeur3 = 15;
 // The sheet of a window of 753 x 442 pixels.
 constexpr double kBladBreedte = 11295, kBladHoogte = 6635;
-
-// Every loaded control with its place, size and visibility, and the element table.
-struct Bladstand {
-    explicit Bladstand(Programma &p)
-    {
-        elementen = p.Tabel.Slots();
-        ControlArrays &arrays = p.Besturingen();
-        for (const QString &naam : arrays.names())
-            for (int i : arrays.array(naam)->indexes()) {
-                const ElementControl *c = arrays.array(naam)->member(i);
-                besturingen.emplace_back(naam, i, c->rect(), c->Visible());
-            }
-    }
-    bool operator==(const Bladstand &) const = default;
-
-    QList<Element> elementen;
-    std::vector<std::tuple<QString, int, QRectF, bool>> besturingen;
-};
 
 QByteArray Inhoud(const QString &pad)
 {

@@ -1,3 +1,4 @@
+#include "andere_tafel.h"
 #include "style/design_style.h"
 #include "table/tafelkeuzes.h"
 #include <gtest/gtest.h>
@@ -24,28 +25,6 @@ Tafelgegevens Verwacht(qint16 lengte, qint16 breedte, const char *poot, qint16 h
     t.Ladebreedte = 1050;
     t.Aantallades1 = lades;
     t.Aantallades2 = 0;
-    return t;
-}
-
-// A table that differs from both types in every value, in pine with the second colour.
-Tafelgegevens AndereTafel()
-{
-    Tafelgegevens t;
-    t.Tafellengte = 4500;
-    t.Tafelbreedte = 2400;
-    t.Bladhoeken = 4;
-    t.Tafelpoot = QStringLiteral("5");
-    t.Poothoogte = 1290;
-    t.Pootbreedte = 270;
-    t.Bladdikte = 114;
-    t.Overstek = 150;
-    t.Overstek1 = 90;
-    t.Dikteregel = 240;
-    t.Bladprofiel = 2;
-    t.Tafelbeslag = 6;
-    t.Ladebreedte = 1050;
-    t.Aantallades1 = 3;
-    t.Aantallades2 = 1;
     return t;
 }
 
