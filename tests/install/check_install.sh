@@ -47,7 +47,7 @@ done
 
 # The menu entry: valid, Dutch, starting the installed program with the file it is given.
 desktop="$share/applications/hortelbrink.desktop"
-uitvoer="$(desktop-file-validate "$desktop" 2>&1 | grep -v ': hint: ' || true)"
+uitvoer="$(desktop-file-validate "$desktop" 2>&1 || true)"
 [ -z "$uitvoer" ] || fout "desktop-file-validate: $uitvoer"
 veld() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(veld Exec)" = "hortelbrink %f" ] || fout "Exec is '$(veld Exec)'"
@@ -55,7 +55,7 @@ veld() { sed -n "s/^$1=//p" "$desktop"; }
 [ -f "$share/icons/hicolor/48x48/apps/$(veld Icon).png" ] || fout "Icon '$(veld Icon)' is niet geïnstalleerd"
 [ "$(veld Comment)" = "Ontwerp uw eigen kast of tafel van Tornavelde en vraag een offerte aan" ] ||
   fout "Comment is '$(veld Comment)'"
-[ "$(veld Categories)" = "Graphics;Office;" ] || fout "Categories is '$(veld Categories)'"
+[ "$(veld Categories)" = "Graphics;2DGraphics;" ] || fout "Categories is '$(veld Categories)'"
 [ "$(veld MimeType)" = "$type;" ] || fout "MimeType is '$(veld MimeType)'"
 
 # The file type: well-formed, accepted by the database, and found by the desktop's own query.
