@@ -64,7 +64,10 @@ void ControlPainter::paintPart(QPainter &p, const ControlPart &part)
         const QRectF snapped = OnDevicePixels(p, target);
         const bool antialiased = p.testRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::Antialiasing, false);
-        p.drawImage(snapped, image, QRectF(image.rect()));
+        const QRectF &w = part.pictureWindow;
+        const QRectF source(w.x() * image.width(), w.y() * image.height(), w.width() * image.width(),
+                            w.height() * image.height());
+        p.drawImage(snapped, image, source);
         p.setRenderHint(QPainter::Antialiasing, antialiased);
         return;
     }

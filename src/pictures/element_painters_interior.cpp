@@ -31,7 +31,7 @@ void PaintOpenCompartments(const SetPainter &p)
 {
     // Backs are quarter-sawn: straight lines stay straight however the picture is stretched into a
     // compartment, where the arches of a flat-sawn board would squash into curls.
-    const WoodPattern wood(p.houtsoort(), p.seed("achterwand"), Cut::Quarter);
+    const WoodPattern wood(p.houtsoort(), p.seed("achterwand"), Cut::Quarter, 0.6);
     const QList<WoodFinish> finishes = p.finishes("imgOpenvak");
     {
         // Plain back panel. The tall strip is shown stretched into wide, low openings (about three

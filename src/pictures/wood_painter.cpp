@@ -144,8 +144,8 @@ WoodPattern::WoodPattern(const QString &houtsoort, quint32 seed, Cut cut, double
     // make the arches of a flat-sawn board. The stem tapers, so the saw cuts through ever fewer rings
     // along the board and every arch closes the same way.
     m_pithOffset = (Hash01(3, 4, m_seed) - 0.5) * 260.0;
-    m_depth = (m_oak ? 50.0 : 45.0) + 60.0 * Hash01(5, 6, m_seed);
-    m_taper = 0.035 + 0.025 * Hash01(7, 8, m_seed);
+    m_depth = (m_oak ? 30.0 : 25.0) + 25.0 * Hash01(5, 6, m_seed);
+    m_taper = 0.06 + 0.03 * Hash01(7, 8, m_seed);
     // A stem never grows evenly round: the rings lie wider on one side of the heart than on the other.
     m_eccentric = 0.6 + 0.25 * Hash01(9, 10, m_seed);
 }
@@ -203,10 +203,12 @@ double WoodPattern::ringCoordinate(double u, double v, double *knotCore) const
         if (vv < 0) vv *= m_eccentric;
         // The depth below the face shrinks steadily along the board and wanders a little, never so fast
         // that an arch turns back on itself (that would paint a mirrored eye).
-        double depth = m_depth + m_taper * (1800.0 - u) +
+        double depth = m_depth + m_taper * (700.0 - u) +
                        m_ringWidth * 0.5 * (ValueNoise(u / 260.0, 0.5, m_seed + 17) * 2.0 - 1.0);
-        const double floor = 2.0 * m_ringWidth; // a soft lower limit, so far boards stay calm
-        depth = 0.5 * (depth + std::sqrt(depth * depth + 4.0 * floor * floor));
+        // Further along, the saw stays a couple of rings above the heart (a soft lower limit), so the
+        // far pieces of a board are calm and never cut through the heart itself.
+        const double above = 2.0 * m_ringWidth, over = depth - above;
+        depth = above + 0.5 * (over + std::sqrt(over * over + above * above));
         ring = std::sqrt(vv * vv + depth * depth) / m_ringWidth;
     }
     // Good and poor years: rings of uneven width, so the figure is not evenly striped. The change is
@@ -224,7 +226,7 @@ WoodSample WoodPattern::at(double u, double v) const
     const double ring = ringCoordinate(u, v, &knot);
     const double f = ring - std::floor(ring);
     // Earlywood darkens slowly into latewood, then the next year starts abruptly (softened by a pixel).
-    double late = SmoothStep(m_oak ? 0.35 : 0.45, 0.93, f) * (1.0 - SmoothStep(0.93, 1.0, f));
+    double late = SmoothStep(m_oak ? 0.35 : 0.58, 0.93, f) * (1.0 - SmoothStep(0.93, 1.0, f));
     late *= 0.75 + 0.5 * ValueNoise(u / 90.0, ring * 0.7, m_seed + 23);
     s.late = float(std::clamp(late, 0.0, 1.0));
     s.knot = float(knot);
@@ -232,7 +234,7 @@ WoodSample WoodPattern::at(double u, double v) const
         // Oak is ring-porous: the large pores of each spring lie in a band, and on the face they are
         // fine streaks along the grain, a couple of pixels wide so they survive being drawn smaller.
         const double early = 1.0 - SmoothStep(0.1, 0.38, f);
-        const double streak = ValueNoise(u / 38.0, v / 2.2, m_seed + 31);
+        const double streak = ValueNoise(u / 48.0, v / 2.2, m_seed + 31);
         const double fine = ValueNoise(u / 16.0, v / 1.6, m_seed + 33);
         s.pore = float(SmoothStep(0.5, 0.8, streak) * (0.3 + 0.7 * early) * (0.75 + 0.25 * fine));
         // Medullary rays: on a quarter-sawn face broad glossy flecks, a little askew to the grain; on a
