@@ -183,18 +183,44 @@ TEST(ElementPictures, PanelsReadAsABoardWithoutAMirroredFigureInTheMiddle)
     }
 }
 
+// How far fine detail runs along the grain (vertical): the correlation of the across-grain detail (the
+// step to the right-hand neighbour) with the same detail `lag` pixels further down. Long streaks keep
+// their detail over that distance; dots and short dashes do not.
+double Streakiness(const Grey &img, int lag)
+{
+    auto detail = [&](int x, int y) { return img.at(x + 1, y) - img.at(x, y); };
+    double sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0;
+    int n = 0;
+    for (int y = 10; y + lag < img.h - 10; ++y)
+        for (int x = 10; x + 1 < img.w - 10; ++x) {
+            const double a = detail(x, y), b = detail(x, y + lag);
+            sa += a;
+            sb += b;
+            saa += a * a;
+            sbb += b * b;
+            sab += a * b;
+            ++n;
+        }
+    const double cov = sab / n - (sa / n) * (sb / n);
+    const double va = saa / n - (sa / n) * (sa / n), vb = sbb / n - (sb / n) * (sb / n);
+    return cov / std::sqrt(std::max(1e-9, va * vb));
+}
+
 TEST(ElementPictures, OakPoresAreFineStreaksAlongTheGrain)
 {
-    // The panel as it is shown at 100 % on the sheet (a door of 60 x 140 cm) and the bare picture.
+    // The panel picture and the panel as it is shown at 100 % on the sheet (a door of 60 x 140 cm).
     for (int variant = 0; variant < 3; ++variant) {
         SCOPED_TRACE(variant);
         const QImage panel = Piece("frmElementenEikenDeurcontra", "imgDeur5", variant);
         ASSERT_FALSE(panel.isNull());
         for (const QImage &shown :
              {panel, panel.scaled(156, 370, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)}) {
-            const auto [across, along] = Steps(Grey(shown));
-            // Grain vertical: pores and rays are streaks, so the colour changes little along the grain.
+            const Grey grey(shown);
+            const auto [across, along] = Steps(grey);
+            // Grain vertical: the colour changes far less along the grain than across it ...
             EXPECT_LT(along, across * 0.45) << along << " " << across;
+            // ... and along it pores are streaks, not dots.
+            EXPECT_GT(Streakiness(grey, 12), 0.6);
         }
     }
 }
