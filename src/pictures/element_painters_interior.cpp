@@ -70,7 +70,9 @@ void PaintOpenCompartments(const SetPainter &p)
                 if (plank - d < 1.5) // the board's right arris falls into the next groove
                     h -= 2.0 * (1.5 - (plank - d));
                 r.heightMap[i] = float(h);
-                r.setWood(x, y, 0, Grain::Vertical, QPointF(board * 333.0, board * 97.0));
+                // The strip repeats side by side, so every board in it is cut alike: each starts at the
+                // same line of the figure, and the strip's repeat joins exactly like its inner joint.
+                r.setWood(x, y, 0, Grain::Vertical, QPointF(-board * plank, board * 1.0));
                 r.tone[i] = float(0.78 * (0.72 + 0.28 * Smoothstep(0.0, 0.07, (y + 0.5) / s.height())));
             }
         p.giveAll("imgOpenvak", r.render({&wood}, finishes, 0.3));
