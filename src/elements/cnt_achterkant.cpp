@@ -12,6 +12,20 @@ QColor vbKleur(qint32 v)
 {
     return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
 }
+// The back shares the door panel's board picture, which is long and narrow. It shows a window of it at
+// its own proportions, so a wide, low back is not the long board squeezed into rings; the window starts
+// past the shadow that the door frame casts along the picture's top and left edges.
+QRectF Paneelvenster(const QRectF &rect, const Picture &picture)
+{
+    constexpr double kLinks = 0.06, kBoven = 0.03;
+    const QRectF heel(kLinks, kBoven, 1.0 - kLinks, 1.0 - kBoven);
+    if (picture.isEmpty() || rect.width() <= 0 || rect.height() <= 0) return heel;
+    const double beeldBreed = picture.widthTwips() * heel.width(),
+                 beeldHoog = picture.heightTwips() * heel.height();
+    const double hoogteDeel = (rect.height() / rect.width()) * beeldBreed / beeldHoog;
+    if (hoogteDeel <= 1.0) return QRectF(kLinks, kBoven, heel.width(), heel.height() * hoogteDeel);
+    return QRectF(kLinks, kBoven, heel.width() / hoogteDeel, heel.height());
+}
 } // namespace
 
 cntAchterkant::cntAchterkant(const QString &arrayName, int index)
@@ -47,7 +61,9 @@ QSizeF cntAchterkant::tekstMaat(const QString &tekst)
 
 void cntAchterkant::loadPictures()
 {
-    findPart(kPaneel, 0)->picture = elementPicture(QStringLiteral("deurcontra5"));
+    ControlPart &paneel = *findPart(kPaneel, 0);
+    paneel.picture = elementPicture(QStringLiteral("deurcontra5"));
+    paneel.pictureWindow = Paneelvenster(paneel.rect, paneel.picture);
 }
 
 void cntAchterkant::ownStep(ControlProperty p)
@@ -71,7 +87,9 @@ void cntAchterkant::centreerTekst()
 void cntAchterkant::layout()
 {
     const double W = Width(), H = Height();
-    if (W >= 0 && H >= 0) findPart(kPaneel, 0)->rect = QRectF(0, 0, W, H);
+    ControlPart &paneel = *findPart(kPaneel, 0);
+    if (W >= 0 && H >= 0) paneel.rect = QRectF(0, 0, W, H);
+    paneel.pictureWindow = Paneelvenster(paneel.rect, paneel.picture);
     centreerTekst();
     findPart(kTekst, 0)->rect.moveTop(0);
 }

@@ -1,5 +1,6 @@
 #include "elements/cnt_deur.h"
 #include <cmath>
+#include <iterator>
 
 namespace
 {
@@ -39,6 +40,16 @@ QString piece(const QString &family, int n)
 bool clearGlass(int glas)
 {
     return glas == 1 || glas == 3 || glas == 4;
+}
+
+// The panels of all doors share one board picture. Each panel shows a window of it from its top-left
+// corner, where the frame's shadow lies, cut off at its own width and length, so leaves side by side,
+// neighbouring doors and the upper and lower panels of one leaf show different wood.
+QRectF PanelWindow(int n)
+{
+    static constexpr double kWindows[][2] = {{1.0, 1.0}, {0.8, 0.62}, {0.9, 0.78}, {0.74, 0.5}, {0.86, 0.88}};
+    const auto &w = kWindows[n % int(std::size(kWindows))];
+    return QRectF(0, 0, w[0], w[1]);
 }
 
 } // namespace
@@ -576,6 +587,16 @@ void cntDeur::loadPictures()
         }
         set(piece(kDeur, 10), j, lower);
         set(piece(kDeurpen, 10), j, penLower);
+        // Every leaf, and the lower panel under its middle rail, shows its own length of the panel board;
+        // glass is shown whole.
+        for (const QString &frameName : {kDeur, kDeurpen}) {
+            for (int n : {5, 10}) {
+                ControlPart &panel = *findPart(piece(frameName, n), j);
+                const bool glass = m_glas == 2 || panel.picture.sameAs(clear);
+                panel.pictureWindow =
+                    glass ? QRectF(0, 0, 1, 1) : PanelWindow(3 * index() + j + (n == 10 ? 2 : 0));
+            }
+        }
         for (int n = 1; n <= 9; ++n) {
             const Picture raised = elementPicture(piece(QStringLiteral("deurbossing"), n));
             set(piece(kBossing, n), j, raised);

@@ -1,4 +1,5 @@
 #include "elements/control_painter.h"
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -32,6 +33,22 @@ void PaintLabelText(QPainter &p, const ControlPart &part)
     p.restore();
 }
 
+// The pieces of a stretched part (frame, panel, run and ends) meet at fractional device pixels. Drawn
+// antialiased, the pixel on a join is half covered by each piece and the background shows through as a
+// light seam. Each edge is rounded to the device pixel grid instead, so neighbouring pieces share the
+// edge exactly, and drawn without antialiasing. Only for plain scaling: a rotated view keeps its rect.
+QRectF OnDevicePixels(const QPainter &p, const QRectF &rect)
+{
+    const QTransform t = p.deviceTransform();
+    if (t.type() > QTransform::TxScale) return rect;
+    const QRectF device = t.mapRect(rect);
+    const double left = std::round(device.left()), top = std::round(device.top());
+    // A piece thinner than a pixel keeps one pixel rather than vanishing.
+    const double right = std::max(left + 1.0, std::round(device.right()));
+    const double bottom = std::max(top + 1.0, std::round(device.bottom()));
+    return t.inverted().mapRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
+}
+
 } // namespace
 
 void ControlPainter::paintPart(QPainter &p, const ControlPart &part)
@@ -44,7 +61,14 @@ void ControlPainter::paintPart(QPainter &p, const ControlPart &part)
         const QRectF target =
             part.natural ? QRectF(part.rect.topLeft(), part.picture.sizeTwips()) : part.rect;
         if (target.isEmpty()) return;
-        p.drawImage(target, image, QRectF(image.rect()));
+        const QRectF snapped = OnDevicePixels(p, target);
+        const bool antialiased = p.testRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        const QRectF &w = part.pictureWindow;
+        const QRectF source(w.x() * image.width(), w.y() * image.height(), w.width() * image.width(),
+                            w.height() * image.height());
+        p.drawImage(snapped, image, source);
+        p.setRenderHint(QPainter::Antialiasing, antialiased);
         return;
     }
     case PartKind::Rectangle:

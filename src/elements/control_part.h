@@ -19,6 +19,9 @@ struct ControlPart {
     // Picture parts: stretched to rect unless natural is set (then rect takes the picture's size).
     Picture picture;
     bool natural = false;
+    // The part of the picture shown, as fractions of its width and height: the whole by default. Panels
+    // side by side show different lengths of their shared board, so they do not look alike.
+    QRectF pictureWindow{0, 0, 1, 1};
 
     // Shapes and labels.
     QColor fillColor = Qt::transparent;

@@ -133,16 +133,24 @@ void DeliverThree(const SetPainter &p, const QString &base, const QList<QImage> 
     }
 }
 
+// Where across a panel its board is placed: the heart of the board (where the arches close) lies well
+// to one side, as in a board sawn beside the heart rather than through it, never in the middle.
+QPointF PanelOrigin(const WoodPattern &wood, int width)
+{
+    return QPointF(wood.heartLine() - 0.3 * width, 0.0);
+}
+
 // A flat panel with vertical grain, as the doors show it inside their frames. It lies deeper than the
 // frame: a shade darker, with the frame's shadow along its top and left edges (light from the upper left).
 QList<QImage> Panel(QSize size, const WoodPattern &wood, const QList<WoodFinish> &finishes)
 {
     Relief r(size.width(), size.height());
+    const QPointF origin = PanelOrigin(wood, size.width());
     // The piece is squeezed more in height than in width when laid out, so the top band is deeper.
     const double left = std::max(4.0, size.width() * 0.05), top = std::max(4.0, size.height() * 0.025);
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x) {
-            r.setWood(x, y, 0, Grain::Vertical, QPointF(40.0, 0.0));
+            r.setWood(x, y, 0, Grain::Vertical, origin);
             const double shadow = std::max(1.0 - (x + 0.5) / left, 1.0 - (y + 0.5) / top);
             r.tone[r.index(x, y)] = float(0.9 * (1.0 - 0.32 * Smoothstep(0.0, 1.0, shadow)));
         }
@@ -238,6 +246,7 @@ void PaintFlatDoorSet(const SetPainter &p)
     info.fillOpenings = true;
     info.openingLevel = 0.0;
     const Woods woods(p, "vlak");
+    info.panelOrigin = PanelOrigin(woods.panel, p.pixels("imgDeur5").width()) - QPointF(d.cw, 0.0);
     DeliverNine(p, "imgDeur", FrameRelief(info).render(woods.list(), p.finishes("imgDeur1")), d.cw, d.ch,
                 d.cw, d.ch, true);
 }
@@ -301,7 +310,8 @@ void PaintDrawerFront(const SetPainter &p)
 {
     const QSize c = p.pixels("imgLade1"), t = p.pixels("imgLade2"), s = p.pixels("imgLade4");
     const QSize whole(2 * c.width() + t.width(), 2 * c.height() + s.height());
-    const WoodPattern wood(p.houtsoort(), p.seed("lade"));
+    // A drawer front is a small part: its figure is finer than a door panel's.
+    const WoodPattern wood(p.houtsoort(), p.seed("lade"), Cut::Flat, 0.75);
     DeliverNine(p, "imgLade", EdgedBoard(whole, 1.0, DrawerEdge, 0.0).render({&wood}, p.finishes("imgLade1")),
                 c.width(), c.height(), c.width(), c.height(), true);
 }

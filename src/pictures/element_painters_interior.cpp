@@ -29,7 +29,9 @@ double InteriorShade(double fx, double fy)
 
 void PaintOpenCompartments(const SetPainter &p)
 {
-    const WoodPattern wood(p.houtsoort(), p.seed("achterwand"));
+    // Backs are quarter-sawn: straight lines stay straight however the picture is stretched into a
+    // compartment, where the arches of a flat-sawn board would squash into curls.
+    const WoodPattern wood(p.houtsoort(), p.seed("achterwand"), Cut::Quarter, 0.6);
     const QList<WoodFinish> finishes = p.finishes("imgOpenvak");
     {
         // Plain back panel. The tall strip is shown stretched into wide, low openings (about three
@@ -68,7 +70,9 @@ void PaintOpenCompartments(const SetPainter &p)
                 if (plank - d < 1.5) // the board's right arris falls into the next groove
                     h -= 2.0 * (1.5 - (plank - d));
                 r.heightMap[i] = float(h);
-                r.setWood(x, y, 0, Grain::Vertical, QPointF(board * 333.0, board * 97.0));
+                // The strip repeats side by side, so every board in it is cut alike: each starts at the
+                // same line of the figure, and the strip's repeat joins exactly like its inner joint.
+                r.setWood(x, y, 0, Grain::Vertical, QPointF(-board * plank, board * 1.0));
                 r.tone[i] = float(0.78 * (0.72 + 0.28 * Smoothstep(0.0, 0.07, (y + 0.5) / s.height())));
             }
         p.giveAll("imgOpenvak", r.render({&wood}, finishes, 0.3));

@@ -141,7 +141,7 @@ Relief FrameRelief(const FrameLayout &info)
             }
             if (nearest >= 0 && best <= 0.0) {
                 if (info.fillOpenings) {
-                    relief.setWood(x, y, 2, Grain::Vertical, QPointF(0, 0));
+                    relief.setWood(x, y, 2, Grain::Vertical, info.panelOrigin);
                     relief.heightMap[i] = float(info.openingLevel);
                 } else {
                     relief.alpha[i] = 0.0f;

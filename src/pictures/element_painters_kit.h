@@ -83,6 +83,7 @@ struct FrameLayout {
     double arris = 2.0;        // roundover of the outer edges in pixels
     bool fillOpenings = false; // paint the openings as a flat panel (layer 2, vertical grain)
     double openingLevel = -4.0;
+    QPointF panelOrigin;   // where on its board the panel in the openings is cut
     bool oneBoard = false; // rails and stiles are one board with vertical grain (raised panel border)
 };
 // Layers: 0 rails (horizontal grain), 1 stiles (vertical grain), 2 the panel.

@@ -117,7 +117,9 @@ void GiveThree(const SetPainter &p, const QString &base, const QList<QImage> &wh
 void PaintMouldingSet(const SetPainter &p)
 {
     {
-        const WoodPattern wood(p.houtsoort(), p.seed("plint"));
+        // Plinths and mouldings are small parts: their figure is finer than a door panel's, so beside the
+        // doors it has the size it has in the furniture.
+        const WoodPattern wood(p.houtsoort(), p.seed("plint"), Cut::Flat, 0.5);
         const QList<WoodFinish> finishes = p.finishes("imgHogeplint1");
         GiveThree(p, "imgHogeplint",
                   PaintRun(p.pixels("imgHogeplint1"), p.pixels("imgHogeplint2"), PlinthSection, 8.0,
@@ -136,7 +138,7 @@ void PaintMouldingSet(const SetPainter &p)
                            EndStyle::Silhouette, wood, finishes));
     }
     {
-        const WoodPattern wood(p.houtsoort(), p.seed("tussenschot"));
+        const WoodPattern wood(p.houtsoort(), p.seed("tussenschot"), Cut::Flat, 0.6);
         auto board = [](double f) {
             if (f < 0.1) return -3.0 * (1.0 - Round(1.0 - f / 0.1));
             if (f > 0.9) return -3.0 * (1.0 - Round(1.0 - (1.0 - f) / 0.1));
@@ -150,7 +152,8 @@ void PaintMouldingSet(const SetPainter &p)
 
 void PaintBoards(const SetPainter &p)
 {
-    const WoodPattern wood(p.houtsoort(), p.seed("plank"));
+    // The edge of a board shows its rings as fine straight lines.
+    const WoodPattern wood(p.houtsoort(), p.seed("plank"), Cut::Quarter, 0.45);
     // The front edge of a board: rounded arrises at both long sides.
     auto edge = [](double f) { return 3.0 * Round(std::clamp(f * 2.0 - 1.0, -1.0, 1.0) * 0.8); };
     for (bool vertical : {false, true}) {

@@ -12,7 +12,8 @@ void Turned(const SetPainter &p, const QString &array, const QList<S> &segments,
 {
     Relief r = LatheRelief(p.pixels(array), segments);
     if (adjust) adjust(r);
-    const WoodPattern wood(p.houtsoort(), p.seed(array));
+    // Feet and legs are turned from narrow squares: fine, straight grain.
+    const WoodPattern wood(p.houtsoort(), p.seed(array), Cut::Quarter, 0.55);
     p.giveAll(array, r.render({&wood}, p.finishes(array)));
 }
 

@@ -58,4 +58,24 @@ TEST_F(AchterkantFixture, WoodIsOnlyStoredUntilTheNextColour)
         c->part("imgAchterkant").picture.sameAs(bieb.Getelement(1, QStringLiteral("eikendeurcontra5"))));
 }
 
+TEST_F(AchterkantFixture, PanelShowsTheBoardAtItsOwnProportions)
+{
+    // The board picture is long and narrow; whatever the back's shape, the part of it shown has the
+    // back's proportions (in twips of the picture), so the grain is never squeezed into rings.
+    const Picture board = bieb.Getelement(0, QStringLiteral("deurcontra5"));
+    ASSERT_FALSE(board.isEmpty());
+    for (const QSizeF size : {QSizeF(3000, 1500), QSizeF(3000, 4500), QSizeF(600, 6000), QSizeF(4500, 300)}) {
+        SCOPED_TRACE(size.width());
+        c->Move(0, 0, size.width(), size.height());
+        const ControlPart &panel = c->part("imgAchterkant");
+        ASSERT_EQ(panel.rect.size(), size);
+        const QRectF w = panel.pictureWindow;
+        const double shownWidth = w.width() * board.widthTwips(),
+                     shownHeight = w.height() * board.heightTwips();
+        EXPECT_NEAR(shownHeight / shownWidth, size.height() / size.width(), 1e-9);
+        EXPECT_TRUE(QRectF(0, 0, 1, 1).contains(w));
+        EXPECT_GT(w.width() * w.height(), 0.0);
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "elements/cls_afwerking.h"
 #include "elements/cls_elementen.h"
 #include "elements/cnt_deur.h"
+#include "elements/control_painter.h"
 #include "pictures/hardware_pictures.h"
 #include <functional>
 #include <gtest/gtest.h>
@@ -606,5 +607,61 @@ TEST_F(DoorFixture, InteriorShowsThroughTheOpenLeavesOnly)
         EXPECT_DOUBLE_EQ(v.left(), c.venster.left()) << "kind " << c.kind << " status " << c.status;
         EXPECT_DOUBLE_EQ(v.width(), c.venster.width()) << "kind " << c.kind << " status " << c.status;
         EXPECT_DOUBLE_EQ(v.height(), h);
+    }
+}
+
+namespace
+{
+
+// The wood shown in one panel part, drawn as the sheet draws it (7.5 twips per pixel), at a fixed size
+// so panels of different sizes compare pixel by pixel.
+QImage PanelWood(const ElementControl &d, const QString &name, int index)
+{
+    ControlPart shown = d.part(name, index);
+    shown.rect = QRectF(0, 0, 80 * 7.5, 200 * 7.5);
+    QImage img(80, 200, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.scale(1 / 7.5, 1 / 7.5);
+    ControlPainter::paintPart(p, shown);
+    return img;
+}
+
+double MeanDifference(const QImage &a, const QImage &b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+    return sum / (a.width() * a.height());
+}
+
+} // namespace
+
+TEST_F(DoorFixture, NeighbouringPanelsShowDifferentWood)
+{
+    // Leaves side by side, the upper and lower panel of a tall leaf, and the same leaf of the next door
+    // share one panel picture but must not show the same wood.
+    for (int profile : {kContra, kPen}) {
+        SCOPED_TRACE(profile);
+        const QString panel = profile == kPen ? QStringLiteral("imgDeurpen5") : QStringLiteral("imgDeur5");
+        const QString lower = profile == kPen ? QStringLiteral("imgDeurpen10") : QStringLiteral("imgDeur10");
+        auto twoLeaves = door(profile + 2, 3000, 4500);
+        auto next = std::make_unique<cntDeur>(QStringLiteral("imgDeur1"), 1, &source);
+        next->setSoort(static_cast<qint16>(profile + 2));
+        next->Move(3000, 0, 3000, 4500);
+        ASSERT_TRUE(twoLeaves->part(panel, 0).picture.sameAs(twoLeaves->part(panel, 1).picture));
+        ASSERT_TRUE(twoLeaves->part(panel, 0).picture.sameAs(next->part(panel, 0).picture));
+        const QImage left = PanelWood(*twoLeaves, panel, 0);
+        const std::pair<QImage, const char *> others[] = {
+            {PanelWood(*twoLeaves, panel, 1), "second leaf"},
+            {PanelWood(*twoLeaves, lower, 0), "lower panel"},
+            {PanelWood(*next, panel, 0), "next door"},
+        };
+        for (const auto &[other, what] : others)
+            EXPECT_GT(MeanDifference(left, other), 4.0) << what;
+        // Glass is never cut: it is shown whole.
+        auto glazed = door(profile + 2, 3000, 4500, 1);
+        EXPECT_EQ(glazed->part(panel, 1).pictureWindow, QRectF(0, 0, 1, 1));
     }
 }

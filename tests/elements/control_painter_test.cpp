@@ -155,4 +155,63 @@ TEST(ControlPainterTest, DrawsShapesLinesAndLabels)
     EXPECT_GT(dark, 10);
 }
 
+TEST(ControlPainterTest, StretchedPiecesMeetWithoutALightSeam)
+{
+    // Two pieces of one part meet at a fractional pixel, on a painter that antialiases, at 100 % and
+    // 200 % and on a HiDPI image: no pixel along the join may let the white background through.
+    const QColor wood(120, 70, 40);
+    struct Case {
+        double join, twipsPerUnit, ratio;
+        QPointF origin;
+    };
+    const Case cases[] = {
+        {1003, 15, 1, {0, 0}},    {1007.5, 15, 1, {3.3, 2.6}}, {1011, 7.5, 1, {0.4, 0}},
+        {1003, 15, 2, {0.25, 0}}, {1011, 7.5, 2, {1.7, 0.5}},  {997, 20, 1, {0, 0}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << k.join << " at " << k.twipsPerUnit << " x" << k.ratio);
+        PartsControl c(2000, 600);
+        c.add("imgLinks", {0, 0, k.join, 600}).picture = Solid(wood, QSize(8, 8));
+        c.add("imgRechts", {k.join, 0, 2000 - k.join, 600}).picture = Solid(wood, QSize(8, 8));
+        QImage img(int(2100 / k.twipsPerUnit * k.ratio), int(700 / k.twipsPerUnit * k.ratio),
+                   QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(k.ratio);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        ControlPainter(k.twipsPerUnit).paint(p, c, k.origin);
+        p.end();
+        // Device pixels wholly inside the control, on a row through its middle.
+        const double left = k.origin.x() * k.ratio, right = (k.origin.x() + 2000 / k.twipsPerUnit) * k.ratio;
+        const int y = int((k.origin.y() + 300 / k.twipsPerUnit) * k.ratio);
+        int lighter = 0;
+        for (int x = int(std::ceil(left)) + 1; x < int(std::floor(right)) - 1; ++x) {
+            const QColor got = img.pixelColor(x, y);
+            if (got.red() > wood.red() + 2 || got.green() > wood.green() + 2 || got.blue() > wood.blue() + 2)
+                ++lighter;
+        }
+        EXPECT_EQ(lighter, 0);
+    }
+}
+
+TEST(ControlPainterTest, PictureWindowShowsThatPartOfThePicture)
+{
+    // A picture of four quarters; the window of its lower right quarter fills the whole part.
+    QImage quarters(4, 4, QImage::Format_ARGB32_Premultiplied);
+    quarters.fill(Qt::red);
+    for (int y = 2; y < 4; ++y)
+        for (int x = 2; x < 4; ++x)
+            quarters.setPixelColor(x, y, Qt::blue);
+    PartsControl c(1500, 1500);
+    ControlPart &part = c.add("imgPaneel", {0, 0, 1500, 1500});
+    part.picture = Picture(quarters);
+    part.pictureWindow = QRectF(0.5, 0.5, 0.5, 0.5);
+    QImage img = Canvas(100, 100);
+    QPainter p(&img);
+    ControlPainter(15).paint(p, c);
+    p.end();
+    for (const QPoint at : {QPoint(2, 2), QPoint(50, 50), QPoint(97, 97), QPoint(2, 97)})
+        EXPECT_EQ(At(img, at.x(), at.y()), QColor(Qt::blue)) << at.x() << "," << at.y();
+}
+
 } // namespace
