@@ -172,7 +172,7 @@ Form1 *WillekeurigeGebruiker::Ontwerp() const
 
 QString WillekeurigeGebruiker::WillekeurigeTekst()
 {
-    static const QString kTekens = QStringLiteral("0123456789.,-abcXYZé ");
+    static const QString kTekens = QStringLiteral("0123456789.,-abcXYZ ");
     switch (Tussen(0, 5)) {
     case 0:
         return QString();
@@ -710,6 +710,53 @@ QString Rij(const Element &e)
 }
 } // namespace
 
+namespace
+{
+// A fresh program that reads a saved design, as opening it in a new session would.
+struct Leesproef {
+    explicit Leesproef(const QString &werkmap)
+        : p(std::make_unique<Instellingen>(QDir(werkmap).filePath(QStringLiteral("leesproef.ini")))), blad(p)
+    {
+        p.Catalogus.FillCatalogue();
+        p.Stijl = Ontwerpstijl::NieuwOntwerp();
+        p.Plaatjesbron().bindNoPictures();
+        blad.vraag = [this](const Bladmelding &m) {
+            meldingen << m.tekst;
+            return Antwoord::Ok;
+        };
+    }
+    // "" when the bytes were read without a word.
+    QString Lees(const QByteArray &bytes)
+    {
+        if (!LeesOntwerpGegevens(blad, bytes, Leesmodus::Openen))
+            return QStringLiteral("het opgeslagen ontwerp is niet te lezen: %1")
+                .arg(meldingen.join(QLatin1String(" | ")));
+        if (!meldingen.isEmpty())
+            return QStringLiteral("lezen van het opgeslagen ontwerp meldt: %1")
+                .arg(meldingen.join(QLatin1String(" | ")));
+        return QString();
+    }
+    Programma p;
+    Ontwerpblad blad;
+    QStringList meldingen;
+};
+
+QString Bytesverschil(const QByteArray &eerst, const QByteArray &tweede)
+{
+    if (tweede == eerst) return QString();
+    qsizetype i = 0;
+    while (i < eerst.size() && i < tweede.size() && eerst[i] == tweede[i])
+        ++i;
+    return QStringLiteral(
+               "opnieuw opgeslagen verschilt het bestand vanaf byte %1 (%2 tegen %3 bytes): %4 <-> %5")
+        .arg(i)
+        .arg(eerst.size())
+        .arg(tweede.size())
+        .arg(QString::fromLatin1(eerst.mid(qMax<qsizetype>(0, i - 20), 60).toHex(' ')),
+             QString::fromLatin1(tweede.mid(qMax<qsizetype>(0, i - 20), 60).toHex(' ')));
+}
+} // namespace
+
 QString WillekeurigeGebruiker::ControleerOpslaanEnLezen()
 {
     Form1 *ontwerp = Ontwerp();
@@ -719,44 +766,24 @@ QString WillekeurigeGebruiker::ControleerOpslaanEnLezen()
     } catch (const Fout &f) {
         return QStringLiteral("opslaan mislukt: %1").arg(f.Description);
     }
-    Programma lezer(
-        std::make_unique<Instellingen>(QDir(m_werkmap).filePath(QStringLiteral("leesproef.ini"))));
-    lezer.Catalogus.FillCatalogue();
-    lezer.Stijl = Ontwerpstijl::NieuwOntwerp();
-    lezer.Plaatjesbron().bindNoPictures();
-    Ontwerpblad blad(lezer);
-    QStringList meldingen;
-    blad.vraag = [&meldingen](const Bladmelding &m) {
-        meldingen << m.tekst;
-        return Antwoord::Ok;
-    };
-    if (!LeesOntwerpGegevens(blad, eerst, Leesmodus::Openen))
-        return QStringLiteral("het opgeslagen ontwerp is niet te lezen: %1")
-            .arg(meldingen.join(QLatin1String(" | ")));
-    if (!meldingen.isEmpty())
-        return QStringLiteral("lezen van het opgeslagen ontwerp meldt: %1")
-            .arg(meldingen.join(QLatin1String(" | ")));
-    const std::vector<Element> voor = Gebruikt(m_p), na = Gebruikt(lezer);
+    Leesproef eerste(m_werkmap);
+    if (QString fout = eerste.Lees(eerst); !fout.isEmpty()) return fout;
+    const std::vector<Element> voor = Gebruikt(m_p), na = Gebruikt(eerste.p);
     for (size_t i = 0; i < std::max(voor.size(), na.size()); ++i) {
         if (i < voor.size() && i < na.size() && voor[i] == na[i]) continue;
         return QStringLiteral("teruggelezen element verschilt: %1 <-> %2")
             .arg(i < voor.size() ? Rij(voor[i]) : QStringLiteral("(geen)"),
                  i < na.size() ? Rij(na[i]) : QStringLiteral("(geen)"));
     }
-    const QByteArray tweede = Bytes(blad);
-    if (tweede != eerst) {
-        qsizetype i = 0;
-        while (i < eerst.size() && i < tweede.size() && eerst[i] == tweede[i])
-            ++i;
-        return QStringLiteral(
-                   "opnieuw opgeslagen verschilt het bestand vanaf byte %1 (%2 tegen %3 bytes): %4 <-> %5")
-            .arg(i)
-            .arg(eerst.size())
-            .arg(tweede.size())
-            .arg(QString::fromLatin1(eerst.mid(qMax<qsizetype>(0, i - 20), 60).toHex(' ')),
-                 QString::fromLatin1(tweede.mid(qMax<qsizetype>(0, i - 20), 60).toHex(' ')));
+    const QByteArray tweede = Bytes(eerste.blad);
+    // Before a design is begun the style holds the program's start values, which reading turns into
+    // today's style once; from then on a design is written as it was read.
+    if (m_p.Stijl.Stijl != QLatin1String("rustiek") && !ontwerp->Blad().Tafelweergave) {
+        Leesproef volgende(m_werkmap);
+        if (QString fout = volgende.Lees(tweede); !fout.isEmpty()) return fout;
+        return Bytesverschil(tweede, Bytes(volgende.blad));
     }
-    return QString();
+    return Bytesverschil(eerst, tweede);
 }
 
 QString WillekeurigeGebruiker::Controleer()

@@ -134,6 +134,38 @@ TEST_F(MaatpaneelTest, TypedSizesKeepToLimitsAndProportions)
     }
 }
 
+// A row of file folders, CDs or DVDs is as high as its spines: a typed height cannot change it, or
+// the design would come back from its file with another height than it was saved with.
+TEST_F(MaatpaneelTest, ARowOfFoldersOrDiscsKeepsItsHeightARowOfBooksTakesTheTypedOne)
+{
+    struct Geval {
+        const char *wat;
+        qint16 soort;
+        const char *getypt;
+        const char *tekst; // box afterwards
+        qint16 hoogte;     // control and record afterwards
+    };
+    const Geval gevallen[] = {
+        {"file folders", 2, "100", "32,0", 960},
+        {"CDs", 3, "100", "12,4", 372},
+        {"DVDs", 4, "50", "19,1", 573},
+        {"books", 1, "40", "40", 1200},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        p.Tabel.Reset();
+        ASSERT_NE(plaats(5, 3000, 1000, 4500, 4500), nullptr);
+        ElementControl *rij = plaats(38, 3300, 1300, 0, 0, g.soort);
+        ASSERT_NE(rij, nullptr);
+        kies(*rij);
+        ASSERT_EQ(blad.Geselecteerd(), rij);
+        paneel().ZetTekst(0, QString::fromLatin1(g.getypt));
+        EXPECT_EQ(box(0), QString::fromLatin1(g.tekst));
+        EXPECT_EQ(rij->Height(), g.hoogte);
+        EXPECT_EQ(p.Tabel.FindElement(Getnaam(*rij), rij->index(), false).Hoogte, g.hoogte);
+    }
+}
+
 TEST_F(MaatpaneelTest, APartitionKeepsItsWidthAndTheBoxShowsIt)
 {
     ElementControl *deur = plaats(15, 3000, 1000, 1500, 2700);
