@@ -20,7 +20,7 @@ class cntBoek : public ElementControl
 
     // Rows of file folders, CDs and DVDs are as high as their spines (the Soort setter sets it);
     // only a row of books takes any height.
-    bool HeeftVasteHoogte() const { return Soort() >= 2 && Soort() <= 4; }
+    bool HoogteVast() const override { return Soort() >= 2 && Soort() <= 4; }
     // The kind of spine the row shows: "boeken", "cds" or "ordner".
     QString rugSoort() const;
     // The picture number of each spine the last layout placed, from the left.

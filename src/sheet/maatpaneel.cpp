@@ -1,6 +1,5 @@
 #include "sheet/maatpaneel.h"
 #include "core/centimeters.h"
-#include "elements/cnt_boek.h"
 #include "elements/control_names.h"
 #include "elements/element_control.h"
 #include "elements/mouse_handover.h"
@@ -241,9 +240,10 @@ void Maatpaneel::breedteOfHoogte(int k, ElementControl &c, Element e, double v)
 {
     Programma &p = m_blad.programma();
     const bool breed = k == 1;
-    if (const auto *rij = dynamic_cast<const cntBoek *>(&c); !breed && rij && rij->HeeftVasteHoogte()) {
-        // The box shows the height the row keeps; reading the design back would restore it anyway.
-        vul(0, Formaat(c.Height() / 30.0));
+    if (breed ? c.BreedteVast() : c.HoogteVast()) {
+        // The box shows the size the control keeps; reading the design back would restore it anyway.
+        const double maat = breed ? c.Width() : c.Height();
+        vul(k, Formaat(maat / 30.0 - (breed ? e.BreedteCorrectie : e.HoogteCorrectie)));
         return;
     }
     if (v < 1) {
