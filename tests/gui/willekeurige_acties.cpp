@@ -663,11 +663,16 @@ QString WillekeurigeGebruiker::ControleerBesturingen()
 
 namespace
 {
-// What a design file keeps of an element: the rest is derived from the catalogue when it is read.
+// What a design file keeps of an element: the rest is derived from the catalogue when it is read, or
+// belongs to the slot (the frame construction's work flags, the catalogue's control name), or is drawn
+// anew when the element is added (a front's sequence number).
 Element Opgeslagen(Element e)
 {
+    e.Nummer = 0;
     e.Apparaatnummer = 0;
     e.MinDiepte = 0;
+    e.ZijVrij = e.BovenVrij = 0;
+    e.Besturing.clear();
     return e;
 }
 
@@ -693,7 +698,7 @@ QByteArray Bytes(Ontwerpblad &blad)
 
 QString Rij(const Element &e)
 {
-    return QStringLiteral("%1/%2 g%3 %4,%5 %6x%7x%8 soort %9 beslag %10 nr %11 ouder %12/%13")
+    return QStringLiteral("%1/%2 g%3 %4,%5 %6x%7x%8 soort %9")
         .arg(e.Naam)
         .arg(e.Index)
         .arg(e.Groep)
@@ -702,11 +707,46 @@ QString Rij(const Element &e)
         .arg(e.Breedte)
         .arg(e.Hoogte)
         .arg(e.Diepte)
-        .arg(e.Soort)
-        .arg(e.Beslag)
-        .arg(e.Nummer)
-        .arg(e.Ouder)
-        .arg(e.OuderIndex);
+        .arg(e.Soort);
+}
+
+// The fields in which two records differ, with both values.
+QString Verschil(const Element &a, const Element &b)
+{
+    QStringList uit;
+    const auto veld = [&uit](const char *naam, const auto &x, const auto &y) {
+        if (!(x == y)) uit << QStringLiteral("%1 %2 <-> %3").arg(QLatin1String(naam)).arg(x).arg(y);
+    };
+    veld("Index", a.Index, b.Index);
+    veld("Nummer", a.Nummer, b.Nummer);
+    veld("Naam", a.Naam, b.Naam);
+    veld("Besturing", a.Besturing, b.Besturing);
+    veld("Onderdeel", a.Onderdeel, b.Onderdeel);
+    veld("Ouder", a.Ouder, b.Ouder);
+    veld("OuderIndex", a.OuderIndex, b.OuderIndex);
+    veld("Soort", a.Soort, b.Soort);
+    veld("Hoogte", a.Hoogte, b.Hoogte);
+    veld("Breedte", a.Breedte, b.Breedte);
+    veld("Diepte", a.Diepte, b.Diepte);
+    veld("Left", a.Left, b.Left);
+    veld("Top", a.Top, b.Top);
+    veld("ZijVrij", a.ZijVrij, b.ZijVrij);
+    veld("BovenVrij", a.BovenVrij, b.BovenVrij);
+    veld("Beslag", a.Beslag, b.Beslag);
+    veld("Scharnieren", a.Scharnieren, b.Scharnieren);
+    veld("Groep", a.Groep, b.Groep);
+    veld("MaxBreedte", a.MaxBreedte, b.MaxBreedte);
+    veld("MaxHoogte", a.MaxHoogte, b.MaxHoogte);
+    veld("MinBreedte", a.MinBreedte, b.MinBreedte);
+    veld("MinHoogte", a.MinHoogte, b.MinHoogte);
+    veld("MargeLinks", a.MargeLinks, b.MargeLinks);
+    veld("MargeRechts", a.MargeRechts, b.MargeRechts);
+    veld("MargeBoven", a.MargeBoven, b.MargeBoven);
+    veld("MargeOnder", a.MargeOnder, b.MargeOnder);
+    veld("BreedteCorrectie", a.BreedteCorrectie, b.BreedteCorrectie);
+    veld("HoogteCorrectie", a.HoogteCorrectie, b.HoogteCorrectie);
+    veld("DiepteCorrectie", a.DiepteCorrectie, b.DiepteCorrectie);
+    return uit.join(QLatin1String(", "));
 }
 } // namespace
 
@@ -771,7 +811,10 @@ QString WillekeurigeGebruiker::ControleerOpslaanEnLezen()
     const std::vector<Element> voor = Gebruikt(m_p), na = Gebruikt(eerste.p);
     for (size_t i = 0; i < std::max(voor.size(), na.size()); ++i) {
         if (i < voor.size() && i < na.size() && voor[i] == na[i]) continue;
-        return QStringLiteral("teruggelezen element verschilt: %1 <-> %2")
+        if (i < voor.size() && i < na.size())
+            return QStringLiteral("teruggelezen element %1 verschilt: %2")
+                .arg(Rij(voor[i]), Verschil(voor[i], na[i]));
+        return QStringLiteral("teruggelezen elementen verschillen: %1 <-> %2")
             .arg(i < voor.size() ? Rij(voor[i]) : QStringLiteral("(geen)"),
                  i < na.size() ? Rij(na[i]) : QStringLiteral("(geen)"));
     }

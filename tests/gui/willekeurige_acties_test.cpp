@@ -56,8 +56,8 @@ TEST_F(ControlesTest, EachCheckCatchesTheFaultItIsFor)
          "heeft geen besturing"},
         {"a control past the representable range", [&] { besturing->setLeft(40000); },
          [&] { besturing->setLeft(links); }, "buiten het bereik"},
-        {"a value the design file does not keep", [&] { eerste.Besturing = QStringLiteral("imgDeur"); },
-         [&] { eerste = origineel; }, "teruggelezen element verschilt"},
+        {"a limit other than the one reading takes from the catalogue", [&] { eerste.MaxBreedte = 1; },
+         [&] { eerste = origineel; }, "teruggelezen element"},
     };
     for (const Geval &g : gevallen) {
         SCOPED_TRACE(g.fout);
