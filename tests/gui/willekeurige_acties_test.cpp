@@ -36,8 +36,16 @@ TEST_F(ControlesTest, EachCheckCatchesTheFaultItIsFor)
     BeginKastZonderStartscherm();
     ASSERT_NE(blad().plaatsen().PlaatsNieuwOnderdeel(15, 0, 600, 600, 0, 0, 0), nullptr);
     ASSERT_NE(blad().plaatsen().PlaatsNieuwOnderdeel(0, 0, 4000, 600, 0, 0, 0), nullptr);
-    Element &eerste = programma->Tabel.Slots()[programma->Tabel.FindSlot(QStringLiteral("deur3"), 0, false)];
-    ElementControl *besturing = blad().besturingen().Getbesturing(eerste.Naam, eerste.Index, eerste.Groep);
+    const Element origineel =
+        programma->Tabel.Slots()[programma->Tabel.FindSlot(QStringLiteral("deur3"), 0, false)];
+    // The record of the door as it now stands (adding and removing records moves them).
+    const auto record = [&](int index) -> Element & {
+        const int slot = programma->Tabel.FindSlot(origineel.Naam, index, false);
+        EXPECT_GE(slot, 0);
+        return programma->Tabel.Slots()[qMax(slot, 0)];
+    };
+    ElementControl *besturing =
+        blad().besturingen().Getbesturing(origineel.Naam, origineel.Index, origineel.Groep);
     ASSERT_NE(besturing, nullptr);
     WillekeurigeGebruiker gebruiker(*programma, *venster, 1, dir.path());
     ASSERT_EQ(gebruiker.Controleer(), QString());
@@ -47,17 +55,16 @@ TEST_F(ControlesTest, EachCheckCatchesTheFaultItIsFor)
         std::function<void()> breek, herstel;
         const char *melding;
     };
-    const Element origineel = eerste;
     const double links = besturing->Left();
     const Geval gevallen[] = {
         {"two records on one control", [&] { programma->Tabel.AddElement(origineel); },
          [&] { programma->Tabel.RemoveElement(origineel); }, "delen besturing"},
-        {"a record whose control was never loaded", [&] { eerste.Index = 9; }, [&] { eerste = origineel; },
-         "heeft geen besturing"},
+        {"a record whose control was never loaded", [&] { record(0).Index = 9; },
+         [&] { record(9) = origineel; }, "heeft geen besturing"},
         {"a control past the representable range", [&] { besturing->setLeft(40000); },
          [&] { besturing->setLeft(links); }, "buiten het bereik"},
-        {"a limit other than the one reading takes from the catalogue", [&] { eerste.MaxBreedte = 1; },
-         [&] { eerste = origineel; }, "teruggelezen element"},
+        {"a limit other than the one reading takes from the catalogue", [&] { record(0).MaxBreedte = 1; },
+         [&] { record(0) = origineel; }, "teruggelezen element"},
     };
     for (const Geval &g : gevallen) {
         SCOPED_TRACE(g.fout);
