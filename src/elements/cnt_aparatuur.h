@@ -11,6 +11,9 @@ class cntAparatuur : public ElementControl
     ~cntAparatuur() override;
 
     void layout() override;
+    // Setting `Soort` gives an appliance its real size.
+    bool BreedteVast() const override { return true; }
+    bool HoogteVast() const override { return true; }
 
     // The kind the pictures come from: `Aparaat`, with "" counting as "audiotv".
     QString soortAparaat() const;

@@ -18,6 +18,9 @@ class cntBoek : public ElementControl
     static constexpr double kCdHoogte = 372;
     static constexpr double kDvdHoogte = 573;
 
+    // Rows of file folders, CDs and DVDs are as high as their spines (the Soort setter sets it);
+    // only a row of books takes any height.
+    bool HoogteVast() const override { return Soort() >= 2 && Soort() <= 4; }
     // The kind of spine the row shows: "boeken", "cds" or "ordner".
     QString rugSoort() const;
     // The picture number of each spine the last layout placed, from the left.

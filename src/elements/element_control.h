@@ -108,6 +108,10 @@ class ElementControl
     // The part of this control, in its own twips, through which the controls it hosts are seen;
     // the whole control unless a closed leaf covers part of the interior (sliding doors).
     virtual QRectF Interieurvenster() const { return QRectF(0, 0, Width(), Height()); }
+    // A size the control's own kind decides (an appliance at its real size): the user cannot change it,
+    // and reading a design gives it back whatever the file holds.
+    virtual bool BreedteVast() const { return false; }
+    virtual bool HoogteVast() const { return false; }
     void ZOrderFront();
     void ZOrderBack();
 

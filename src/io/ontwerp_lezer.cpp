@@ -355,6 +355,12 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
                                              e.Naam, e.Groep);
             continue;
         }
+        if (e.Beslag == 0 && tabel.Slots()[slot].Beslag != 0) {
+            // Setting up takes 0 as "keep the control's hardware"; in a file it is "Geen beslag".
+            if (ElementControl *c = blad.besturingen().Getbesturing(e.Naam, e.Index, e.Groep))
+                c->setBeslag(0);
+            tabel.Slots()[slot].Beslag = 0;
+        }
         tabel.SetBezet(e.Onderdeel, e.Index, true);
         hoogsteGebruikt = qMax(hoogsteGebruikt, int(e.Index));
         ++slot;

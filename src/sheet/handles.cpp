@@ -122,6 +122,9 @@ void Handles::MouseMove(int handle, double x, double y)
         m_blad.maatpaneel().MaatGewijzigd(k);
     };
 
+    // A size the control keeps does not follow the handle, and neither does the edge.
+    if (c.BreedteVast()) dx = 0;
+    if (c.HoogteVast()) dy = 0;
     if (dx != 0) {
         if (rechts && c.Width() + dx > 30) {
             schrijf(1, dx);

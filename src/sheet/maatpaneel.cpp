@@ -240,6 +240,12 @@ void Maatpaneel::breedteOfHoogte(int k, ElementControl &c, Element e, double v)
 {
     Programma &p = m_blad.programma();
     const bool breed = k == 1;
+    if (breed ? c.BreedteVast() : c.HoogteVast()) {
+        // The box shows the size the control keeps; reading the design back would restore it anyway.
+        const double maat = breed ? c.Width() : c.Height();
+        vul(k, Formaat(maat / 30.0 - (breed ? e.BreedteCorrectie : e.HoogteCorrectie)));
+        return;
+    }
     if (v < 1) {
         vul(k, QStringLiteral("1"));
         v = 1;

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -150,14 +151,30 @@ TEST_F(TafelScenario, ACoffeeTableIsMadeChangedSavedAndOpenedAgain)
 
 TEST_F(TafelScenario, CancellingTheFirstWizardReturnsToTheStartScreenAndACabinetGetsTheSheetBack)
 {
-    startscherm()->findChild<QPushButton *>(QStringLiteral("cmdTafel"))->click();
-    ASSERT_NE(tafels()->Wizard(), nullptr);
-    tafels()->Wizard()->cmdAnnuleren()->click();
-    QTest::qWait(0);
+    // Escape and the window's own close button cancel as "Annuleren" does.
+    struct Weg {
+        const char *wat;
+        std::function<void(frmMaaktafel &)> annuleer;
+    };
+    const Weg wegen[] = {
+        {"Annuleren", [](frmMaaktafel &w) { w.cmdAnnuleren()->click(); }},
+        {"Escape", [](frmMaaktafel &w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+        {"close button", [](frmMaaktafel &w) { w.close(); }},
+    };
     Form3 *start = startscherm();
-    ASSERT_NE(start, nullptr);
-    EXPECT_FALSE(venster->isVisible());
-    EXPECT_TRUE(venster->isEnabled());
+    for (const Weg &weg : wegen) {
+        SCOPED_TRACE(weg.wat);
+        ASSERT_NE(start, nullptr);
+        start->findChild<QPushButton *>(QStringLiteral("cmdTafel"))->click();
+        ASSERT_NE(tafels()->Wizard(), nullptr);
+        weg.annuleer(*tafels()->Wizard());
+        QTest::qWait(0);
+        start = startscherm();
+        ASSERT_NE(start, nullptr);
+        EXPECT_FALSE(venster->isVisible());
+        EXPECT_TRUE(venster->isEnabled());
+        EXPECT_EQ(tafels()->Wizard(), nullptr);
+    }
 
     start->BeginMeubel();
     EXPECT_TRUE(form->Picture1()->isVisible());

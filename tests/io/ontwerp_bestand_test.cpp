@@ -2,6 +2,7 @@
 #include "bestand_bouwer.h"
 #include "core/fout.h"
 #include "ontwerp_omgeving.h"
+#include "sheet/onderdeel_opdrachten.h"
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -707,4 +708,36 @@ TEST(OntwerpBestand, ACrownPartWithoutItsFinishTakesTheDesignsFinish)
     EXPECT_EQ(tweede.Top, 16);
     // The crown's finish decides its colour: "creme" is index 1 whatever the design's finish.
     EXPECT_EQ(o.blad.besturingen().Getbesturing(tweede.Naam, 1, 1)->Kleur(), 1);
+}
+
+// "Geen beslag" is a choice of its own: the fresh control's hardware must not take its place when the
+// design is opened again.
+TEST(OntwerpBestand, AFrontWithoutHardwareComesBackWithoutHardware)
+{
+    struct Geval {
+        const char *naam;
+        int k;
+        qint16 b, h;
+    };
+    const Geval gevallen[] = {{"deur3", 15, 2700, 1500}, {"lade1", 0, 1350, 504}, {"klep1", 6, 2055, 495}};
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const QString naam = QString::fromLatin1(g.naam);
+        Omgeving bron;
+        ElementControl *c = bron.voegToe(naam, g.k, 0, 300, 300, g.b, g.h, 1500, 9);
+        ASSERT_NE(c, nullptr);
+        bron.blad.Selecteer(c);
+        bron.blad.ToonHandles();
+        bron.blad.opdrachten().Beslag(10);
+        ASSERT_EQ(bron.p.Tabel.FindElement(naam, 0, false).Beslag, 0);
+        ASSERT_EQ(c->Beslag(), 0);
+
+        Omgeving doel;
+        ASSERT_TRUE(LeesOntwerpGegevens(doel.blad, bron.bytes(), Leesmodus::Openen));
+        EXPECT_EQ(doel.p.Tabel.FindElement(naam, 0, false).Beslag, 0);
+        const ElementControl *terug = doel.blad.besturingen().Getbesturing(naam, 0, 1);
+        ASSERT_NE(terug, nullptr);
+        EXPECT_EQ(terug->Beslag(), 0);
+        EXPECT_EQ(doel.bytes(), bron.bytes());
+    }
 }

@@ -134,6 +134,61 @@ TEST_F(MaatpaneelTest, TypedSizesKeepToLimitsAndProportions)
     }
 }
 
+// Appliances stand at their real size and rows of file folders, CDs or DVDs are as high as their
+// spines: neither a typed size nor a handle changes that, or the design would come back from its file
+// with other sizes than it was saved with. A row of books takes any height.
+TEST_F(MaatpaneelTest, AttributesAtTheirRealSizeKeepItAgainstTypingAndHandles)
+{
+    struct Geval {
+        const char *wat;
+        int k;
+        qint16 soort;
+        int box; // 0 height, 1 width
+        const char *getypt;
+        bool vast;
+    };
+    const Geval gevallen[] = {
+        {"file folders, height", 38, 2, 0, "100", true}, {"CDs, height", 38, 3, 0, "100", true},
+        {"DVDs, height", 38, 4, 0, "5", true},           {"books, height", 38, 1, 0, "40", false},
+        {"file folders, width", 38, 2, 1, "40", false},  {"television, height", 30, 1, 0, "90", true},
+        {"television, width", 30, 4, 1, "20", true},     {"computer, height", 34, 4, 0, "30", true},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        p.Tabel.Reset();
+        ASSERT_NE(plaats(5, 3000, 1000, 4500, 4500), nullptr);
+        ElementControl *c = plaats(g.k, 3300, 1300, 0, 0, g.soort);
+        ASSERT_NE(c, nullptr);
+        kies(*c);
+        ASSERT_EQ(blad.Geselecteerd(), c);
+        const QRectF voor = c->rect();
+        const double maatVoor = g.box == 1 ? voor.width() : voor.height();
+        paneel().ZetTekst(g.box, QString::fromLatin1(g.getypt));
+        const double maat = g.box == 1 ? c->Width() : c->Height();
+        const Element e = p.Tabel.FindElement(Getnaam(*c), c->index(), false);
+        if (g.vast) {
+            EXPECT_EQ(maat, maatVoor);
+            EXPECT_EQ(box(g.box), Maatpaneel::Formaat(maatVoor / 30));
+        } else {
+            EXPECT_EQ(maat, QString::fromLatin1(g.getypt).toDouble() * 30);
+        }
+        EXPECT_EQ(g.box == 1 ? e.Breedte : e.Hoogte, maat);
+
+        // The handle on the far edge of that size, dragged outward and then back past the start.
+        if (!g.vast) continue;
+        const QRectF na = c->rect();
+        const int handle = g.box == 1 ? 5 : 3;
+        const QPointF greep = blad.handles().Rect(handle).center();
+        blad.handles().MouseDown(handle, greep.x(), greep.y());
+        blad.handles().MouseMove(handle, greep.x() + 600, greep.y() + 600);
+        blad.handles().MouseMove(handle, greep.x() - 300, greep.y() - 300);
+        blad.handles().MouseUp(handle, greep.x() - 300, greep.y() - 300);
+        EXPECT_EQ(c->rect(), na);
+        const Element daarna = p.Tabel.FindElement(Getnaam(*c), c->index(), false);
+        EXPECT_EQ(QRectF(daarna.Left, daarna.Top, daarna.Breedte, daarna.Hoogte), na);
+    }
+}
+
 TEST_F(MaatpaneelTest, APartitionKeepsItsWidthAndTheBoxShowsIt)
 {
     ElementControl *deur = plaats(15, 3000, 1000, 1500, 2700);

@@ -7,6 +7,7 @@ struct Seam {
     std::deque<QString> answers;
     QString lastTitle;
     QString lastFilter;
+    FileDialog::Kiezer kiezer;
 };
 Seam &seam()
 {
@@ -15,11 +16,15 @@ Seam &seam()
 }
 } // namespace
 
-bool FileDialog::takeAnswer(const QString &title, const QString &filter, QString &answer)
+bool FileDialog::takeAnswer(const QString &title, const QString &filter, bool opslaan, QString &answer)
 {
     seam().lastTitle = title;
     seam().lastFilter = filter;
-    if (seam().answers.empty()) return false;
+    if (seam().answers.empty()) {
+        if (!seam().kiezer) return false;
+        answer = seam().kiezer(title, filter, opslaan);
+        return true;
+    }
     answer = seam().answers.front();
     seam().answers.pop_front();
     return true;
@@ -29,7 +34,7 @@ QString FileDialog::getOpenFileName(QWidget *parent, const QString &title, const
                                     const QString &filter)
 {
     QString answer;
-    if (takeAnswer(title, filter, answer)) return answer;
+    if (takeAnswer(title, filter, false, answer)) return answer;
     return QFileDialog::getOpenFileName(parent, title, folder, filter);
 }
 
@@ -37,7 +42,7 @@ QString FileDialog::getSaveFileName(QWidget *parent, const QString &title, const
                                     const QString &filter)
 {
     QString answer;
-    if (takeAnswer(title, filter, answer)) return answer;
+    if (takeAnswer(title, filter, true, answer)) return answer;
     return QFileDialog::getSaveFileName(parent, title, folder, filter);
 }
 
@@ -52,4 +57,8 @@ QString FileDialog::lastTitle()
 QString FileDialog::lastFilter()
 {
     return seam().lastFilter;
+}
+void FileDialog::setAnswerChooser(Kiezer kiezer)
+{
+    seam().kiezer = std::move(kiezer);
 }

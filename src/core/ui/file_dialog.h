@@ -2,6 +2,7 @@
 // The one way the program asks for a file name; tests answer in advance.
 #include <QString>
 #include <deque>
+#include <functional>
 
 class QWidget;
 
@@ -19,7 +20,11 @@ class FileDialog
     // Test seam: title and filter of the last dialog asked for.
     static QString lastTitle();
     static QString lastFilter();
+    // Test seam: dialogs without a queued answer are answered by this chooser (title, filter, whether
+    // a name to save under is asked; "" = Cancel). An empty function shows the dialog again.
+    using Kiezer = std::function<QString(const QString &title, const QString &filter, bool opslaan)>;
+    static void setAnswerChooser(Kiezer kiezer);
 
   private:
-    static bool takeAnswer(const QString &title, const QString &filter, QString &answer);
+    static bool takeAnswer(const QString &title, const QString &filter, bool opslaan, QString &answer);
 };

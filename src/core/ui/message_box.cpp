@@ -19,6 +19,12 @@ bool &MessageBox::recordOnly()
     return on;
 }
 
+MessageBox::Kiezer &MessageBox::chooser()
+{
+    static Kiezer kiezer;
+    return kiezer;
+}
+
 QMessageBox::StandardButton MessageBox::show(QWidget *parent, const QString &title, const QString &text,
                                              QMessageBox::StandardButtons buttons, QMessageBox::Icon icon)
 {
@@ -35,6 +41,7 @@ QMessageBox::StandardButton MessageBox::show(QWidget *parent, const QString &tit
         answers().pop_front();
         return answer;
     }
+    if (chooser()) return chooser()(buttons);
     if (recordOnly()) {
         // Unattended: take the first offered button, as Enter would.
         for (QMessageBox::StandardButton b :
@@ -63,4 +70,8 @@ void MessageBox::clearShown()
 void MessageBox::setRecordOnly(bool on)
 {
     recordOnly() = on;
+}
+void MessageBox::setAnswerChooser(Kiezer kiezer)
+{
+    chooser() = std::move(kiezer);
 }

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <deque>
+#include <functional>
 #include <map>
 
 class MessageBox
@@ -24,9 +25,14 @@ class MessageBox
     static void clearShown();
     // True while answers are queued or recording is on; boxes are then never shown on screen.
     static void setRecordOnly(bool on);
+    // Test seam: boxes without a queued answer are answered by this chooser from the offered buttons
+    // (an empty function restores the default).
+    using Kiezer = std::function<QMessageBox::StandardButton(QMessageBox::StandardButtons)>;
+    static void setAnswerChooser(Kiezer kiezer);
 
   private:
     static std::deque<QMessageBox::StandardButton> &answers();
     static std::deque<QString> &shown();
     static bool &recordOnly();
+    static Kiezer &chooser();
 };

@@ -675,3 +675,12 @@ void frmMaaktafel::closeEvent(QCloseEvent *event)
     }
     QDialog::closeEvent(event);
 }
+
+void frmMaaktafel::done(int resultaat)
+{
+    QDialog::done(resultaat);
+    if (!m_gemeld) {
+        m_gemeld = true;
+        emit gesloten(m_toegepast);
+    }
+}

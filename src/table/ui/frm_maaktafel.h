@@ -60,6 +60,8 @@ class frmMaaktafel : public QDialog
 
   protected:
     void closeEvent(QCloseEvent *event) override;
+    // Escape ends the dialog without a close event; it has gone all the same.
+    void done(int resultaat) override;
 
   private:
     QFrame *maakPagina(int n, const QString &kader, const QStringList &teksten);
