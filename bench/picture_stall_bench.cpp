@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -131,6 +132,9 @@ std::vector<Step> Scenario(Programma &p, MDIForm1 &hoofd, Form1 &form)
 
 int main(int argc, char **argv)
 {
+    // The plain Unix event loop says when it wakes and when it goes to sleep around the handlers; the glib
+    // loop announces both before it dispatches.
+    qputenv("QT_NO_GLIB", "1");
     QApplication app(argc, argv);
     const int pause = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50;
     QTemporaryDir dir;
@@ -174,11 +178,21 @@ int main(int argc, char **argv)
     // Every picture of every library, as the review contact sheet makes them.
     QElapsedTimer all;
     all.start();
-    size_t pictures = programma.Elementen().AllPictures().size() +
-                      programma.Afwerking().allPictures().size() +
-                      programma.Aparatuur().allPictures().size() +
-                      programma.Aparatuur().allPreviews().size() + programma.Beslag().allPictures().size();
-    std::printf("every picture (%zu) made in %.1f ms more; peak RSS %s, RSS now %s\n", pictures,
-                all.nsecsElapsed() / 1e6, qPrintable(Status("VmHWM:")), qPrintable(Status("VmRSS:")));
+    const NamedPictures alles = programma.Elementen().AllPictures() + programma.Afwerking().allPictures() +
+                                programma.Aparatuur().allPictures() + programma.Aparatuur().allPreviews() +
+                                programma.Beslag().allPictures();
+    const double ms = all.nsecsElapsed() / 1e6;
+    // Shared pictures count once.
+    QSet<qint64> seen;
+    qint64 bytes = 0;
+    for (const NamedPicture &p : alles) {
+        const qint64 key = p.picture.image().cacheKey() >> 32;
+        if (seen.contains(key)) continue;
+        seen.insert(key);
+        bytes += p.picture.image().sizeInBytes();
+    }
+    std::printf("every picture (%lld, %.1f MB of pixels) made in %.1f ms more; peak RSS %s, RSS now %s\n",
+                static_cast<long long>(alles.size()), bytes / 1048576.0, ms, qPrintable(Status("VmHWM:")),
+                qPrintable(Status("VmRSS:")));
     return 0;
 }

@@ -75,8 +75,8 @@ std::optional<PaintedImages> PictureDiskCache::load(const QString &key) const
     if (QCryptographicHash::hash(payload, kChecksum) != QByteArrayView(all).last(sumSize))
         return std::nullopt;
 
-    QByteArray bytes = payload.toByteArray();
-    QDataStream in(bytes);
+    // Read in place: the file's bytes are the largest thing a load holds, so no copy of them is made.
+    QDataStream in(all);
     in.setVersion(QDataStream::Qt_6_4);
     quint32 magic = 0, format = 0;
     QString stamp, storedKey;
@@ -98,7 +98,7 @@ std::optional<PaintedImages> PictureDiskCache::load(const QString &key) const
         p.image = std::move(*image);
         images.append(std::move(p));
     }
-    if (!in.atEnd()) return std::nullopt;
+    if (in.device()->pos() != payload.size()) return std::nullopt;
     return images;
 }
 
