@@ -2,9 +2,9 @@
 // and runs a scenario that touches every picture set once: both component palettes in both woods, every
 // attribute palette, every page of the style dialog, the colour overview in both woods, the explanation
 // window, one picture of every element set and every appliance. Between the steps the event loop runs
-// freely, as it does while a user moves the mouse. Reports the longest turn of the event loop (the time
-// from waking up to going to sleep again) and the step it fell in, then the peak memory after every
-// picture of every library is made.
+// freely, as it does while a user moves the mouse. Reports the longest event handler (the time the
+// application spends on one event from its event loop) and the step it fell in, then the peak memory after
+// every picture of every library is made.
 //
 // Run: QT_QPA_PLATFORM=offscreen build-rel/bench/picture_stall_bench [pause between steps in ms, default 50]
 // Set HORTELBRINK_CACHE to a folder to choose the picture cache (an empty folder: the first run ever).
@@ -16,7 +16,6 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/startup.h"
 #include "state/programma.h"
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -41,18 +40,28 @@ struct Turn {
     QString step;
 };
 
-// Busy time of each turn of the event loop, labelled with the step running at the time.
-class TurnClock
+// Time of every event the application hands out from its event loop, with whatever the handler does
+// inside it (events it sends on count with it), labelled with the step running at the time.
+class TimedApplication : public QApplication
 {
   public:
-    explicit TurnClock(QString *current) : m_current(current)
+    using QApplication::QApplication;
+    QString *current = nullptr;
+    bool recording = false;
+
+    bool notify(QObject *receiver, QEvent *event) override
     {
-        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [this] { m_clock.start(); });
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] {
-            if (m_clock.isValid()) m_turns.push_back({m_clock.nsecsElapsed() / 1e6, *m_current});
-            m_clock.invalidate();
-        });
+        if (m_depth++ > 0 || !recording) {
+            const bool handled = QApplication::notify(receiver, event);
+            --m_depth;
+            return handled;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const bool handled = QApplication::notify(receiver, event);
+        --m_depth;
+        m_turns.push_back({clock.nsecsElapsed() / 1e6, *current});
+        return handled;
     }
     std::vector<Turn> longest(size_t n) const
     {
@@ -64,8 +73,7 @@ class TurnClock
     size_t count() const { return m_turns.size(); }
 
   private:
-    QString *m_current;
-    QElapsedTimer m_clock;
+    int m_depth = 0;
     std::vector<Turn> m_turns;
 };
 
@@ -132,10 +140,7 @@ std::vector<Step> Scenario(Programma &p, MDIForm1 &hoofd, Form1 &form)
 
 int main(int argc, char **argv)
 {
-    // The plain Unix event loop says when it wakes and when it goes to sleep around the handlers; the glib
-    // loop announces both before it dispatches.
-    qputenv("QT_NO_GLIB", "1");
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     const int pause = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50;
     QTemporaryDir dir;
     Programma programma(std::make_unique<Instellingen>(dir.filePath(QStringLiteral("stall.ini"))));
@@ -146,7 +151,8 @@ int main(int argc, char **argv)
     start.start();
     std::unique_ptr<MDIForm1> hoofd = StartHortelbrink(programma, {});
     std::printf("start-up (StartHortelbrink): %.1f ms\n", start.nsecsElapsed() / 1e6);
-    TurnClock clock(&current);
+    app.current = &current;
+    app.recording = true;
     Form1 *form = hoofd->findChild<Form1 *>(QStringLiteral("Form1"));
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w != hoofd.get() && w->isVisible()) w->close();
@@ -170,9 +176,8 @@ int main(int argc, char **argv)
     driver.start();
     app.exec();
 
-    std::printf("scenario: %zu steps, %zu turns of the event loop, pause %d ms\n", steps.size(),
-                clock.count(), pause);
-    for (const Turn &t : clock.longest(8))
+    std::printf("scenario: %zu steps, %zu events handled, pause %d ms\n", steps.size(), app.count(), pause);
+    for (const Turn &t : app.longest(8))
         std::printf("  %8.1f ms  %s\n", t.ms, qPrintable(t.step));
 
     // Every picture of every library, as the review contact sheet makes them.
