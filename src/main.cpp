@@ -1,4 +1,5 @@
 #include "core/qt_vertalingen.h"
+#include "core/ui/first_paint_report.h"
 #include "core/ui/ui_style.h"
 #include "pictures/brand_pictures.h"
 #include "shell/foto_command.h"
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
     if (IsOpdrachtZonderVenster(argumenten) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallFirstPaintReport();
     LaadQtVertalingen(app);
     QApplication::setApplicationName(QStringLiteral("Hortelbrink"));
     QApplication::setOrganizationName(QStringLiteral("Vorlundt"));

@@ -13,6 +13,9 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    // No test reads pictures another run left in the user's cache folder, nor leaves any there; the
+    // cache tests give their own folder.
+    qputenv("HORTELBRINK_CACHE", QByteArray());
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -124,7 +124,10 @@ static QImage Paint(const AfwerkingNaam &n, int element)
     return QImage();
 }
 
-clsAfwerking::clsAfwerking(PictureOverrides overrides) : m_store(std::move(overrides)) {}
+clsAfwerking::clsAfwerking(PictureOverrides overrides, std::shared_ptr<PictureWorkshop> workshop)
+    : m_store(std::move(overrides), std::move(workshop))
+{
+}
 
 static Picture Get(PictureStore &store, const AfwerkingNaam &n, int element)
 {
@@ -166,4 +169,17 @@ NamedPictures clsAfwerking::allPictures() const
         }
     }
     return all;
+}
+
+void clsAfwerking::orderAllPictures()
+{
+    for (const AfwerkingNaam &n : kNamen) {
+        const int elements = n.element >= 0 ? 1 : 2;
+        for (int e = 0; e < elements; ++e) {
+            const int element = n.element >= 0 ? n.element : e;
+            // The table is constant, so a worker thread may read its row.
+            m_store.order(VensterNaam(n.venster), QStringLiteral("img") + QLatin1String(n.array), element,
+                          StoredSize(n), [&n, element] { return Paint(n, element); });
+        }
+    }
 }

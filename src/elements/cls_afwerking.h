@@ -13,7 +13,9 @@
 class clsAfwerking
 {
   public:
-    explicit clsAfwerking(PictureOverrides overrides = PictureOverrides());
+    // With a workshop, pictures can be made ahead of need on its workers (orderAllPictures).
+    explicit clsAfwerking(PictureOverrides overrides = PictureOverrides(),
+                          std::shared_ptr<PictureWorkshop> workshop = nullptr);
 
     // houtsoort "eiken" selects the oak element of by-wood pictures; any other text counts as "grenen".
     // The name is compared exactly; a name that is not in the table gives the empty picture.
@@ -23,6 +25,8 @@ class clsAfwerking
     static QStringList Names();
     // Every distinct picture (by-wood names twice), for the contact sheet.
     NamedPictures allPictures() const;
+    // Has the workshop make every picture ahead of need.
+    void orderAllPictures();
 
   private:
     mutable PictureStore m_store;

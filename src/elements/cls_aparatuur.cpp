@@ -36,7 +36,31 @@ static QString PreviewArray(const QString &kind, int *count)
                QStringLiteral("Element %1 van de matrix '%2' bestaat niet").arg(index).arg(array)};
 }
 
-clsAparatuur::clsAparatuur(PictureOverrides overrides) : m_store(std::move(overrides)) {}
+// The painters hold nothing but their copies of kind and index, so a worker thread may run them.
+static std::function<QImage()> ModulePainter(const QString &kind, int i)
+{
+    return [kind, i]() -> QImage {
+        if (kind == QLatin1String("boeken")) return PaintBookSpine(i);
+        if (kind == QLatin1String("cds")) return PaintCdSpine(i);
+        if (kind == QLatin1String("ordner")) return PaintFolderSpine();
+        return PaintAppliance(kind, i);
+    };
+}
+
+static std::function<QImage()> PreviewPainter(const QString &kind, int i)
+{
+    return [kind, i]() -> QImage {
+        if (kind == QLatin1String("audiotv") || kind == QLatin1String("computer") ||
+            kind == QLatin1String("extracomputer"))
+            return PaintAppliancePreview(kind, i);
+        return PaintShelfPreview(kind, i);
+    };
+}
+
+clsAparatuur::clsAparatuur(PictureOverrides overrides, std::shared_ptr<PictureWorkshop> workshop)
+    : m_store(std::move(overrides), std::move(workshop))
+{
+}
 
 QSizeF clsAparatuur::moduleSize(qint16 index, const QString &kind) const
 {
@@ -64,12 +88,7 @@ Picture clsAparatuur::getModule(qint16 index, const QString &kind) const
     int count = 0;
     const QString array = ModuleArray(kind, &count);
     const int i = index;
-    return m_store.get(kModules, array, i, size, [kind, i]() -> QImage {
-        if (kind == QLatin1String("boeken")) return PaintBookSpine(i);
-        if (kind == QLatin1String("cds")) return PaintCdSpine(i);
-        if (kind == QLatin1String("ordner")) return PaintFolderSpine();
-        return PaintAppliance(kind, i);
-    });
+    return m_store.get(kModules, array, i, size, ModulePainter(kind, i));
 }
 
 qint16 clsAparatuur::getHoogte(qint16 index, const QString &kind) const
@@ -89,12 +108,7 @@ Picture clsAparatuur::getPreview(qint16 index, const QString &kind) const
     if (count == 0) return Picture();
     if (index < 0 || index >= count) MissingElement(array, index);
     const int i = index;
-    return m_store.get(kPreviews, array, i, PreviewSize(), [kind, i]() -> QImage {
-        if (kind == QLatin1String("audiotv") || kind == QLatin1String("computer") ||
-            kind == QLatin1String("extracomputer"))
-            return PaintAppliancePreview(kind, i);
-        return PaintShelfPreview(kind, i);
-    });
+    return m_store.get(kPreviews, array, i, PreviewSize(), PreviewPainter(kind, i));
 }
 
 static const char *const kKinds[] = {"audiotv", "computer", "extracomputer", "boeken", "ordner", "cds"};
@@ -128,4 +142,18 @@ NamedPictures clsAparatuur::allPreviews() const
                         QStringLiteral("%1 %2(%3)").arg(kind, array).arg(i), getPreview(qint16(i), kind)});
     }
     return all;
+}
+
+void clsAparatuur::orderAllPictures()
+{
+    for (const char *k : kKinds) {
+        const QString kind = QLatin1String(k);
+        int count = 0;
+        const QString previews = PreviewArray(kind, &count);
+        for (int i = 0; i < count; ++i)
+            m_store.order(kPreviews, previews, i, PreviewSize(), PreviewPainter(kind, i));
+        const QString modules = ModuleArray(kind, &count);
+        for (int i = 0; i < count; ++i)
+            m_store.order(kModules, modules, i, moduleSize(qint16(i), kind), ModulePainter(kind, i));
+    }
 }

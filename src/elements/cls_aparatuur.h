@@ -12,7 +12,9 @@
 class clsAparatuur
 {
   public:
-    explicit clsAparatuur(PictureOverrides overrides = PictureOverrides());
+    // With a workshop, pictures can be made ahead of need on its workers (orderAllPictures).
+    explicit clsAparatuur(PictureOverrides overrides = PictureOverrides(),
+                          std::shared_ptr<PictureWorkshop> workshop = nullptr);
 
     // Palette preview (2055 x 1095 twips): indexes 0 ... 3 of the appliance kinds, 0 of "boeken" and
     // "ordner", 0 (CDs) and 1 (DVDs) of "cds".
@@ -26,6 +28,8 @@ class clsAparatuur
     // Every real-size picture and every preview, for the contact sheet.
     NamedPictures allPictures() const;
     NamedPictures allPreviews() const;
+    // Has the workshop make every picture and preview ahead of need, previews first.
+    void orderAllPictures();
 
   private:
     QSizeF moduleSize(qint16 index, const QString &kind) const;

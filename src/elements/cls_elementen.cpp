@@ -22,6 +22,23 @@ int ArrayIndex(int set, const QString &array)
     return -1;
 }
 
+bool IsPreviewSet(const QString &set)
+{
+    return set.startsWith(QLatin1String("frmPreviewelementen"));
+}
+
+// Paints a whole set; holds nothing but its copy of the name, so a worker thread may run it.
+PictureWorkshop::Paint SetPainter(const QString &set)
+{
+    return [set] {
+        PaintedImages painted;
+        PaintElementSet(set, [&painted](const QString &array, int variant, const QImage &image) {
+            painted.append({array, variant, image});
+        });
+        return painted;
+    };
+}
+
 QString Digit(int n)
 {
     return QString::number(n);
@@ -126,9 +143,20 @@ const QHash<QString, clsElementen::Target> &clsElementen::NameTable()
     return table;
 }
 
-clsElementen::clsElementen(PictureOverrides overrides)
-    : m_overrides(std::move(overrides)), m_sets(ElementSets().size())
+clsElementen::clsElementen(PictureOverrides overrides, std::shared_ptr<PictureWorkshop> workshop)
+    : m_overrides(std::move(overrides)),
+      m_workshop(workshop ? std::move(workshop) : std::make_shared<PictureWorkshop>()),
+      m_sets(ElementSets().size())
 {
+}
+
+void clsElementen::orderAllSets()
+{
+    QStringList order = StartSets();
+    for (const ElementSetInfo &info : ElementSets())
+        if (!order.contains(info.set) && !IsPreviewSet(info.set)) order << info.set;
+    for (const QString &set : order)
+        if (!isLoaded(set)) m_workshop->order(set, SetPainter(set));
 }
 
 const QStringList &clsElementen::StartSets()
@@ -176,7 +204,7 @@ void clsElementen::setPreviewSource(PreviewSource source)
     m_previewSource = std::move(source);
     // Previews already made came from the old source; make them again on next use.
     for (int i = 0; i < int(m_sets.size()); ++i) {
-        if (ElementSets()[i].set.startsWith(QLatin1String("frmPreviewelementen")) && m_sets[i].loaded) {
+        if (IsPreviewSet(ElementSets()[i].set) && m_sets[i].loaded) {
             m_sets[i] = LoadedSet();
             m_loadOrder.removeAll(ElementSets()[i].set);
         }
@@ -188,7 +216,7 @@ const clsElementen::LoadedSet &clsElementen::ensure(int set)
     LoadedSet &loaded = m_sets[set];
     if (loaded.loaded) return loaded;
     const ElementSetInfo &info = ElementSets()[set];
-    const bool preview = info.set.startsWith(QLatin1String("frmPreviewelementen"));
+    const bool preview = IsPreviewSet(info.set);
     loaded.arrays.assign(info.arrays.size(), {});
     bool missing = false;
     for (int a = 0; a < info.arrays.size(); ++a) {
@@ -204,12 +232,12 @@ const clsElementen::LoadedSet &clsElementen::ensure(int set)
         }
     }
     if (missing) {
-        PaintElementSet(info.set, [&](const QString &array, int variant, const QImage &image) {
-            const int a = ArrayIndex(set, array);
-            if (a < 0 || variant < 0 || variant >= int(loaded.arrays[a].size())) return;
-            Picture &slot = loaded.arrays[a][variant];
-            if (slot.isEmpty()) slot = Picture(image, info.arrays[a].sizeTwips);
-        });
+        for (const PaintedImage &painted : m_workshop->take(info.set, SetPainter(info.set))) {
+            const int a = ArrayIndex(set, painted.array);
+            if (a < 0 || painted.variant < 0 || painted.variant >= int(loaded.arrays[a].size())) continue;
+            Picture &slot = loaded.arrays[a][painted.variant];
+            if (slot.isEmpty()) slot = Picture(painted.image, info.arrays[a].sizeTwips);
+        }
     }
     loaded.loaded = true;
     m_loadOrder << info.set;

@@ -3,10 +3,12 @@
 #include "pictures/named_picture.h"
 #include "pictures/picture.h"
 #include "pictures/picture_overrides.h"
+#include "pictures/picture_workshop.h"
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class clsElementen
@@ -16,7 +18,10 @@ class clsElementen
     // pictures of the real element controls.
     using PreviewSource = std::function<Picture(const QString &set, const QString &array, int variant)>;
 
-    explicit clsElementen(PictureOverrides overrides = PictureOverrides());
+    // With a workshop, sets can be made ahead of need on its workers (orderAllSets); without one, a set
+    // is painted on the calling thread when first used.
+    explicit clsElementen(PictureOverrides overrides = PictureOverrides(),
+                          std::shared_ptr<PictureWorkshop> workshop = nullptr);
 
     // The shared picture for a picture name and colour index, or the empty picture.
     Picture Getelement(qint16 Kleur, const QString &name);
@@ -33,6 +38,9 @@ class clsElementen
     // Makes the next start set that is not made yet; false when all are ready. Lets a caller spread
     // the work over turns of the event loop, so the first drag of a component does not wait for it.
     bool MaakVolgendeStartsetGereed();
+    // Has the workshop make every set ahead of need, the start sets first; the previews are left to the
+    // preview source.
+    void orderAllSets();
     // Unloads every set; a set is made again when it is next used.
     void Release();
 
@@ -62,6 +70,7 @@ class clsElementen
     static const QHash<QString, Target> &NameTable();
 
     PictureOverrides m_overrides;
+    std::shared_ptr<PictureWorkshop> m_workshop;
     PreviewSource m_previewSource;
     std::vector<LoadedSet> m_sets;
     QStringList m_loadOrder;

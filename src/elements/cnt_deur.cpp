@@ -1,4 +1,5 @@
 #include "elements/cnt_deur.h"
+#include <array>
 #include <cmath>
 #include <iterator>
 
@@ -32,8 +33,22 @@ const QString kKnob = QStringLiteral("bslDeur9");
 const QString kGlas = QStringLiteral("imgGlas");
 const QString kRookglas = QStringLiteral("imgRookglas");
 
+// A door asks for its part names thousands of times on a big design; the numbered names of the five
+// families are made once and shared.
 QString piece(const QString &family, int n)
 {
+    static const std::array<const QString *, 5> families = {&kDeur, &kDeurpen, &kBossing, &kContradubbel,
+                                                            &kPendubbel};
+    static const std::array<std::array<QString, 11>, 5> names = [] {
+        std::array<std::array<QString, 11>, 5> made;
+        for (size_t f = 0; f < families.size(); ++f)
+            for (int i = 0; i <= 10; ++i)
+                made[f][size_t(i)] = *families[f] + QString::number(i);
+        return made;
+    }();
+    if (n >= 0 && n <= 10)
+        for (size_t f = 0; f < families.size(); ++f)
+            if (&family == families[f]) return names[f][size_t(n)];
     return family + QString::number(n);
 }
 

@@ -62,7 +62,9 @@ cntPlank::cntPlank(const QString &arrayName, int index)
 
 Picture cntPlank::glasplankFoto()
 {
-    return Picture(paintGlasplank(), QSizeF(8700, 90));
+    // Every shelf carries it, so it is painted once and shared (a picture never changes).
+    static const Picture foto(paintGlasplank(), QSizeF(8700, 90));
+    return foto;
 }
 
 void cntPlank::setOverstekken(std::function<double()> links, std::function<double()> rechts)

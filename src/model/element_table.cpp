@@ -141,7 +141,8 @@ int ElementTable::FindSlot(const QString &naam, int index, bool anyIndex) const
 {
     for (int i = 0; i < m_slots.size(); ++i) {
         const Element &e = m_slots[i];
-        if (NaamPast(e.Naam, naam, true) && (anyIndex || e.Index == index)) return i;
+        // The index first: it is one comparison, and on a big design it rules out nearly every slot.
+        if ((anyIndex || e.Index == index) && NaamPast(e.Naam, naam, true)) return i;
     }
     return -1;
 }
@@ -156,7 +157,7 @@ int ElementTable::StoreElement(const Element &e, const QString &naam, int index,
 {
     for (int i = 0; i < m_slots.size(); ++i) {
         const Element &stored = m_slots[i];
-        if (NaamPast(stored.Naam, naam, false) && (anyIndex || stored.Index == index)) {
+        if ((anyIndex || stored.Index == index) && NaamPast(stored.Naam, naam, false)) {
             // The record stays the one it was, whatever copy its new values came from.
             const Recordstempel stempel = stored.Stempel;
             m_slots[i] = e;

@@ -328,7 +328,13 @@ QImage PaintApplicationIcon(int pixels)
     return image;
 }
 
-Merkplaatjes::Merkplaatjes(PictureOverrides overrides) : m_store(std::move(overrides)) {}
+// The start screen's collage is painted from whole rooms of wood, far too slow to wait for at every start:
+// the pictures come from the picture cache once they have been painted.
+Merkplaatjes::Merkplaatjes(PictureOverrides overrides)
+    : m_store(std::move(overrides),
+              std::make_shared<PictureWorkshop>(PictureDiskCache(PictureDiskCache::DefaultFolder())))
+{
+}
 
 Picture Merkplaatjes::Image1() const
 {

@@ -1,15 +1,44 @@
 #include "pictures/finish_painters_store.h"
 
-PictureStore::PictureStore(PictureOverrides overrides) : m_overrides(std::move(overrides)) {}
+namespace
+{
+QString Key(const QString &set, const QString &array, int variant)
+{
+    return set + QLatin1Char('/') + array + QLatin1Char('#') + QString::number(variant);
+}
+
+PictureWorkshop::Paint OnePicture(const QString &array, int variant, std::function<QImage()> paint)
+{
+    return [array, variant, paint = std::move(paint)] { return PaintedImages{{array, variant, paint()}}; };
+}
+} // namespace
+
+PictureStore::PictureStore(PictureOverrides overrides, std::shared_ptr<PictureWorkshop> workshop)
+    : m_overrides(std::move(overrides)),
+      m_workshop(workshop ? std::move(workshop) : std::make_shared<PictureWorkshop>())
+{
+}
 
 Picture PictureStore::get(const QString &set, const QString &array, int variant, QSizeF sizeTwips,
                           const std::function<QImage()> &paint)
 {
-    const QString key = set + QLatin1Char('/') + array + QLatin1Char('#') + QString::number(variant);
+    const QString key = Key(set, array, variant);
     auto found = m_made.constFind(key);
     if (found != m_made.constEnd()) return *found;
     Picture picture = m_overrides.lookup(set, array, variant, sizeTwips);
-    if (picture.isEmpty()) picture = Picture(paint(), sizeTwips);
+    if (picture.isEmpty()) {
+        const PaintedImages painted = m_workshop->take(key, OnePicture(array, variant, paint));
+        picture = Picture(painted.isEmpty() ? QImage() : painted.first().image, sizeTwips);
+    }
     m_made.insert(key, picture);
     return picture;
+}
+
+void PictureStore::order(const QString &set, const QString &array, int variant, QSizeF sizeTwips,
+                         std::function<QImage()> paint)
+{
+    const QString key = Key(set, array, variant);
+    // A photograph needs no painting, and a picture already made needs nothing at all.
+    if (m_made.contains(key) || !m_overrides.lookup(set, array, variant, sizeTwips).isEmpty()) return;
+    m_workshop->order(key, OnePicture(array, variant, std::move(paint)));
 }

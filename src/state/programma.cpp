@@ -1,6 +1,22 @@
 #include "state/programma.h"
 
-Programma::Programma(std::unique_ptr<Instellingen> instellingen) : m_instellingen(std::move(instellingen))
+#include <QThread>
+
+namespace
+{
+// One core stays free for the windows.
+int Werkers()
+{
+    return qMax(1, QThread::idealThreadCount() - 1);
+}
+} // namespace
+
+Programma::Programma(std::unique_ptr<Instellingen> instellingen)
+    : m_instellingen(std::move(instellingen)),
+      m_werkplaats(
+          std::make_shared<PictureWorkshop>(PictureDiskCache(PictureDiskCache::DefaultFolder()), Werkers())),
+      m_elementen(PictureOverrides(), m_werkplaats), m_afwerking(PictureOverrides(), m_werkplaats),
+      m_aparatuur(PictureOverrides(), m_werkplaats)
 {
     Merkadres = m_instellingen->Verbinding(QLatin1String(Verbindingen::Merkadres));
     m_bron.bindLibraries(m_elementen, m_afwerking, m_beslag);
@@ -35,6 +51,14 @@ void Programma::NieuwOntwerp()
     Stijl.HuidigeGroep = 1;
     Modus = Ontwerpmodus::Maken;
     Gewijzigd = false;
+}
+
+void Programma::MaakPlaatjesVooraf()
+{
+    // In the order the windows want them: the palettes' wood, the appliance palette, then the style pages.
+    m_elementen.orderAllSets();
+    m_aparatuur.orderAllPictures();
+    m_afwerking.orderAllPictures();
 }
 
 void Programma::ReleasePictures()

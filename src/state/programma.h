@@ -11,6 +11,7 @@
 #include "model/onderdelencatalogus.h"
 #include "model/tafelgegevens.h"
 #include "pictures/hardware_pictures.h"
+#include "pictures/picture_workshop.h"
 #include "style/design_style.h"
 #include <QDateTime>
 #include <QRandomGenerator>
@@ -49,13 +50,16 @@ class Programma
 
     Instellingen &instellingen() { return *m_instellingen; }
 
-    // Picture libraries: each makes its picture sets on first use.
+    // Picture libraries: each makes its picture sets on first use, unless they were made ahead of need.
     clsElementen &Elementen() { return m_elementen; }
     clsAfwerking &Afwerking() { return m_afwerking; }
     clsAparatuur &Aparatuur() { return m_aparatuur; }
     Beslagplaatjes &Beslag() { return m_beslag; }
     // What every element control draws from; bound to the libraries and the current style.
     ControlPictureSource &Plaatjesbron() { return m_bron; }
+    // Has worker threads make every picture of the libraries ahead of need, from the picture cache or by
+    // painting; a picture asked for before its turn is made at once.
+    void MaakPlaatjesVooraf();
     // Frees every picture set made so far (the main window closing).
     void ReleasePictures();
 
@@ -79,6 +83,8 @@ class Programma
 
   private:
     std::unique_ptr<Instellingen> m_instellingen;
+    // Shared by the libraries, so their pictures queue for the same few workers.
+    std::shared_ptr<PictureWorkshop> m_werkplaats;
     clsElementen m_elementen;
     clsAfwerking m_afwerking;
     clsAparatuur m_aparatuur;

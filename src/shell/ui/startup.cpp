@@ -27,17 +27,6 @@
 
 namespace
 {
-// The wood of the palettes' doors and drawers is painted while the user looks at the first window,
-// one set per turn of the event loop, so neither the window nor the first drag waits for it.
-// The window bounds the work: once it is gone, no set is made any more.
-void MaakStartsetsGereedOpDeAchtergrond(Programma &programma, QObject *venster)
-{
-    QTimer::singleShot(0, venster, [&programma, venster] {
-        if (programma.Elementen().MaakVolgendeStartsetGereed())
-            MaakStartsetsGereedOpDeAchtergrond(programma, venster);
-    });
-}
-
 // "Over Hortelbrink", "Vraag een online offerte aan...", and the toolbar's "Prijs" and "Opmerkingen":
 // each opens Form5 modally in its own mode.
 void KoppelForm5(Programma &programma, MDIForm1 &hoofd, Form1 &ontwerp)
@@ -100,6 +89,9 @@ bool BiedHerstelAan(Programma &programma, MDIForm1 &hoofd, Bestandsopdrachten &o
 std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringList &arguments)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The workers make the pictures (from the cache, or by painting) while the windows are built, the
+    // palettes' wood first, so neither the first window nor the first choice of a wood waits for them.
+    programma.MaakPlaatjesVooraf();
     programma.Opdrachtregel = ZonderAanhalingstekens(Opdrachtregel(arguments));
 
     auto venster = std::make_unique<MDIForm1>(programma);
@@ -194,7 +186,6 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
         toonStartscherm();
     }
     VoerProefstappenUit(proefstappen, *hoofd, *ontwerp, bestanden->opdrachten());
-    MaakStartsetsGereedOpDeAchtergrond(programma, venster.get());
     splash.reset();
     QApplication::restoreOverrideCursor();
     return venster;

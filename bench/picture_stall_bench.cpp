@@ -1,0 +1,203 @@
+// Stalls of the user-interface thread when pictures are first needed. Starts the real program offscreen
+// and runs a scenario that touches every picture set once: both component palettes in both woods, every
+// attribute palette, every page of the style dialog, the colour overview in both woods, the explanation
+// window, one picture of every element set and every appliance. Between the steps the event loop runs
+// freely, as it does while a user moves the mouse. Reports the longest event handler (the time the
+// application spends on one event from its event loop) and the step it fell in, then the peak memory after
+// every picture of every library is made.
+//
+// Run: QT_QPA_PLATFORM=offscreen build-rel/bench/picture_stall_bench [pause between steps in ms, default 50]
+// Set HORTELBRINK_CACHE to a folder to choose the picture cache (an empty folder: the first run ever).
+#include "elements/ui/colour_overview.h"
+#include "elements/ui/explanation_window.h"
+#include "frame/ui/style_dialog.h"
+#include "pictures/element_painters.h"
+#include "sheet/ui/design_window.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/startup.h"
+#include "state/programma.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace
+{
+struct Step {
+    QString name;
+    std::function<void()> run;
+};
+
+struct Turn {
+    double ms = 0;
+    QString step;
+};
+
+// Time of every event the application hands out from its event loop, with whatever the handler does
+// inside it (events it sends on count with it), labelled with the step running at the time.
+class TimedApplication : public QApplication
+{
+  public:
+    using QApplication::QApplication;
+    QString *current = nullptr;
+    bool recording = false;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (m_depth++ > 0 || !recording) {
+            const bool handled = QApplication::notify(receiver, event);
+            --m_depth;
+            return handled;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const bool handled = QApplication::notify(receiver, event);
+        --m_depth;
+        m_turns.push_back({clock.nsecsElapsed() / 1e6, *current});
+        return handled;
+    }
+    std::vector<Turn> longest(size_t n) const
+    {
+        std::vector<Turn> sorted = m_turns;
+        std::sort(sorted.begin(), sorted.end(), [](const Turn &a, const Turn &b) { return a.ms > b.ms; });
+        sorted.resize(std::min(n, sorted.size()));
+        return sorted;
+    }
+    size_t count() const { return m_turns.size(); }
+
+  private:
+    int m_depth = 0;
+    std::vector<Turn> m_turns;
+};
+
+QString Status(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return QStringLiteral("?");
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field)) return QString::fromLatin1(line.mid(qstrlen(field))).simplified();
+    return QStringLiteral("?");
+}
+
+std::vector<Step> Scenario(Programma &p, MDIForm1 &hoofd, Form1 &form)
+{
+    std::vector<Step> steps;
+    for (const char *hout : {"grenen", "eiken"}) {
+        const QString houtsoort = QLatin1String(hout);
+        steps.push_back(
+            {QStringLiteral("hout ") + houtsoort, [&p, houtsoort] { p.Stijl.Houtsoort = houtsoort; }});
+        for (int k = 0; k < 7; ++k)
+            steps.push_back(
+                {QStringLiteral("palet %1 %2").arg(houtsoort).arg(k), [&form, k] { form.KiesPalet(k); }});
+        for (int stap : {1, 2, 3, 4, 6, 7, 8, 9})
+            steps.push_back(
+                {QStringLiteral("stijlpagina %1 %2").arg(houtsoort).arg(stap), [&form, &hoofd, stap] {
+                     auto *dialoog = new frmMaakmeubel(form.Blad(), stap, &hoofd);
+                     dialoog->setAttribute(Qt::WA_DeleteOnClose);
+                     dialoog->show();
+                     QTimer::singleShot(20, dialoog, &QWidget::close);
+                 }});
+    }
+    for (int k = 0; k < 4; ++k)
+        steps.push_back(
+            {QStringLiteral("attribuutpalet %1").arg(k), [&form, k] { form.KiesAttribuutpalet(k); }});
+    steps.push_back({QStringLiteral("kleurenoverzicht"), [&p, &hoofd] {
+                         auto *kleuren = new frmKleuren(p.Afwerking(), &hoofd);
+                         kleuren->setAttribute(Qt::WA_DeleteOnClose);
+                         kleuren->show();
+                         kleuren->KiesHoutsoort(1);
+                         QTimer::singleShot(20, kleuren, &QWidget::close);
+                     }});
+    steps.push_back({QStringLiteral("uitleg"), [&p, &hoofd] {
+                         auto *uitleg = new frmUitleg(p.Afwerking(), p.Elementen(), &hoofd);
+                         uitleg->setAttribute(Qt::WA_DeleteOnClose);
+                         uitleg->show();
+                         QTimer::singleShot(20, uitleg, &QWidget::close);
+                     }});
+    // What element controls on the sheet ask for: one picture of every set.
+    for (const ElementSetInfo &set : ElementSets()) {
+        const QString name = set.set, array = set.arrays.first().array;
+        const int variant = set.arrays.first().variants.first();
+        steps.push_back({QStringLiteral("set ") + name,
+                         [&p, name, array, variant] { (void)p.Elementen().picture(name, array, variant); }});
+    }
+    for (const char *k : {"audiotv", "computer", "extracomputer", "boeken", "ordner", "cds"}) {
+        const QString kind = QLatin1String(k);
+        for (qint16 i = 0; i < p.Aparatuur().getAantal(kind); ++i)
+            steps.push_back({QStringLiteral("apparaat %1 %2").arg(kind).arg(i),
+                             [&p, kind, i] { (void)p.Aparatuur().getModule(i, kind); }});
+    }
+    return steps;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    TimedApplication app(argc, argv);
+    const int pause = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50;
+    QTemporaryDir dir;
+    Programma programma(std::make_unique<Instellingen>(dir.filePath(QStringLiteral("stall.ini"))));
+    programma.instellingen().Schrijf(QStringLiteral("Herstelmap"), dir.path());
+
+    QString current = QStringLiteral("start");
+    QElapsedTimer start;
+    start.start();
+    std::unique_ptr<MDIForm1> hoofd = StartHortelbrink(programma, {});
+    std::printf("start-up (StartHortelbrink): %.1f ms\n", start.nsecsElapsed() / 1e6);
+    app.current = &current;
+    app.recording = true;
+    Form1 *form = hoofd->findChild<Form1 *>(QStringLiteral("Form1"));
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != hoofd.get() && w->isVisible()) w->close();
+    programma.BeginMeubelstijl();
+    hoofd->show();
+
+    const std::vector<Step> steps = Scenario(programma, *hoofd, *form);
+    size_t next = 0;
+    QTimer driver;
+    driver.setInterval(pause);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (next == steps.size()) {
+            driver.stop();
+            current = QStringLiteral("einde");
+            QTimer::singleShot(200, &app, &QCoreApplication::quit);
+            return;
+        }
+        current = steps[next].name;
+        steps[next++].run();
+    });
+    driver.start();
+    app.exec();
+
+    std::printf("scenario: %zu steps, %zu events handled, pause %d ms\n", steps.size(), app.count(), pause);
+    for (const Turn &t : app.longest(8))
+        std::printf("  %8.1f ms  %s\n", t.ms, qPrintable(t.step));
+
+    // Every picture of every library, as the review contact sheet makes them.
+    QElapsedTimer all;
+    all.start();
+    const NamedPictures alles = programma.Elementen().AllPictures() + programma.Afwerking().allPictures() +
+                                programma.Aparatuur().allPictures() + programma.Aparatuur().allPreviews() +
+                                programma.Beslag().allPictures();
+    const double ms = all.nsecsElapsed() / 1e6;
+    // Shared pictures count once.
+    QSet<qint64> seen;
+    qint64 bytes = 0;
+    for (const NamedPicture &p : alles) {
+        const qint64 key = p.picture.image().cacheKey() >> 32;
+        if (seen.contains(key)) continue;
+        seen.insert(key);
+        bytes += p.picture.image().sizeInBytes();
+    }
+    std::printf("every picture (%lld, %.1f MB of pixels) made in %.1f ms more; peak RSS %s, RSS now %s\n",
+                static_cast<long long>(alles.size()), bytes / 1048576.0, ms, qPrintable(Status("VmHWM:")),
+                qPrintable(Status("VmRSS:")));
+    return 0;
+}

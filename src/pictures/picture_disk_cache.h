@@ -1,0 +1,39 @@
+#pragma once
+// Painted pictures kept in the user's cache folder between runs, one file per set, so a picture is
+// painted once per painter version instead of once per run.
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// One picture of a set as the painters deliver it.
+struct PaintedImage {
+    QString array;
+    int variant = 0;
+    QImage image;
+};
+using PaintedImages = QList<PaintedImage>;
+
+// Safe to use from several threads at once, also for the same key: a file is written whole or not at all.
+class PictureDiskCache
+{
+  public:
+    // The folder from HORTELBRINK_CACHE when set, else "pictures" in the user's cache folder.
+    static QString DefaultFolder();
+
+    // No folder: nothing is kept, every load misses.
+    PictureDiskCache() = default;
+    explicit PictureDiskCache(QString folder) : m_folder(std::move(folder)) {}
+
+    // The pictures kept for key, or nothing when there is no file, or it is damaged, cut short, of another
+    // painter or format version, or written for another key.
+    std::optional<PaintedImages> load(const QString &key) const;
+    // Keeps the pictures for key; failures (a read-only folder, a full disk) only cost a repaint later.
+    void store(const QString &key, const PaintedImages &images) const;
+
+    QString folder() const { return m_folder; }
+    QString filePath(const QString &key) const;
+
+  private:
+    QString m_folder;
+};

@@ -1,0 +1,45 @@
+#pragma once
+// Makes sets of pictures ahead of need on worker threads, from the disk cache or by painting them, so
+// the user-interface thread only picks up finished images.
+#include "pictures/picture_disk_cache.h"
+#include <QHash>
+#include <QString>
+#include <QThreadPool>
+#include <functional>
+#include <memory>
+
+// Used from one thread (the user-interface thread); only the painting runs elsewhere. A paint function
+// must be safe on a worker thread: QImage and QPainter on that image only, no shared state.
+class PictureWorkshop
+{
+  public:
+    using Paint = std::function<PaintedImages()>;
+
+    // workers 0: everything is made on the calling thread when it is taken.
+    explicit PictureWorkshop(PictureDiskCache cache = PictureDiskCache(), int workers = 0);
+    ~PictureWorkshop();
+    PictureWorkshop(const PictureWorkshop &) = delete;
+    PictureWorkshop &operator=(const PictureWorkshop &) = delete;
+
+    // Starts making the set on a worker unless it is already ordered (or there are no workers).
+    void order(const QString &key, Paint paint);
+    // The set's pictures, taken out of the workshop. A finished order is handed over at once; one still
+    // waiting in the queue is made here (no point in waiting behind other orders); one being made is
+    // waited for. Without an order the set is made here.
+    PaintedImages take(const QString &key, const Paint &paint);
+    // True when an order for key is finished and can be taken without waiting.
+    bool isReady(const QString &key) const;
+    // Drops the orders not started yet and waits for those being made.
+    void cancel();
+
+    const PictureDiskCache &cache() const { return m_cache; }
+
+  private:
+    struct Order;
+    static PaintedImages Make(const PictureDiskCache &cache, const QString &key, const Paint &paint);
+
+    PictureDiskCache m_cache;
+    int m_workers = 0;
+    QThreadPool m_pool;
+    QHash<QString, std::shared_ptr<Order>> m_orders;
+};
