@@ -304,6 +304,8 @@ void Onderdeelopdrachten::Plakken()
                 e.Top = y;
                 e.Beslag = nieuw->Beslag();
                 e.Scharnieren = nieuw->Scharnieren();
+                // An appliance or book lies on the front it lands on, as one dragged there does.
+                if (IsAttribute(e.Onderdeel)) m_blad.besturingen().ZoekOuder(e);
                 tabel.StoreElement(e, oud, nieuw->index(), false);
             }
         } catch (const Fout &) {

@@ -373,6 +373,32 @@ TEST_F(OpdrachtenTest, PasteGoesBesideTheSelectionOrWhereTheSheetWasClicked)
     EXPECT_TRUE(lade->Visible());
 }
 
+// A pasted appliance lies on the front it lands on, as one dragged there does; reading the design
+// back finds that front too, so the record must already know it.
+TEST_F(OpdrachtenTest, APastedAttributeLiesOnTheFrontItLandsOn)
+{
+    ElementControl *deur = plaats(13, 3000, 1000);
+    ASSERT_NE(deur, nullptr);
+    deur->setWidth(3000);
+    deur->setHeight(3000);
+    ElementControl *computer = plaats(34, 9000, 4000);
+    ASSERT_NE(computer, nullptr);
+    klik(*computer);
+    opdrachten().Kopieren();
+    klik(*deur);
+    opdrachten().Plakken();
+    ElementControl *kopie = blad.Geselecteerd();
+    ASSERT_NE(kopie, nullptr);
+    ASSERT_NE(kopie, computer);
+    const Element e = p.Tabel.FindElement(QStringLiteral("computer"), kopie->index(), false);
+    ASSERT_FALSE(e.isFree());
+    Element daar = e;
+    blad.besturingen().ZoekOuder(daar);
+    ASSERT_FALSE(daar.Ouder.isEmpty()) << "the copy should have landed on the door";
+    EXPECT_EQ(e.Ouder, daar.Ouder);
+    EXPECT_EQ(e.OuderIndex, daar.OuderIndex);
+}
+
 TEST_F(OpdrachtenTest, PasteWithAnEmptyClipboardDoesNothing)
 {
     blad.slepen().SheetMouseDown(Qt::LeftButton, 7000, 2500);
