@@ -10,6 +10,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <functional>
 
 namespace
 {
@@ -128,14 +129,16 @@ void frmPrintPreview1::bouw()
     };
     connect(min, &QPushButton::clicked, this, [this, schaalKnop] { schaalKnop(m_opdracht.Kleiner()); });
     connect(plus, &QPushButton::clicked, this, [this, schaalKnop] { schaalKnop(m_opdracht.Groter()); });
-    const std::pair<QPushButton *, void (Printopdracht::*)()> paginaKnoppen[] = {
-        {a4, &Printopdracht::A4},
-        {a3, &Printopdracht::A3},
-        {staand, &Printopdracht::Staand},
-        {liggend, &Printopdracht::Liggend}};
+    // Plain calls rather than pointers to member functions: g++ 12's sanitizer build reports a call
+    // through such a pointer here as a member access through null.
+    const std::pair<QPushButton *, std::function<void()>> paginaKnoppen[] = {
+        {a4, [this] { m_opdracht.A4(); }},
+        {a3, [this] { m_opdracht.A3(); }},
+        {staand, [this] { m_opdracht.Staand(); }},
+        {liggend, [this] { m_opdracht.Liggend(); }}};
     for (const auto &[knop, actie] : paginaKnoppen)
         connect(knop, &QPushButton::clicked, this, [this, actie] {
-            (m_opdracht.*actie)();
+            actie();
             ToonPagina();
         });
     connect(m_zijaanzicht, &QCheckBox::clicked, this, [this](bool aan) {
