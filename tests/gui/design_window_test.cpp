@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -321,6 +322,25 @@ TEST_F(DesignWindowTest, DroppingBackOnAPaletteDeletesTheComponent)
     QTest::mouseClick(kind<QCheckBox>("chkVerberg"), Qt::LeftButton);
     sleep(0, 2, QPoint(1010, 400));
     EXPECT_EQ(aantal("deur3"), 1);
+}
+
+// The second press of a double-click arrives as a double-click event: it is a press, not a drop. Taken
+// for a drop on a palette it deleted the component while the release still came for it.
+TEST_F(DesignWindowTest, ADoubleClickIsAPressNotADrop)
+{
+    sleep(0, 2, QPoint(600, 300));
+    ASSERT_EQ(aantal("deur3"), 1);
+    const auto stuur = [&](QEvent::Type type, QPoint waar, Qt::MouseButton knop, Qt::MouseButtons knoppen) {
+        QMouseEvent e(type, QPointF(waar), QPointF(blad()->mapToGlobal(waar)), knop, knoppen, {});
+        QApplication::sendEvent(blad(), &e);
+    };
+    const QPoint opDeur(610, 310), opPalet(80, 300);
+    stuur(QEvent::MouseButtonPress, opDeur, Qt::LeftButton, Qt::LeftButton);
+    stuur(QEvent::MouseMove, opPalet, Qt::NoButton, Qt::LeftButton);
+    stuur(QEvent::MouseButtonDblClick, opPalet, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(aantal("deur3"), 1) << "still held: only the release drops it";
+    stuur(QEvent::MouseButtonRelease, opPalet, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(aantal("deur3"), 0);
 }
 
 TEST_F(DesignWindowTest, ShiftDragMovesTheWholeGroup)

@@ -1,8 +1,11 @@
 #include "sheet/ui/sheet_view.h"
+#include "elements/control_array.h"
+#include "elements/control_arrays.h"
 #include "elements/element_control.h"
 #include "sheet/bladregels.h"
 #include "sheet/bladtekening.h"
 #include "sheet/ontwerpblad.h"
+#include "state/programma.h"
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -240,6 +243,8 @@ void SheetView::mouseReleaseEvent(QMouseEvent *event)
 void SheetView::Verwerk(QEvent::Type type, QPointF pixels, Qt::MouseButton button, Qt::MouseButtons buttons,
                         Qt::KeyboardModifiers modifiers)
 {
+    // A double-click's second press comes as its own event; the sheet knows only presses.
+    if (type == QEvent::MouseButtonDblClick) type = QEvent::MouseButtonPress;
     const QPointF twips = NaarTwips(pixels);
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);
     // Whoever got the button press keeps the mouse until the last button is released.
@@ -272,8 +277,18 @@ void SheetView::Verwerk(QEvent::Type type, QPointF pixels, Qt::MouseButton butto
             m_blad.slepen().ElementMouseDown(control, knop, shift, lokaal.x(), lokaal.y());
         else if (type == QEvent::MouseMove)
             m_blad.slepen().ElementMouseMove(control, knop, shift, lokaal.x(), lokaal.y());
-        else
+        else {
+            const QString array = control.arrayName();
+            const int index = control.index();
             m_blad.slepen().ElementMouseUp(control, knop, shift, lokaal.x(), lokaal.y());
+            // Dropped on a palette the component is gone, while another button may still be held: the
+            // rest of that press must not reach it.
+            const ControlArray *lijst = m_blad.programma().Besturingen().array(array);
+            if (!lijst || lijst->member(index) != doel.control) {
+                m_vast = false;
+                m_doel = Treffer();
+            }
+        }
         break;
     }
     case Treffer::Soort::Blad:
