@@ -343,6 +343,27 @@ TEST_F(DesignWindowTest, ADoubleClickIsAPressNotADrop)
     EXPECT_EQ(aantal("deur3"), 0);
 }
 
+// Undo, redo and opening rebuild the controls; a button held meanwhile must not keep the old one.
+TEST_F(DesignWindowTest, APressAfterTheDesignWasRebuiltUnderAHeldButtonGoesToTheSheet)
+{
+    // The second door gets a control of its own, which a rebuild frees.
+    sleep(0, 2, QPoint(300, 300));
+    sleep(0, 2, QPoint(600, 300));
+    ASSERT_EQ(aantal("deur3"), 2);
+    const auto stuur = [&](QEvent::Type type, QPoint waar, Qt::MouseButton knop, Qt::MouseButtons knoppen) {
+        QMouseEvent e(type, QPointF(waar), QPointF(blad()->mapToGlobal(waar)), knop, knoppen, {});
+        QApplication::sendEvent(blad(), &e);
+    };
+    const QPoint opDeur(610, 310), leeg(700, 550);
+    stuur(QEvent::MouseButtonPress, opDeur, Qt::LeftButton, Qt::LeftButton);
+    ASSERT_EQ(form->Blad().Geselecteerd(), besturing("imgDeur3", 1));
+    form->NieuwOntwerp();
+    stuur(QEvent::MouseButtonPress, leeg, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+    EXPECT_EQ(form->Blad().Klikpunt, QPointF(leeg.x() * 15.0, leeg.y() * 15.0));
+    stuur(QEvent::MouseButtonRelease, leeg, Qt::RightButton, Qt::LeftButton);
+    stuur(QEvent::MouseButtonRelease, leeg, Qt::LeftButton, Qt::NoButton);
+}
+
 TEST_F(DesignWindowTest, ShiftDragMovesTheWholeGroup)
 {
     sleep(4, 3, QPoint(500, 300));

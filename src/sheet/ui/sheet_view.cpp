@@ -208,6 +208,16 @@ SheetView::Treffer SheetView::ZoekOp(QPointF twips) const
     return t;
 }
 
+bool SheetView::Bestaat(const ElementControl *c) const
+{
+    ControlArrays &arrays = m_blad.programma().Besturingen();
+    for (const QString &naam : arrays.names())
+        if (const ControlArray *lijst = arrays.array(naam))
+            for (int i : lijst->indexes())
+                if (lijst->member(i) == c) return true;
+    return false;
+}
+
 void SheetView::NeemSleepOver(ElementControl *control, QPointF punt)
 {
     if (!control) return;
@@ -247,6 +257,11 @@ void SheetView::Verwerk(QEvent::Type type, QPointF pixels, Qt::MouseButton butto
     if (type == QEvent::MouseButtonDblClick) type = QEvent::MouseButtonPress;
     const QPointF twips = NaarTwips(pixels);
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+    if (m_vast && m_doel.soort == Treffer::Soort::Element && !Bestaat(m_doel.control)) {
+        // The design was rebuilt while a button was held (undo, redo, opening): the control is gone.
+        m_vast = false;
+        m_doel = Treffer();
+    }
     // Whoever got the button press keeps the mouse until the last button is released.
     Treffer doel = m_vast ? m_doel : ZoekOp(twips);
     if (type == QEvent::MouseButtonPress && !m_vast) {
@@ -278,13 +293,10 @@ void SheetView::Verwerk(QEvent::Type type, QPointF pixels, Qt::MouseButton butto
         else if (type == QEvent::MouseMove)
             m_blad.slepen().ElementMouseMove(control, knop, shift, lokaal.x(), lokaal.y());
         else {
-            const QString array = control.arrayName();
-            const int index = control.index();
             m_blad.slepen().ElementMouseUp(control, knop, shift, lokaal.x(), lokaal.y());
             // Dropped on a palette the component is gone, while another button may still be held: the
             // rest of that press must not reach it.
-            const ControlArray *lijst = m_blad.programma().Besturingen().array(array);
-            if (!lijst || lijst->member(index) != doel.control) {
+            if (!Bestaat(doel.control)) {
                 m_vast = false;
                 m_doel = Treffer();
             }

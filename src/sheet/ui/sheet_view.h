@@ -49,6 +49,8 @@ class SheetView : public QWidget
         QPointF lokaal;
     };
     Treffer ZoekOp(QPointF twips) const;
+    // Whether c is still one of the sheet's controls; compares addresses only, so c may be gone.
+    bool Bestaat(const ElementControl *c) const;
     // Sheet position of a control's top-left corner (a hosted control adds its host's position).
     QPointF OpBlad(const ElementControl &control) const;
     // The pixels the visible components cover, as they are drawn.
