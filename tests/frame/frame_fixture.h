@@ -19,6 +19,17 @@ class FrameFixture : public BladFixture
             ADD_FAILURE() << m.tekst.toStdString();
         meldingen.clear();
     }
+    // A double door over a drawer in group 1, styled with a crown moulding, a high plinth and contra
+    // panels; not yet built.
+    void plaatsGestyldeKast()
+    {
+        Groepsstijl &g = p.Stijl.Groep(1);
+        g.Blad = QStringLiteral("koplijst");
+        g.Onderstel = QStringLiteral("hogeplint");
+        g.Deurprofiel = QStringLiteral("contra");
+        plaats(15, 3000, 1000, 2400, 2700);
+        plaats(0, 3000, 1000 + 2400 + 162, 504, 2700);
+    }
     // The record (naam, index) by exact name, or nothing.
     std::optional<Element> deel(const QString &naam, int index)
     {

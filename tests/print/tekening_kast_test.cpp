@@ -12,12 +12,7 @@ class TekeningKastTest : public FrameFixture
     // A double door with a drawer under it, a plinth and a crown moulding.
     void styledeKast()
     {
-        Groepsstijl &g = p.Stijl.Groep(1);
-        g.Blad = QStringLiteral("koplijst");
-        g.Onderstel = QStringLiteral("hogeplint");
-        g.Deurprofiel = QStringLiteral("contra");
-        plaats(15, 3000, 1000, 2400, 2700);
-        plaats(0, 3000, 1000 + 2400 + 162, 504, 2700);
+        plaatsGestyldeKast();
         bouw();
     }
     OpnameDoel doel{11906, 16838, 11706, 16638};

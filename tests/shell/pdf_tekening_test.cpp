@@ -15,12 +15,7 @@ class PdfTekeningTest : public FrameFixture
     // A double door with two shelves behind it over a drawer, on a plinth, under a crown moulding.
     void typischeKast()
     {
-        Groepsstijl &g = p.Stijl.Groep(1);
-        g.Blad = QStringLiteral("koplijst");
-        g.Onderstel = QStringLiteral("hogeplint");
-        g.Deurprofiel = QStringLiteral("contra");
-        plaats(15, 3000, 1000, 2400, 2700);
-        plaats(0, 3000, 1000 + 2400 + 162, 504, 2700);
+        plaatsGestyldeKast();
         voegInterieurToe(QStringLiteral("legplank_deur3_0"), 50, 0, 84, 700, 2532, 54);
         voegInterieurToe(QStringLiteral("legplank_deur3_0"), 50, 1, 84, 1500, 2532, 54);
         bouw();
