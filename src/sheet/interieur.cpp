@@ -262,11 +262,14 @@ void Interieur::VoegToe(int knop)
 
     double maxBreedte = 0, maxHoogte = 0, minBreedte = 0;
     qint16 recordSoort = 0;
+    // The limits are those the space check gives, so the record is the same once a reopened design has
+    // been measured again.
     if (kind == kTussenschot) {
         maxBreedte = cat.MaxBreedte;
+        maxHoogte = binnenHoogte / 30.0;
         minBreedte = cat.MinBreedte;
         recordSoort = 3;
-    } else if (kind == kSchuifplank) {
+    } else if (kind == kSchuifplank || kind == kInterieurlade) {
         maxBreedte = binnenBreedte / 30.0;
         maxHoogte = binnenHoogte / 30.0;
     }
@@ -344,6 +347,11 @@ void Interieur::Ruimtecontrole(int d)
             e.Breedte = Twips(c->Width());
             const double onderste = H - (kind == kUittrekla ? 99 : 90);
             if (c->Top() > onderste) c->setTop(onderste);
+            if (kind == kSchuifplank) {
+                // Its limits follow the host as placing set them, so a reopened design keeps them too.
+                e.MaxBreedte = binnenBreedte;
+                e.MaxHoogte = binnenHoogte;
+            }
             break;
         }
         case kDraaiplateau:
@@ -353,7 +361,7 @@ void Interieur::Ruimtecontrole(int d)
         case kTussenschot:
             c->setTop(H - c->Height() - hostEl.MargeOnder);
             if (c->Left() + c->Width() > W) c->setLeft(W - c->Width());
-            e.MaxBreedte = binnenBreedte;
+            // It stays a board of its own thickness: only its height follows the host.
             e.MaxHoogte = binnenHoogte;
             if (c->Top() < 0) c->setHeight(H);
             e.Hoogte = Twips(c->Height());

@@ -741,3 +741,30 @@ TEST(OntwerpBestand, AFrontWithoutHardwareComesBackWithoutHardware)
         EXPECT_EQ(doel.bytes(), bron.bytes());
     }
 }
+
+// The limits a fitting takes from its host are not in the file; reading must find the same ones.
+TEST(OntwerpBestand, FittingsComeBackWithTheLimitsTheirHostGaveThem)
+{
+    Omgeving bron;
+    ElementControl *vak = bron.voegToe(QStringLiteral("openvak"), 5, 0, 300, 300, 2400, 1500);
+    ASSERT_NE(vak, nullptr);
+    bron.blad.Selecteer(vak);
+    bron.blad.ToonHandles();
+    for (int knop : {3, 5, 4})
+        bron.blad.interieur().VoegToe(knop);
+    ASSERT_TRUE(bron.meldingen.empty());
+
+    Omgeving doel;
+    ASSERT_TRUE(LeesOntwerpGegevens(doel.blad, bron.bytes(), Leesmodus::Openen));
+    for (const char *naam : {"schuifplank_openvak_0", "interieurlade_openvak_0", "tussenschot_openvak_0"}) {
+        SCOPED_TRACE(naam);
+        const Element voor = bron.p.Tabel.FindElement(QLatin1String(naam), 0, false);
+        const Element na = doel.p.Tabel.FindElement(QLatin1String(naam), 0, false);
+        ASSERT_FALSE(voor.isFree());
+        ASSERT_FALSE(na.isFree());
+        EXPECT_GT(voor.MaxBreedte, 0.0);
+        EXPECT_DOUBLE_EQ(na.MaxBreedte, voor.MaxBreedte);
+        EXPECT_DOUBLE_EQ(na.MaxHoogte, voor.MaxHoogte);
+        EXPECT_DOUBLE_EQ(na.MinBreedte, voor.MinBreedte);
+    }
+}

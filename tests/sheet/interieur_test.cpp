@@ -316,7 +316,8 @@ TEST_F(InterieurTest, ANarrowerOrLowerHostRefitsEveryKindOfFitting)
     EXPECT_DOUBLE_EQ(record("interieurlade").MaxBreedte, (2610 - 168) / 30.0);
     EXPECT_DOUBLE_EQ(record("interieurlade").MaxHoogte, 50.0);
     EXPECT_EQ(schot->rect(), QRectF(1323, 0, 54, 1500));
-    EXPECT_DOUBLE_EQ(record("tussenschot").MaxBreedte, (2610 - 168) / 30.0);
+    EXPECT_DOUBLE_EQ(record("tussenschot").MaxBreedte, 1.8);
+    EXPECT_DOUBLE_EQ(record("tussenschot").MaxHoogte, 50.0);
     EXPECT_EQ(plateau->Left(), (2610 - 1950) / 2);
     EXPECT_EQ(plateau->Top(), 1500 - 210);
 
