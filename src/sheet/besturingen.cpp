@@ -213,6 +213,21 @@ void Bladbesturingen::ZoekOuder(Element &attribuut) const
     }
 }
 
+bool Bladbesturingen::HerzieOuders()
+{
+    bool anders = false;
+    for (Element &e : m_p.Tabel.Slots()) {
+        if (e.isFree() || !IsAttribuut(e.Onderdeel)) continue;
+        Element gevonden = e;
+        ZoekOuder(gevonden);
+        if (gevonden.Ouder == e.Ouder && gevonden.OuderIndex == e.OuderIndex) continue;
+        e.Ouder = gevonden.Ouder;
+        e.OuderIndex = gevonden.OuderIndex;
+        anders = true;
+    }
+    return anders;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Setting up a control
 

@@ -32,6 +32,10 @@ class Bladbesturingen
     // Sets e.Ouder / e.OuderIndex to the front component whose control holds the attribute's centre
     // point; both cleared when none does.
     void ZoekOuder(Element &attribuut) const;
+    // Gives every attribute the front it lies on now, as reading the design back would: the file does
+    // not keep the front, so after fronts moved over or away from an attribute only this keeps the
+    // design the same once saved and reopened. Returns whether any attribute changed front.
+    bool HerzieOuders();
 
     // Brings the control of element (naam, index) in line with the values and writes them into the
     // element's record. breedte/hoogte, beslag and scharnieren are given back as the control holds them.

@@ -460,3 +460,31 @@ TEST_F(HoofdvensterTest, ATableChangeIsUndoneAndRedone)
 }
 
 } // namespace
+
+// The file keeps no front for an attribute; reading finds the one under it. Once a move has settled,
+// the open design must agree, or a door moved under an appliance carries it only after reopening.
+TEST_F(GeschiedenisTest, AnAttributeBelongsToTheFrontItLiesOnOnceAMoveHasSettled)
+{
+    ElementControl *tv = plaats(30, 7000, 600);
+    ElementControl *deur = plaats(13, 3000, 600);
+    ASSERT_TRUE(tv && deur);
+    ASSERT_FALSE(programma->Tabel.FindElement(QStringLiteral("deur1"), deur->index(), false).isFree());
+    klaar();
+    const auto record = [&] {
+        return programma->Tabel.FindElement(QStringLiteral("audiotv"), tv->index(), false);
+    };
+    ASSERT_FALSE(record().isFree());
+    ASSERT_EQ(record().Ouder, QString());
+    const QPointF midden = tv->rect().center() - deur->rect().center();
+    sleep(*deur, midden.x(), midden.y());
+    klaar();
+    ASSERT_TRUE(deur->rect().contains(tv->rect().center()));
+    EXPECT_EQ(record().Ouder, QStringLiteral("deur1"));
+
+    // From now on the door carries it.
+    const QPointF tvVoor = tv->rect().topLeft(), deurVoor = deur->rect().topLeft();
+    sleep(*deur, 0, 300);
+    klaar();
+    EXPECT_EQ(tv->rect().topLeft() - tvVoor, deur->rect().topLeft() - deurVoor);
+    EXPECT_NE(deur->rect().topLeft(), deurVoor);
+}

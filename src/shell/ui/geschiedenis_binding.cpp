@@ -1,5 +1,6 @@
 #include "shell/ui/geschiedenis_binding.h"
 #include "io/bestand_opdrachten.h"
+#include "sheet/besturingen.h"
 #include "sheet/ontwerpblad.h"
 #include "sheet/ui/design_window.h"
 #include "shell/ui/main_window.h"
@@ -85,6 +86,9 @@ bool Geschiedenisbinding::SleepBezig() const
 void Geschiedenisbinding::Vastleggen()
 {
     if (m_herstellen || SleepBezig()) return;
+    // Once an action has settled, each attribute belongs to the front it lies on, as the file would
+    // have it; during a drag it must keep following the front it started on.
+    m_ontwerp.Blad().besturingen().HerzieOuders();
     const QByteArray nu = toestand();
     if (nu.isEmpty()) return;
     if (!m_geschiedenis.Begonnen() || (m_beginVrij && !m_geschiedenis.KanOngedaanMaken() && !m_p.Gewijzigd)) {
