@@ -81,7 +81,8 @@ bool Onderdeelopdrachten::begin()
     m_blad.Verplaatsen = false;
     m_blad.Vergroten = false;
     m_blad.PaneelVullen = false;
-    return m_blad.HandlesZichtbaar();
+    // The table views hide the sheet, but the menu's keys still reach its commands.
+    return !m_blad.Tafelweergave && m_blad.HandlesZichtbaar();
 }
 
 ElementControl *Onderdeelopdrachten::selectie() const
@@ -249,7 +250,7 @@ void Onderdeelopdrachten::neemOp(const QString &modus)
 void Onderdeelopdrachten::Plakken()
 {
     begin();
-    if (m_klembord.isFree()) return;
+    if (m_klembord.isFree() || m_blad.Tafelweergave) return;
     const Element k = m_klembord;
     ElementTable &tabel = m_blad.programma().Tabel;
 

@@ -406,6 +406,29 @@ TEST_F(OpdrachtenTest, PasteWithAnEmptyClipboardDoesNothing)
     EXPECT_EQ(p.Tabel.CountElements(), 0);
 }
 
+// A table design keeps no cabinet parts: with the table views up, the menu's keys change nothing.
+TEST_F(OpdrachtenTest, TheSheetsCommandsDoNothingWhileTheTableViewsShow)
+{
+    ElementControl *deur = plaats(15, 3000, 1000, 1500, 2700);
+    klik(*deur);
+    opdrachten().Kopieren();
+    ASSERT_FALSE(opdrachten().Klembord().isFree());
+    blad.Tafelweergave = true;
+    const auto tabel = p.Tabel.Slots();
+    const std::pair<const char *, std::function<void()>> opdrachten_[] = {
+        {"Plakken", [&] { opdrachten().Plakken(); }},
+        {"Knippen", [&] { opdrachten().Knippen(); }},
+        {"Verwijder", [&] { opdrachten().Verwijder(); }},
+    };
+    for (const auto &[wat, opdracht] : opdrachten_) {
+        SCOPED_TRACE(wat);
+        opdracht();
+        EXPECT_EQ(p.Tabel.Slots(), tabel);
+        EXPECT_TRUE(deur->Visible());
+    }
+    EXPECT_EQ(opdrachten().KlembordModus(), QStringLiteral("kopieren"));
+}
+
 // ---- Groups ----
 
 TEST_F(OpdrachtenTest, GroupItemsOnlyWithMoreThanOneGroupAndMovingChangesTheGroup)
