@@ -332,6 +332,12 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
         e.Scharnieren = b.Scharnieren;
         e.Onderdeel = qint16(soort);
         NeemCataloguswaardenOver(*rij, e);
+        if (fitting) {
+            // A fitting is placed without margins or corrections (the inner drawer's catalogue row has
+            // them for its own panel); reopened it must measure as it did.
+            e.MargeLinks = e.MargeRechts = e.MargeBoven = e.MargeOnder = 0;
+            e.BreedteCorrectie = e.HoogteCorrectie = e.DiepteCorrectie = 0;
+        }
 
         // Entries no control can show, or whose control another entry holds, are left out.
         if (e.Index < 0 || e.Index > kMaxIndex) continue;

@@ -743,7 +743,7 @@ TEST(OntwerpBestand, AFrontWithoutHardwareComesBackWithoutHardware)
 }
 
 // The limits a fitting takes from its host are not in the file; reading must find the same ones.
-TEST(OntwerpBestand, FittingsComeBackWithTheLimitsTheirHostGaveThem)
+TEST(OntwerpBestand, FittingsComeBackWithTheLimitsTheirHostGaveThemAndNoCorrections)
 {
     Omgeving bron;
     ElementControl *vak = bron.voegToe(QStringLiteral("openvak"), 5, 0, 300, 300, 2400, 1500);
@@ -766,5 +766,9 @@ TEST(OntwerpBestand, FittingsComeBackWithTheLimitsTheirHostGaveThem)
         EXPECT_DOUBLE_EQ(na.MaxBreedte, voor.MaxBreedte);
         EXPECT_DOUBLE_EQ(na.MaxHoogte, voor.MaxHoogte);
         EXPECT_DOUBLE_EQ(na.MinBreedte, voor.MinBreedte);
+        EXPECT_EQ(std::tie(na.BreedteCorrectie, na.HoogteCorrectie, na.DiepteCorrectie),
+                  std::tie(voor.BreedteCorrectie, voor.HoogteCorrectie, voor.DiepteCorrectie));
+        EXPECT_EQ(std::tie(na.MargeLinks, na.MargeRechts, na.MargeBoven, na.MargeOnder),
+                  std::tie(voor.MargeLinks, voor.MargeRechts, voor.MargeBoven, voor.MargeOnder));
     }
 }

@@ -13,6 +13,13 @@
 #include <tuple>
 #include <vector>
 
+inline Element ZonderMargesEnCorrecties(Element rij)
+{
+    rij.MargeLinks = rij.MargeRechts = rij.MargeBoven = rij.MargeOnder = 0;
+    rij.BreedteCorrectie = rij.HoogteCorrectie = rij.DiepteCorrectie = 0;
+    return rij;
+}
+
 struct Omgeving {
     Omgeving() : p(std::make_unique<Instellingen>(dir.filePath(QStringLiteral("hortelbrink.ini")))), blad(p)
     {
@@ -33,7 +40,9 @@ struct Omgeving {
     {
         const qint16 groep = p.Stijl.HuidigeGroep;
         if (i > 0) blad.besturingen().LoadBesturing(naam, i, k, soort, groep);
-        const Element &cat = p.Catalogus.Rij(k);
+        // A fitting is placed without the catalogue's margins and corrections.
+        const Element &cat =
+            k >= 50 && k <= 59 ? ZonderMargesEnCorrecties(p.Catalogus.Rij(k)) : p.Catalogus.Rij(k);
         p.Tabel.AddElement(Element{.Index = qint16(i),
                                    .Naam = naam,
                                    .Onderdeel = qint16(k),
