@@ -31,13 +31,20 @@ ElementControl *Plaatsing::PlaatsNieuwOnderdeel(int k, qint16 s, qint16 x, qint1
     }
     if (i < 0) return nullptr;
     const qint16 groep = m_p.Stijl.HuidigeGroep;
+    // Feet exist only under a base that has them; a foot copied from another design may not.
+    const Groepsstijl &stijl = m_p.Stijl.Groep(groep);
+    if (ArrayVoorNaam(cat.Naam, stijl.Blad, stijl.Onderstel).isEmpty()) return nullptr;
     if (i > 0) m_blad.besturingen().LoadBesturing(cat.Naam, i, k, s, groep);
 
     // The catalogue's own hardware goes in; the control's converted code comes back for the record.
     qint16 beslag = cat.Beslag;
     qint16 scharnieren = cat.Scharnieren;
-    m_blad.besturingen().SetBesturing(cat.Naam, qint16(i), b, h, x, y, beslag, scharnieren, qint16(k), s,
-                                      groep);
+    if (!m_blad.besturingen().SetBesturing(cat.Naam, qint16(i), b, h, x, y, beslag, scharnieren, qint16(k), s,
+                                           groep)) {
+        // The error box was shown; nothing is left behind without its control.
+        if (i > 0) m_blad.besturingen().UnloadBesturing(cat.Naam, i, groep);
+        return nullptr;
+    }
     ElementControl *c = m_blad.besturingen().Getbesturing(cat.Naam, i, groep);
     if (c) {
         c->ZOrderFront();

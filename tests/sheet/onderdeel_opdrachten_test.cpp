@@ -429,6 +429,34 @@ TEST_F(OpdrachtenTest, TheSheetsCommandsDoNothingWhileTheTableViewsShow)
     EXPECT_EQ(opdrachten().KlembordModus(), QStringLiteral("kopieren"));
 }
 
+// A foot copied under a base with feet has no control to go in under a base without them.
+TEST_F(OpdrachtenTest, AFootIsNotPastedUnderABaseWithoutFeet)
+{
+    p.Stijl.Huidig().Onderstel = QStringLiteral("blokpoten");
+    ElementControl *poot = plaats(63, 3000, 3000);
+    ASSERT_NE(poot, nullptr);
+    klik(*poot);
+    opdrachten().Kopieren();
+    ASSERT_EQ(opdrachten().Klembord().Naam, QStringLiteral("pootje"));
+
+    p.Stijl.Huidig().Onderstel = QStringLiteral("plint");
+    const auto tabel = p.Tabel.Slots();
+    blad.slepen().SheetMouseDown(Qt::LeftButton, 6000, 2000);
+    opdrachten().Plakken();
+    EXPECT_EQ(p.Tabel.Slots(), tabel);
+    EXPECT_TRUE(meldingen.empty()) << meldingen.front().tekst.toStdString();
+
+    // Under feet again, the same clipboard gives a second foot with its own control.
+    p.Stijl.Huidig().Onderstel = QStringLiteral("blokpoten");
+    blad.slepen().SheetMouseDown(Qt::LeftButton, 6000, 2000);
+    opdrachten().Plakken();
+    EXPECT_EQ(aantal(QStringLiteral("pootje")), 2);
+    for (const Element &e : p.Tabel.Slots()) {
+        if (e.Naam != QLatin1String("pootje")) continue;
+        EXPECT_NE(blad.besturingen().Getbesturing(e.Naam, e.Index, e.Groep), nullptr) << e.Index;
+    }
+}
+
 // ---- Groups ----
 
 TEST_F(OpdrachtenTest, GroupItemsOnlyWithMoreThanOneGroupAndMovingChangesTheGroup)
