@@ -371,7 +371,7 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
         hoogsteGebruikt = qMax(hoogsteGebruikt, int(e.Index));
         ++slot;
         blad.Selecteer(blad.besturingen().Getbesturing(e.Naam, e.Index, e.Groep));
-        blad.interieur().Ruimtecontrole(0);
+        blad.interieur().RuimtecontroleNaLezen();
     }
 
     const int bovengrens = qMax(qMax(bovengrensVoor, slot - 1), qMax(hoogsteGebruikt - 1, 1));
@@ -402,11 +402,11 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
         if (!c) continue;
         if (e.Naam == QLatin1String("openvak") || e.Naam == QLatin1String("openvak1")) {
             blad.Selecteer(c);
-            blad.interieur().Ruimtecontrole(0);
+            blad.interieur().RuimtecontroleNaLezen();
         } else if (IsInterieur(e.Onderdeel) && c->container() &&
                    !MatchesPattern(c->container()->arrayName(), QStringLiteral("imgOpenvak*"))) {
             blad.Selecteer(c->container());
-            blad.interieur().Ruimtecontrole(0);
+            blad.interieur().RuimtecontroleNaLezen();
         }
     }
 

@@ -321,6 +321,16 @@ ElementControl *Interieur::VoegLegplankToe()
 
 void Interieur::Ruimtecontrole(int d)
 {
+    ruimtecontrole(d, false);
+}
+
+void Interieur::RuimtecontroleNaLezen()
+{
+    ruimtecontrole(0, true);
+}
+
+void Interieur::ruimtecontrole(int d, bool gelezen)
+{
     if (!m_blad.HeeftSelectie()) return;
     Programma &p = m_blad.programma();
     ElementTable &tabel = p.Tabel;
@@ -358,14 +368,16 @@ void Interieur::Ruimtecontrole(int d)
             c->setLeft((W - c->Width()) / 2);
             if (c->Top() > H - 210) c->setTop(H - 210);
             break;
-        case kTussenschot:
-            c->setTop(H - c->Height() - hostEl.MargeOnder);
+        case kTussenschot: {
+            const double opBodem = H - c->Height() - hostEl.MargeOnder;
+            if (!gelezen || c->Top() < 0 || c->Top() > opBodem) c->setTop(opBodem);
             if (c->Left() + c->Width() > W) c->setLeft(W - c->Width());
             // It stays a board of its own thickness: only its height follows the host.
             e.MaxHoogte = binnenHoogte;
             if (c->Top() < 0) c->setHeight(H);
             e.Hoogte = Twips(c->Height());
             break;
+        }
         case kInterieurlade:
             c->setLeft(W - c->Width() - hostEl.MargeRechts);
             if (c->Top() + c->Height() > H) c->setTop(H - c->Height());

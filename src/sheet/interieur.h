@@ -17,6 +17,9 @@ class Interieur
     // Refits the fittings of the selected component after its width changed by d twips (0 after a
     // deletion).
     void Ruimtecontrole(int d);
+    // The same check for a design being read: a partition the user raised inside its host stays where
+    // it was saved as long as it fits (a resize puts partitions on the inner bottom).
+    void RuimtecontroleNaLezen();
     // Mode 0 shows the selected component's fittings (and raises covering attributes), 1 hides them.
     void ToonFittings(int modus);
     // A shelf at 800-twip spacing in the selected component, without the open and host checks
@@ -34,6 +37,7 @@ class Interieur
     static int SoortVanKnop(int knop);
 
   private:
+    void ruimtecontrole(int d, bool gelezen);
     // Top for a new shelf (kind 50) or glass shelf (56) in host: shelves stack upward from the bottom
     // at the given spacing, the lowest gap first. Sorts the table "top" descending.
     int stapelpositie(const ElementControl &host, int kind, const QString &naam, int stap);

@@ -772,3 +772,31 @@ TEST(OntwerpBestand, FittingsComeBackWithTheLimitsTheirHostGaveThemAndNoCorrecti
                   std::tie(voor.MargeLinks, voor.MargeRechts, voor.MargeBoven, voor.MargeOnder));
     }
 }
+
+// A partition the user raised onto a shelf is saved there and must not drop to the bottom on reading.
+TEST(OntwerpBestand, ARaisedPartitionComesBackWhereItWasSaved)
+{
+    Omgeving bron;
+    ElementControl *vak = bron.voegToe(QStringLiteral("openvak"), 5, 0, 300, 300, 2400, 1500);
+    ASSERT_NE(vak, nullptr);
+    bron.blad.Selecteer(vak);
+    bron.blad.ToonHandles();
+    bron.blad.interieur().VoegToe(4);
+    const QString naam = QStringLiteral("tussenschot_openvak_0");
+    ElementControl *schot = bron.blad.besturingen().Getbesturing(naam, 0, 1);
+    ASSERT_NE(schot, nullptr);
+    schot->setHeight(600);
+    schot->setTop(300);
+    Element e = bron.p.Tabel.FindElement(naam, 0, false);
+    e.Hoogte = 600;
+    e.Top = 300;
+    bron.p.Tabel.StoreElement(e, naam, 0, false);
+
+    Omgeving doel;
+    ASSERT_TRUE(LeesOntwerpGegevens(doel.blad, bron.bytes(), Leesmodus::Openen));
+    const Element na = doel.p.Tabel.FindElement(naam, 0, false);
+    EXPECT_EQ(na.Top, 300);
+    EXPECT_EQ(na.Hoogte, 600);
+    EXPECT_EQ(doel.blad.besturingen().Getbesturing(naam, 0, 1)->rect(), QRectF(e.Left, 300, e.Breedte, 600));
+    EXPECT_EQ(doel.bytes(), bron.bytes());
+}
