@@ -4,6 +4,7 @@
 #include "model/palette_table.h"
 #include "sheet/bladregels.h"
 #include "sheet/interieur.h"
+#include "sheet/meetlint.h"
 #include "sheet/ontwerpblad.h"
 #include "state/programma.h"
 #include <algorithm>
@@ -103,6 +104,9 @@ Overdracht Plaatsing::PaletSleepStart(const PaletSleep &sleep)
         left = mx + rand - 200 + int(std::lround(sleep.attribuutFrameLeft));
         top = sleep.palet == 2 ? my + pt - 200 + 30 : my + pt - 120 - 200;
     }
+    // Taking a new part from a palette ends measuring: the tape would take the drop, and the part's
+    // record would never get the place its control shows.
+    m_blad.meetlint().Leegmaken();
     const int soort = PaletteSoort(*item, m_p.Stijl.Huidig().Deurprofiel);
     // Over the part of the sheet that cannot be used the component starts at its edge.
     const auto opBruikbaar = [](int v) { return qint16(std::clamp(v, 0, int(kBruikbareMaat))); };

@@ -57,6 +57,21 @@ TEST_F(PlaatsenTest, DraggingTheFileDrawerCreatesItInTheCurrentGroupUnderTheMous
     EXPECT_TRUE(blad.HandlesZichtbaar());
 }
 
+TEST_F(PlaatsenTest, ADragFromAPaletteEndsMeasuringAndDropsThePartWhereItShows)
+{
+    blad.meetlint().Start();
+    const Overdracht o = sleepVanPalet(false, 4, 3);
+    ASSERT_NE(o.control, nullptr);
+    EXPECT_FALSE(blad.meetlint().Actief());
+    blad.slepen().ElementMouseMove(*o.control, Qt::LeftButton, false, 200 + 3000, 200 + 600);
+    blad.slepen().ElementMouseUp(*o.control, Qt::LeftButton, false, 200, 200);
+    const Element *e = slot(QStringLiteral("ladedossier"), 0);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(QPointF(e->Left, e->Top), o.control->rect().topLeft());
+    EXPECT_EQ(e->Left, 820 + 3000);
+    EXPECT_TRUE(meldingen.empty()) << meldingen.front().tekst.toStdString();
+}
+
 TEST_F(PlaatsenTest, PalettePositionsFollowTheFrameOfEachPalette)
 {
     struct Case {
