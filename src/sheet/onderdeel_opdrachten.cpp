@@ -342,6 +342,17 @@ void Onderdeelopdrachten::VerplaatsNaarGroep(int groep)
     const QString naam = m_blad.besturingen().KindNaam(*c);
     Element e = p.Tabel.FindElement(naam, c->index(), false);
     if (e.isFree()) return;
+    // Feet and tops are drawn by the base and top of their group; under another base or top there
+    // is no control to hold them.
+    const Groepsstijl &van = p.Stijl.Groep(e.Groep), &naar = p.Stijl.Groep(groep);
+    if (ArrayVoorNaam(e.Naam, van.Blad, van.Onderstel) != ArrayVoorNaam(e.Naam, naar.Blad, naar.Onderstel)) {
+        m_blad.VraagOm(Bladmelding{
+            QStringLiteral("Dit onderdeel hoort bij het onderstel of het blad van zijn groep en kan niet "
+                           "naar groep %1.")
+                .arg(groep),
+            QString(), Bladmelding::Knoppen::Ok, Bladmelding::Icoon::Informatie});
+        return;
+    }
     e.Groep = qint16(groep);
     p.Tabel.StoreElement(e, naam, c->index(), false);
     p.Stijl.HuidigeGroep = qint16(groep);

@@ -619,6 +619,22 @@ void WillekeurigeGebruiker::DoeActie()
             gedaan = OngedaanOfOpnieuw();
     }
     Verwerk();
+    LaatKnoppenLos();
+}
+
+void WillekeurigeGebruiker::LaatKnoppenLos()
+{
+    // A real pointer always comes up again. When the widget under a press went away before its
+    // release (a menu item that rebuilt the sheet), Qt would go on believing the button is held, and
+    // the program would wait for the end of a drag that no user is making.
+    const Qt::MouseButtons vast = QGuiApplication::mouseButtons();
+    if (vast == Qt::NoButton) return;
+    const QList<QWidget *> vensters = ZichtbareVensters();
+    if (vensters.isEmpty()) return;
+    for (Qt::MouseButton knop : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (vast.testFlag(knop)) QTest::mouseRelease(vensters.first(), knop, {}, QPoint(1, 1));
+    Log(QStringLiteral("  knoppen losgelaten"));
+    Verwerk();
 }
 
 // ---- Checks ----

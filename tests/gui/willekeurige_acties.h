@@ -77,6 +77,7 @@ class WillekeurigeGebruiker
     bool Kans(int procent);
     void Log(const QString &regel);
     void Verwerk();
+    void LaatKnoppenLos();
 
     Programma &m_p;
     MDIForm1 &m_hoofd;

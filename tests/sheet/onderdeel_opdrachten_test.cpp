@@ -483,6 +483,32 @@ TEST_F(OpdrachtenTest, GroupItemsOnlyWithMoreThanOneGroupAndMovingChangesTheGrou
     EXPECT_TRUE(items[0].zichtbaar);
 }
 
+TEST_F(OpdrachtenTest, AFootGoesOnlyToAGroupWithTheSameFeet)
+{
+    p.Stijl.Huidig().Onderstel = QStringLiteral("blokpoten");
+    ElementControl *poot = plaats(63, 3000, 3000);
+    ASSERT_NE(poot, nullptr);
+    blad.groepen().NieuweGroep();
+    p.Stijl.Huidig().Onderstel = QStringLiteral("plint");
+    blad.groepen().NieuweGroep();
+    p.Stijl.Huidig().Onderstel = QStringLiteral("blokpoten");
+    blad.groepen().KiesGroep(1);
+
+    klik(*poot);
+    opdrachten().VerplaatsNaarGroep(2);
+    EXPECT_EQ(slot(QStringLiteral("pootje"), 0)->Groep, 1);
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(
+        meldingen.front().tekst,
+        QStringLiteral("Dit onderdeel hoort bij het onderstel of het blad van zijn groep en kan niet naar "
+                       "groep 2."));
+
+    klik(*poot);
+    opdrachten().VerplaatsNaarGroep(3);
+    EXPECT_EQ(slot(QStringLiteral("pootje"), 0)->Groep, 3);
+    EXPECT_EQ(blad.besturingen().Getbesturing(QStringLiteral("pootje"), 0, 3), poot);
+}
+
 // ---- Hardware ----
 
 TEST_F(OpdrachtenTest, HardwareItemsSetTheCodeOfTheirArray)
