@@ -342,15 +342,13 @@ void Onderdeelopdrachten::VerplaatsNaarGroep(int groep)
     const QString naam = m_blad.besturingen().KindNaam(*c);
     Element e = p.Tabel.FindElement(naam, c->index(), false);
     if (e.isFree()) return;
-    // Feet and tops are drawn by the base and top of their group; under another base or top there
-    // is no control to hold them.
-    const Groepsstijl &van = p.Stijl.Groep(e.Groep), &naar = p.Stijl.Groep(groep);
-    if (ArrayVoorNaam(e.Naam, van.Blad, van.Onderstel) != ArrayVoorNaam(e.Naam, naar.Blad, naar.Onderstel)) {
-        m_blad.VraagOm(Bladmelding{
-            QStringLiteral("Dit onderdeel hoort bij het onderstel of het blad van zijn groep en kan niet "
-                           "naar groep %1.")
-                .arg(groep),
-            QString(), Bladmelding::Knoppen::Ok, Bladmelding::Icoon::Informatie});
+    // The back, top, plinth, feet and mouldings are built for the style of their own group, which
+    // their name and control carry; in another group they would be another group's parts.
+    if (IsConstructie(e.Onderdeel) && e.Groep != groep) {
+        m_blad.VraagOm(Bladmelding{QStringLiteral("Dit onderdeel hoort bij de uitvoering van groep %1 en kan "
+                                                  "niet naar een andere groep.")
+                                       .arg(e.Groep),
+                                   QString(), Bladmelding::Knoppen::Ok, Bladmelding::Icoon::Informatie});
         return;
     }
     e.Groep = qint16(groep);

@@ -483,13 +483,14 @@ TEST_F(OpdrachtenTest, GroupItemsOnlyWithMoreThanOneGroupAndMovingChangesTheGrou
     EXPECT_TRUE(items[0].zichtbaar);
 }
 
-TEST_F(OpdrachtenTest, AFootGoesOnlyToAGroupWithTheSameFeet)
+// A frame-built part is named and drawn for its own group; moved, reading the design would give
+// another group its height.
+TEST_F(OpdrachtenTest, AFrameBuiltPartStaysInItsGroup)
 {
     p.Stijl.Huidig().Onderstel = QStringLiteral("blokpoten");
     ElementControl *poot = plaats(63, 3000, 3000);
-    ASSERT_NE(poot, nullptr);
-    blad.groepen().NieuweGroep();
-    p.Stijl.Huidig().Onderstel = QStringLiteral("plint");
+    ElementControl *deur = plaats(13, 6000, 1000);
+    ASSERT_TRUE(poot && deur);
     blad.groepen().NieuweGroep();
     p.Stijl.Huidig().Onderstel = QStringLiteral("blokpoten");
     blad.groepen().KiesGroep(1);
@@ -498,15 +499,15 @@ TEST_F(OpdrachtenTest, AFootGoesOnlyToAGroupWithTheSameFeet)
     opdrachten().VerplaatsNaarGroep(2);
     EXPECT_EQ(slot(QStringLiteral("pootje"), 0)->Groep, 1);
     ASSERT_EQ(meldingen.size(), 1u);
-    EXPECT_EQ(
-        meldingen.front().tekst,
-        QStringLiteral("Dit onderdeel hoort bij het onderstel of het blad van zijn groep en kan niet naar "
-                       "groep 2."));
+    EXPECT_EQ(meldingen.front().tekst,
+              QStringLiteral(
+                  "Dit onderdeel hoort bij de uitvoering van groep 1 en kan niet naar een andere groep."));
 
-    klik(*poot);
-    opdrachten().VerplaatsNaarGroep(3);
-    EXPECT_EQ(slot(QStringLiteral("pootje"), 0)->Groep, 3);
-    EXPECT_EQ(blad.besturingen().Getbesturing(QStringLiteral("pootje"), 0, 3), poot);
+    // A front moves as before.
+    klik(*deur);
+    opdrachten().VerplaatsNaarGroep(2);
+    EXPECT_EQ(slot(QStringLiteral("deur1"), 0)->Groep, 2);
+    EXPECT_EQ(meldingen.size(), 1u);
 }
 
 // ---- Hardware ----
