@@ -742,17 +742,26 @@ TEST(OntwerpBestand, AFrontWithoutHardwareComesBackWithoutHardware)
     }
 }
 
+namespace
+{
+// An open compartment 80 x 50 cm with the fittings of the given "Voeg aan onderdeel toe" buttons.
+bool OpenvakMet(Omgeving &o, std::initializer_list<int> knoppen)
+{
+    ElementControl *vak = o.voegToe(QStringLiteral("openvak"), 5, 0, 300, 300, 2400, 1500);
+    if (!vak) return false;
+    o.blad.Selecteer(vak);
+    o.blad.ToonHandles();
+    for (int knop : knoppen)
+        o.blad.interieur().VoegToe(knop);
+    return o.meldingen.empty();
+}
+} // namespace
+
 // The limits a fitting takes from its host are not in the file; reading must find the same ones.
 TEST(OntwerpBestand, FittingsComeBackWithTheLimitsTheirHostGaveThemAndNoCorrections)
 {
     Omgeving bron;
-    ElementControl *vak = bron.voegToe(QStringLiteral("openvak"), 5, 0, 300, 300, 2400, 1500);
-    ASSERT_NE(vak, nullptr);
-    bron.blad.Selecteer(vak);
-    bron.blad.ToonHandles();
-    for (int knop : {3, 5, 4})
-        bron.blad.interieur().VoegToe(knop);
-    ASSERT_TRUE(bron.meldingen.empty());
+    ASSERT_TRUE(OpenvakMet(bron, {3, 5, 4}));
 
     Omgeving doel;
     ASSERT_TRUE(LeesOntwerpGegevens(doel.blad, bron.bytes(), Leesmodus::Openen));
@@ -777,11 +786,7 @@ TEST(OntwerpBestand, FittingsComeBackWithTheLimitsTheirHostGaveThemAndNoCorrecti
 TEST(OntwerpBestand, ARaisedPartitionComesBackWhereItWasSaved)
 {
     Omgeving bron;
-    ElementControl *vak = bron.voegToe(QStringLiteral("openvak"), 5, 0, 300, 300, 2400, 1500);
-    ASSERT_NE(vak, nullptr);
-    bron.blad.Selecteer(vak);
-    bron.blad.ToonHandles();
-    bron.blad.interieur().VoegToe(4);
+    ASSERT_TRUE(OpenvakMet(bron, {4}));
     const QString naam = QStringLiteral("tussenschot_openvak_0");
     ElementControl *schot = bron.blad.besturingen().Getbesturing(naam, 0, 1);
     ASSERT_NE(schot, nullptr);
