@@ -6,6 +6,7 @@
 #include "shell/opstart.h"
 #include "shell/ui/bottom_panel.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/ontwerpopbouw.h"
 #include "state/programma.h"
 #include <QAbstractFileIconProvider>
 #include <QAction>
@@ -219,11 +220,13 @@ LichtePictogrammen &PictogrammenVoorLijsten()
     return pictogrammen;
 }
 
+// How often the picture column looks for pictures the workers have finished.
+constexpr int kPlaatjesKijkenMs = 25;
+
 } // namespace
 
-Form3::Form3(Programma &programma, MDIForm1 &hoofd, Form1 &ontwerp, Bestandsopdrachten &bestanden,
-             QWidget *parent)
-    : QWidget(parent), m_p(programma), m_hoofd(hoofd), m_ontwerp(ontwerp), m_bestanden(bestanden)
+Form3::Form3(Programma &programma, MDIForm1 &hoofd, Ontwerpopbouw &opbouw, QWidget *parent)
+    : QWidget(parent), m_p(programma), m_hoofd(hoofd), m_opbouw(opbouw)
 {
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -455,6 +458,12 @@ void Form3::bouwPlaatjes()
 {
     m_frame6 = MaakFrame(QStringLiteral("Frame6"), Qt::white, this);
     Zet(m_frame6, 10200, 1320, 3100, 9285);
+    // On a first run the pictures are painted by the workers, and each is put in place as it comes;
+    // the window is there and answers meanwhile.
+    m_merk.BestelOpeningen();
+    m_plaatjesKlok = new QTimer(this);
+    m_plaatjesKlok->setInterval(kPlaatjesKijkenMs);
+    connect(m_plaatjesKlok, &QTimer::timeout, this, &Form3::vulPlaatjes);
     for (int k = 0; k < kOpeningPictures; ++k) {
         auto *l = new QLabel(m_frame6);
         l->setObjectName(QStringLiteral("imgOpening_%1").arg(k));
@@ -538,14 +547,30 @@ void Form3::Herschik()
     // A new selection of pictures every time, one under the other.
     for (QLabel *l : m_imgOpening)
         l->hide();
-    const qreal dpr = devicePixelRatioF();
     for (const auto &[k, top] : KiesPlaatjes(frame6Hoogte, m_p.Random())) {
         QLabel *l = m_imgOpening[k];
         Zet(l, 0, top, kPlaatjeBreedte, kPlaatjeHoogte);
-        // Pictures are painted only once they are first shown.
-        if (l->pixmap().isNull()) l->setPixmap(Gestrekt(m_merk.Opening(k), l->size(), dpr));
         l->show();
     }
+    vulPlaatjes();
+}
+
+void Form3::vulPlaatjes()
+{
+    const qreal dpr = devicePixelRatioF();
+    bool wachten = false;
+    for (int k = 0; k < m_imgOpening.size(); ++k) {
+        QLabel *l = m_imgOpening[k];
+        if (l->isHidden() || !l->pixmap().isNull()) continue;
+        if (m_merk.OpeningKlaar(k))
+            l->setPixmap(Gestrekt(m_merk.Opening(k), l->size(), dpr));
+        else
+            wachten = true;
+    }
+    if (wachten)
+        m_plaatjesKlok->start();
+    else
+        m_plaatjesKlok->stop();
 }
 
 // ---- Choices ----
@@ -565,28 +590,31 @@ void Form3::SluitNaKeuze()
 
 void Form3::BeginMeubel()
 {
+    Form1 &ontwerp = m_opbouw.Ontwerp();
     KlaarVoorOntwerp();
-    Ontwerpblad &blad = m_ontwerp.Blad();
+    Ontwerpblad &blad = ontwerp.Blad();
     blad.Tafelweergave = false;
-    m_ontwerp.Picture1()->show();
-    if (QWidget *tafels = m_ontwerp.findChild<QWidget *>(QStringLiteral("Picture3"))) tafels->hide();
+    ontwerp.Picture1()->show();
+    if (QWidget *tafels = ontwerp.findChild<QWidget *>(QStringLiteral("Picture3"))) tafels->hide();
     m_hoofd.Picture2()->show();
 
     m_p.BeginMeubelstijl();
     m_hoofd.ZetBewerken(true);
     blad.Verplaatsen = false;
     blad.Vergroten = false;
-    m_ontwerp.Picture1()->unsetCursor();
-    m_ontwerp.KiesPalet(0);
-    m_ontwerp.KiesAttribuutpalet(0);
+    ontwerp.Picture1()->unsetCursor();
+    ontwerp.KiesPalet(0);
+    ontwerp.KiesAttribuutpalet(0);
     blad.raster().Verwijder();
     blad.programma().Modus = Ontwerpmodus::Maken;
-    m_ontwerp.Bijwerken();
+    ontwerp.Bijwerken();
     SluitNaKeuze();
 }
 
 void Form3::MaakTafel()
 {
+    // The main window comes up with its design window in it.
+    m_opbouw.BouwAlles();
     m_hoofd.show();
     if (tafelVoorbereiden) tafelVoorbereiden();
     SluitNaKeuze();
@@ -713,7 +741,7 @@ void Form3::Openen()
     m_p.instellingen().Schrijf(QStringLiteral("Map"), m_map);
     // A file that is refused leaves the start screen up, with the recent list as it was, so the user
     // can choose another.
-    if (!m_bestanden.LaadOntwerp(p, OntwerpnaamVanTitel(naam))) return;
+    if (!m_opbouw.Bestanden().LaadOntwerp(p, OntwerpnaamVanTitel(naam))) return;
     RecenteOntwerpen oud;
     for (int k = 0; k < 4; ++k)
         oud[k] = m_lblLaatst[k]->text();
@@ -721,9 +749,9 @@ void Form3::Openen()
 
     KlaarVoorOntwerp();
     SluitNaKeuze();
-    if (!m_ontwerp.Blad().Tafelweergave) {
-        m_ontwerp.KiesPalet(0);
-        m_ontwerp.KiesAttribuutpalet(0);
+    if (Form1 &ontwerp = m_opbouw.Ontwerp(); !ontwerp.Blad().Tafelweergave) {
+        ontwerp.KiesPalet(0);
+        ontwerp.KiesAttribuutpalet(0);
     }
     m_hoofd.VulRecenteOntwerpen();
 }
@@ -733,11 +761,11 @@ void Form3::KiesLaatst(int k)
     const QString p = m_lblLaatst.value(k) ? m_lblLaatst[k]->text() : QString();
     if (p.isEmpty()) return;
     Wachtcursor wacht;
-    if (!m_bestanden.LaadOntwerp(p, OntwerpnaamVanTitel(BestandstitelVanPad(p)))) return;
+    if (!m_opbouw.Bestanden().LaadOntwerp(p, OntwerpnaamVanTitel(BestandstitelVanPad(p)))) return;
     KlaarVoorOntwerp();
     SluitNaKeuze();
-    m_ontwerp.KiesPalet(0);
-    m_ontwerp.KiesAttribuutpalet(0);
+    m_opbouw.Ontwerp().KiesPalet(0);
+    m_opbouw.Ontwerp().KiesAttribuutpalet(0);
 }
 
 void Form3::Verlaten()

@@ -7,9 +7,8 @@
 #include <QWidget>
 #include <functional>
 
-class Bestandsopdrachten;
-class Form1;
 class MDIForm1;
+class Ontwerpopbouw;
 class Programma;
 class QComboBox;
 class QFileSystemModel;
@@ -20,14 +19,16 @@ class QLabel;
 class QListView;
 class QPushButton;
 class QRandomGenerator;
+class QTimer;
 class QTreeView;
 
 class Form3 : public QWidget
 {
     Q_OBJECT
   public:
-    Form3(Programma &programma, MDIForm1 &hoofd, Form1 &ontwerp, Bestandsopdrachten &bestanden,
-          QWidget *parent = nullptr);
+    // The design window and the file commands come from opbouw, which builds them when a choice first
+    // needs them.
+    Form3(Programma &programma, MDIForm1 &hoofd, Ontwerpopbouw &opbouw, QWidget *parent = nullptr);
 
     // The table choice: the windows are made ready for a table before the start screen closes, and the
     // wizard opens once it has closed. Unset: the main window is only shown.
@@ -72,6 +73,8 @@ class Form3 : public QWidget
     void bouwIntro();
     void bouwOpenen();
     void bouwPlaatjes();
+    // Puts each shown picture of the column in place once it is there; looks again later for the rest.
+    void vulPlaatjes();
     void bouwOnderstrook();
     void Herschik();
     void VulStations();
@@ -82,9 +85,9 @@ class Form3 : public QWidget
 
     Programma &m_p;
     MDIForm1 &m_hoofd;
-    Form1 &m_ontwerp;
-    Bestandsopdrachten &m_bestanden;
-    Merkplaatjes m_merk;
+    Ontwerpopbouw &m_opbouw;
+    Merkplaatjes m_merk{PictureOverrides(), PictureWorkshop::spareThreads()};
+    QTimer *m_plaatjesKlok = nullptr;
     bool m_keuzeGemaakt = false;
 
     QFrame *m_frame1 = nullptr;
