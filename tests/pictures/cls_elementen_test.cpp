@@ -566,7 +566,8 @@ TEST(ElementenPreviews, EachPreviewIsDrawnWhenFirstAskedOrOneAtATime)
     while (lib.MaakVolgendePreviewGereed("frmPreviewelementen"))
         ASSERT_LT(++stappen, 100);
     EXPECT_GT(stappen, 10);
-    EXPECT_EQ(gevraagd.size(), QSet<QString>(gevraagd.begin(), gevraagd.end()).size()) << gevraagd.join(' ');
+    EXPECT_EQ(gevraagd.size(), QSet<QString>(gevraagd.begin(), gevraagd.end()).size())
+        << gevraagd.join(' ').toStdString();
     EXPECT_FALSE(gevraagd.contains("frmPreviewelementen/imgLade/1"));
     EXPECT_TRUE(gevraagd.contains("frmPreviewelementen/imgKlep/3"));
     EXPECT_FALSE(gevraagd.contains("frmPreviewelementenEiken/imgKlep/3")) << "only the set asked for";

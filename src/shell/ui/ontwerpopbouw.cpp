@@ -15,6 +15,7 @@
 #include "shell/ui/tafel_binding.h"
 #include "state/programma.h"
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QScreen>
@@ -111,15 +112,21 @@ void Ontwerpopbouw::BouwNaTekenen(QWidget &window)
 {
     if (Klaar()) return;
     m_wachtOp = &window;
-    window.installEventFilter(this);
-    QTimer::singleShot(kUiterlijkNaMs, this, [this] { volgendeStapLater(); });
+    // Its children paint too, and may be all that paints of it.
+    qApp->installEventFilter(this);
+    QTimer::singleShot(kUiterlijkNaMs, this, [this] {
+        qApp->removeEventFilter(this);
+        m_wachtOp = nullptr;
+        volgendeStapLater();
+    });
 }
 
 bool Ontwerpopbouw::eventFilter(QObject *object, QEvent *event)
 {
     // The first paint has gone out once the event loop turns again.
-    if (object == m_wachtOp && event->type() == QEvent::Paint) {
-        object->removeEventFilter(this);
+    if (event->type() == QEvent::Paint && object->isWidgetType() &&
+        static_cast<QWidget *>(object)->window() == m_wachtOp) {
+        qApp->removeEventFilter(this);
         m_wachtOp = nullptr;
         volgendeStapLater();
     }

@@ -385,7 +385,13 @@ void Form3::bouwOpenen()
 
     m_frame5 = MaakGroep(QStringLiteral("Open een ander meubel"), QStringLiteral("Frame5"), m_fraOpen);
     Zet(m_frame5, 360, 2400, 7695, 2775);
+}
 
+void Form3::bouwBladeraar()
+{
+    // The drives, the folder tree and its file system model take longer to make than the rest of the
+    // window together; most users never open the browser, and whoever does waits for it no longer.
+    if (m_drive1) return;
     m_drive1 = new QComboBox(m_frame5);
     m_drive1->setObjectName(QStringLiteral("Drive1"));
     Zet(m_drive1, 240, 360, 3135, 315);
@@ -452,6 +458,17 @@ void Form3::bouwOpenen()
     m_openen = new KeuzeKnop(QStringLiteral("Openen"), QStringLiteral("cmdOpenen"), m_frame5);
     Zet(m_openen, 5760, 2280, 1575, 255);
     connect(m_openen, &QPushButton::clicked, this, &Form3::Openen);
+    plaatsBladeraar();
+}
+
+void Form3::plaatsBladeraar()
+{
+    if (!m_drive1) return;
+    const double frame5Breedte = m_frame5Twips.width();
+    const double frame5Hoogte = m_frame5Twips.height();
+    Zet(m_dir1, 240, 720, 3135, frame5Hoogte - 885);
+    Zet(m_file1, 3480, 360, frame5Breedte - 3840, frame5Hoogte - 930);
+    Zet(m_openen, frame5Breedte - 1935, frame5Hoogte - 495, 1575, 255);
 }
 
 void Form3::bouwPlaatjes()
@@ -540,9 +557,8 @@ void Form3::Herschik()
     const double frame5Hoogte = openHoogte - 2675;
     Zet(m_frame4, 360, 840, frame5Breedte, 1455);
     Zet(m_frame5, 360, 2400, frame5Breedte, frame5Hoogte);
-    Zet(m_dir1, 240, 720, 3135, frame5Hoogte - 885);
-    Zet(m_file1, 3480, 360, frame5Breedte - 3840, frame5Hoogte - 930);
-    Zet(m_openen, frame5Breedte - 1935, frame5Hoogte - 495, 1575, 255);
+    m_frame5Twips = QSizeF(frame5Breedte, frame5Hoogte);
+    plaatsBladeraar();
 
     // A new selection of pictures every time, one under the other.
     for (QLabel *l : m_imgOpening)
@@ -644,6 +660,7 @@ void Form3::VulStations()
 
 void Form3::ZetStation(const QString &wortel)
 {
+    bouwBladeraar();
     int i = m_drive1->findData(wortel);
     if (i < 0) {
         m_drive1->addItem(wortel, wortel);
@@ -657,6 +674,7 @@ void Form3::ZetStation(const QString &wortel)
 
 void Form3::ZetMap(const QString &map)
 {
+    bouwBladeraar();
     m_map = map;
     m_volgMap = true;
     toonHuidigeMap();
@@ -674,8 +692,8 @@ void Form3::toonHuidigeMap()
 
 bool Form3::eventFilter(QObject *object, QEvent *event)
 {
-    if ((object == m_dir1 && event->type() == QEvent::KeyPress) ||
-        (object == m_dir1->viewport() && event->type() == QEvent::MouseButtonPress))
+    if (m_dir1 && ((object == m_dir1 && event->type() == QEvent::KeyPress) ||
+                   (object == m_dir1->viewport() && event->type() == QEvent::MouseButtonPress)))
         m_volgMap = false;
     return QWidget::eventFilter(object, event);
 }
@@ -697,6 +715,7 @@ void Form3::ToonBestanden(const QString &map)
 
 bool Form3::KiesBestand(const QString &naam)
 {
+    if (!m_bestandenModel) return false;
     const QList<QStandardItem *> gevonden = m_bestandenModel->findItems(naam);
     if (gevonden.isEmpty()) return false;
     m_file1->setCurrentIndex(gevonden.first()->index());
@@ -706,7 +725,7 @@ bool Form3::KiesBestand(const QString &naam)
 QStringList Form3::Bestanden() const
 {
     QStringList namen;
-    for (int r = 0; r < m_bestandenModel->rowCount(); ++r)
+    for (int r = 0; m_bestandenModel && r < m_bestandenModel->rowCount(); ++r)
         namen << m_bestandenModel->item(r)->text();
     return namen;
 }
@@ -730,6 +749,7 @@ void Form3::ToonOpenen()
 
 void Form3::Openen()
 {
+    if (!m_file1) return;
     const QModelIndex gekozen = m_file1->currentIndex();
     if (!gekozen.isValid() || !m_file1->selectionModel()->isSelected(gekozen)) return;
     const QString naam = gekozen.data().toString();

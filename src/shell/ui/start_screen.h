@@ -4,6 +4,7 @@
 #include "pictures/brand_pictures.h"
 #include <QList>
 #include <QPair>
+#include <QSizeF>
 #include <QWidget>
 #include <functional>
 
@@ -72,6 +73,9 @@ class Form3 : public QWidget
     void bouwKeuzes();
     void bouwIntro();
     void bouwOpenen();
+    // The browser's drive list, folder tree, file list and "Openen": made when first needed.
+    void bouwBladeraar();
+    void plaatsBladeraar();
     void bouwPlaatjes();
     // Puts each shown picture of the column in place once it is there; looks again later for the rest.
     void vulPlaatjes();
@@ -98,6 +102,7 @@ class Form3 : public QWidget
     QFrame *m_fraOpen = nullptr;
     QGroupBox *m_frame4 = nullptr;
     QGroupBox *m_frame5 = nullptr;
+    QSizeF m_frame5Twips{7695, 2775};
     QLabel *m_image1 = nullptr;
     QLabel *m_image2 = nullptr;
     QList<QLabel *> m_onderschrift;
