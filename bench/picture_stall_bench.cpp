@@ -14,10 +14,12 @@
 #include "pictures/element_painters.h"
 #include "sheet/ui/design_window.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/ontwerpopbouw.h"
 #include "shell/ui/startup.h"
 #include "state/programma.h"
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -153,7 +155,24 @@ int main(int argc, char **argv)
     std::printf("start-up (StartHortelbrink): %.1f ms\n", start.nsecsElapsed() / 1e6);
     app.current = &current;
     app.recording = true;
-    Form1 *form = hoofd->findChild<Form1 *>(QStringLiteral("Form1"));
+    // The design window is built behind the start screen, a step per event; those steps count too.
+    Ontwerpopbouw &opbouw = Ontwerpopbouw::Van(*hoofd);
+    current = QStringLiteral("opbouw achter het startscherm");
+    QElapsedTimer opbouwKlok;
+    opbouwKlok.start();
+    {
+        QEventLoop wachten;
+        QTimer kijk;
+        QObject::connect(&kijk, &QTimer::timeout, [&] {
+            if (opbouw.Klaar() || opbouwKlok.elapsed() > 30000) wachten.quit();
+        });
+        kijk.start(5);
+        wachten.exec();
+    }
+    std::printf("design window built behind the start screen %.1f ms after start-up\n",
+                opbouwKlok.nsecsElapsed() / 1e6);
+    current = QStringLiteral("start");
+    Form1 *form = &opbouw.Ontwerp();
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w != hoofd.get() && w->isVisible()) w->close();
     programma.BeginMeubelstijl();

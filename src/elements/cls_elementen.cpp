@@ -216,17 +216,28 @@ const clsElementen::LoadedSet &clsElementen::ensure(int set)
     LoadedSet &loaded = m_sets[set];
     if (loaded.loaded) return loaded;
     const ElementSetInfo &info = ElementSets()[set];
-    const bool preview = IsPreviewSet(info.set);
     loaded.arrays.assign(info.arrays.size(), {});
-    bool missing = false;
     for (int a = 0; a < info.arrays.size(); ++a) {
         const ElementArrayInfo &array = info.arrays[a];
         loaded.arrays[a].resize(*std::max_element(array.variants.begin(), array.variants.end()) + 1);
+    }
+    // Previews drawn from real controls take a few milliseconds each on this thread: each is made when
+    // it is first asked for, so a palette waits for its own four and no more.
+    if (IsPreviewSet(info.set) && m_previewSource) {
+        loaded.perPicture = true;
+        loaded.asked.assign(info.arrays.size(), {});
+        for (int a = 0; a < info.arrays.size(); ++a)
+            loaded.asked[a].assign(loaded.arrays[a].size(), false);
+        loaded.loaded = true;
+        m_loadOrder << info.set;
+        return loaded;
+    }
+    bool missing = false;
+    for (int a = 0; a < info.arrays.size(); ++a) {
+        const ElementArrayInfo &array = info.arrays[a];
         for (int variant : array.variants) {
-            // A photograph on disk wins; then the preview source; the painters fill what is left.
+            // A photograph on disk wins; the painters fill what is left.
             Picture p = m_overrides.lookup(info.set, array.array, variant, array.sizeTwips);
-            if (p.isEmpty() && preview && m_previewSource)
-                p = m_previewSource(info.set, array.array, variant);
             loaded.arrays[a][variant] = p;
             missing = missing || p.isEmpty();
         }
@@ -244,10 +255,56 @@ const clsElementen::LoadedSet &clsElementen::ensure(int set)
     return loaded;
 }
 
+void clsElementen::makePreview(int set, int a, int variant)
+{
+    LoadedSet &loaded = m_sets[set];
+    if (a < 0 || a >= int(loaded.asked.size()) || variant < 0 || variant >= int(loaded.asked[a].size()) ||
+        loaded.asked[a][variant])
+        return;
+    loaded.asked[a][variant] = true;
+    const ElementSetInfo &info = ElementSets()[set];
+    const ElementArrayInfo &array = info.arrays[a];
+    if (std::find(array.variants.begin(), array.variants.end(), variant) == array.variants.end()) return;
+    // A photograph on disk wins; then the preview source; the painters fill what is left.
+    Picture p = m_overrides.lookup(info.set, array.array, variant, array.sizeTwips);
+    if (p.isEmpty()) p = m_previewSource(info.set, array.array, variant);
+    Picture &slot = loaded.arrays[a][variant];
+    if (!p.isEmpty()) {
+        slot = p;
+        return;
+    }
+    if (!slot.isEmpty() || loaded.painted) return;
+    loaded.painted = true;
+    for (const PaintedImage &painted : m_workshop->take(info.set, SetPainter(info.set))) {
+        const int pa = ArrayIndex(set, painted.array);
+        if (pa < 0 || painted.variant < 0 || painted.variant >= int(loaded.arrays[pa].size())) continue;
+        // What a photograph or the source gave stays; a variant not asked yet still asks them first.
+        Picture &gevuld = loaded.arrays[pa][painted.variant];
+        if (gevuld.isEmpty()) gevuld = Picture(painted.image, info.arrays[pa].sizeTwips);
+    }
+}
+
+bool clsElementen::MaakVolgendePreviewGereed(const QString &set)
+{
+    const int s = SetIndex(set);
+    if (s < 0 || !IsPreviewSet(set)) return false;
+    const LoadedSet &loaded = ensure(s);
+    if (!loaded.perPicture) return false;
+    const QList<ElementArrayInfo> &arrays = ElementSets()[s].arrays;
+    for (int a = 0; a < arrays.size(); ++a)
+        for (int variant : arrays[a].variants)
+            if (!loaded.asked[a][variant]) {
+                makePreview(s, a, variant);
+                return true;
+            }
+    return false;
+}
+
 Picture clsElementen::pictureOf(const Target &t, int variant)
 {
     if (t.set < 0 || t.array < 0 || variant < 0) return Picture();
     const LoadedSet &s = ensure(t.set);
+    if (s.perPicture) makePreview(t.set, t.array, variant);
     const std::vector<Picture> &array = s.arrays[t.array];
     if (variant < int(array.size()) && !array[variant].isEmpty()) return array[variant];
     // No painted variant: a photograph dropped in for it still counts (the overrides keep one handle each).
@@ -298,10 +355,12 @@ NamedPictures clsElementen::AllPictures()
     for (int s = 0; s < sets.size(); ++s) {
         const LoadedSet &loaded = ensure(s);
         for (int a = 0; a < sets[s].arrays.size(); ++a)
-            for (int variant : sets[s].arrays[a].variants)
+            for (int variant : sets[s].arrays[a].variants) {
+                if (loaded.perPicture) makePreview(s, a, variant);
                 all.append({sets[s].set,
                             sets[s].arrays[a].array + QStringLiteral(" #") + QString::number(variant),
                             loaded.arrays[a][variant]});
+            }
     }
     return all;
 }

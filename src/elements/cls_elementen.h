@@ -28,7 +28,11 @@ class clsElementen
     // Element `index` of the preview array the name selects, or the empty picture.
     Picture getPreview(qint16 index, const QString &name);
 
+    // With a source set, previews are made one by one as they are first asked for.
     void setPreviewSource(PreviewSource source);
+    // Makes the next preview of the set that is not made yet; false when all are made. Lets a caller
+    // spread them over turns of the event loop, so choosing a palette finds them ready.
+    bool MaakVolgendePreviewGereed(const QString &set);
 
     // The sets the library makes ready when it comes into being, in this order.
     static const QStringList &StartSets();
@@ -63,10 +67,17 @@ class clsElementen
     struct LoadedSet {
         bool loaded = false;
         std::vector<std::vector<Picture>> arrays;
+        // A preview set made one picture at a time: which variants were asked of the source, and whether
+        // the painters have filled what the source left empty.
+        bool perPicture = false;
+        std::vector<std::vector<bool>> asked;
+        bool painted = false;
     };
 
     const LoadedSet &ensure(int set);
     Picture pictureOf(const Target &t, int variant);
+    // Asks the source (then the painters) for one preview of a set made one picture at a time.
+    void makePreview(int set, int array, int variant);
     static const QHash<QString, Target> &NameTable();
 
     PictureOverrides m_overrides;

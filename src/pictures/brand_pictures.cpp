@@ -330,9 +330,9 @@ QImage PaintApplicationIcon(int pixels)
 
 // The start screen's collage is painted from whole rooms of wood, far too slow to wait for at every start:
 // the pictures come from the picture cache once they have been painted.
-Merkplaatjes::Merkplaatjes(PictureOverrides overrides)
+Merkplaatjes::Merkplaatjes(PictureOverrides overrides, int workers)
     : m_store(std::move(overrides),
-              std::make_shared<PictureWorkshop>(PictureDiskCache(PictureDiskCache::DefaultFolder())))
+              std::make_shared<PictureWorkshop>(PictureDiskCache(PictureDiskCache::DefaultFolder()), workers))
 {
 }
 
@@ -366,6 +366,19 @@ Picture Merkplaatjes::Opening(int index) const
     if (index < 0 || index >= kOpeningPictures) return Picture();
     return m_store.get(QStringLiteral("Form3"), QStringLiteral("imgOpening"), index, QSizeF(3000, 2250),
                        [index] { return PaintOpening(index); });
+}
+
+void Merkplaatjes::BestelOpeningen()
+{
+    for (int index = 0; index < kOpeningPictures; ++index)
+        m_store.order(QStringLiteral("Form3"), QStringLiteral("imgOpening"), index, QSizeF(3000, 2250),
+                      [index] { return PaintOpening(index); });
+}
+
+bool Merkplaatjes::OpeningKlaar(int index) const
+{
+    if (index < 0 || index >= kOpeningPictures) return true;
+    return m_store.isReady(QStringLiteral("Form3"), QStringLiteral("imgOpening"), index, QSizeF(3000, 2250));
 }
 
 Picture Merkplaatjes::TafelType(int index) const

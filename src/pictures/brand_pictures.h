@@ -17,7 +17,8 @@ inline constexpr int kOpeningPictures = 18;
 class Merkplaatjes
 {
   public:
-    explicit Merkplaatjes(PictureOverrides overrides = PictureOverrides());
+    // With workers, the collage can be made ahead of need (BestelOpeningen).
+    explicit Merkplaatjes(PictureOverrides overrides = PictureOverrides(), int workers = 0);
 
     Picture Image1() const;           // brand logo "Tornavelde", 4905 x 1395
     Picture Image2() const;           // factory logo "Drossaver", 4410 x 840
@@ -28,6 +29,12 @@ class Merkplaatjes
     TafelType(int index) const; // table wizard imgType 0 (dining table), 1 (coffee table), 3000 x 2250
     Picture Icoon() const;      // application icon, 256 x 256 pixels
     // Anything outside these indexes gives the empty picture.
+
+    // Has the workers make every collage picture, from the picture cache or by painting, so a window
+    // need not wait for them; without workers Opening paints on the spot as before.
+    void BestelOpeningen();
+    // True when Opening(index) is there without painting or waiting.
+    bool OpeningKlaar(int index) const;
 
     // The icon at 16, 24, 32, 48, 64, 128 and 256 pixels, for a window icon.
     QList<QImage> IcoonFormaten() const;

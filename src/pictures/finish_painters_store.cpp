@@ -42,3 +42,10 @@ void PictureStore::order(const QString &set, const QString &array, int variant, 
     if (m_made.contains(key) || !m_overrides.lookup(set, array, variant, sizeTwips).isEmpty()) return;
     m_workshop->order(key, OnePicture(array, variant, std::move(paint)));
 }
+
+bool PictureStore::isReady(const QString &set, const QString &array, int variant, QSizeF sizeTwips) const
+{
+    const QString key = Key(set, array, variant);
+    return m_made.contains(key) || m_workshop->isReady(key) ||
+           !m_overrides.lookup(set, array, variant, sizeTwips).isEmpty();
+}

@@ -21,6 +21,9 @@ class PictureStore
     // Has the workshop make the picture ahead of need; `paint` runs on a worker thread.
     void order(const QString &set, const QString &array, int variant, QSizeF sizeTwips,
                std::function<QImage()> paint);
+    // True when get() would hand the picture over without painting or waiting: made already, an
+    // override, or an order the workshop has finished.
+    bool isReady(const QString &set, const QString &array, int variant, QSizeF sizeTwips) const;
     // How many pictures have been made so far (start-up should not make any).
     int madeCount() const { return int(m_made.size()); }
     void clear() { m_made.clear(); }

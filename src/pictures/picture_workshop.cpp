@@ -1,4 +1,5 @@
 #include "pictures/picture_workshop.h"
+#include <QThread>
 #include <atomic>
 #include <future>
 
@@ -13,6 +14,11 @@ PictureWorkshop::PictureWorkshop(PictureDiskCache cache, int workers)
     : m_cache(std::move(cache)), m_workers(qMax(0, workers))
 {
     m_pool.setMaxThreadCount(qMax(1, m_workers));
+}
+
+int PictureWorkshop::spareThreads()
+{
+    return qMax(1, QThread::idealThreadCount() - 1);
 }
 
 PictureWorkshop::~PictureWorkshop()

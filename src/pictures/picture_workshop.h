@@ -21,6 +21,9 @@ class PictureWorkshop
     PictureWorkshop(const PictureWorkshop &) = delete;
     PictureWorkshop &operator=(const PictureWorkshop &) = delete;
 
+    // As many workers as leave one core free for the windows, at least one.
+    static int spareThreads();
+
     // Starts making the set on a worker unless it is already ordered (or there are no workers).
     void order(const QString &key, Paint paint);
     // The set's pictures, taken out of the workshop. A finished order is handed over at once; one still

@@ -7,6 +7,7 @@
 #include "shell/herstelbestand.h"
 #include "shell/ui/herstel_binding.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/ontwerpopbouw.h"
 #include "shell/ui/startup.h"
 #include "state/programma.h"
 #include <QApplication>
@@ -53,10 +54,8 @@ class HerstelTest : public ::testing::Test
         programma = std::make_unique<Programma>(std::make_unique<Instellingen>(dir.filePath("h.ini")));
         programma->instellingen().Schrijf(QStringLiteral("Herstelmap"), map());
         venster = StartHortelbrink(*programma, argumenten);
-        form = venster->findChild<Form1 *>(QStringLiteral("Form1"));
-        herstel = venster->findChild<Herstelbinding *>(QStringLiteral("Herstelbinding"));
-        ASSERT_NE(form, nullptr);
-        ASSERT_NE(herstel, nullptr);
+        form = &Ontwerpopbouw::Van(*venster).Ontwerp();
+        herstel = &Ontwerpopbouw::Van(*venster).Herstel();
     }
     ElementControl *plaats(int kind, qint16 x, qint16 y)
     {

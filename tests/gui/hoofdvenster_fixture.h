@@ -5,6 +5,7 @@
 #include "sheet/ui/design_window.h"
 #include "shell/ui/bottom_panel.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/ontwerpopbouw.h"
 #include "shell/ui/start_screen.h"
 #include "shell/ui/startup.h"
 #include "shell/ui/tafel_binding.h"
@@ -33,8 +34,8 @@ class HoofdvensterTest : public ::testing::Test
         // The recovery file of a scenario stays in its own folder.
         programma->instellingen().Schrijf(QStringLiteral("Herstelmap"), dir.path());
         venster = StartHortelbrink(*programma, {});
-        form = venster->findChild<Form1 *>(QStringLiteral("Form1"));
-        ASSERT_NE(form, nullptr);
+        // The design window is built behind the start screen; scenarios reach it at once.
+        form = &Ontwerpopbouw::Van(*venster).Ontwerp();
         panel = venster->Picture2();
     }
     void TearDown() override
@@ -64,5 +65,5 @@ class HoofdvensterTest : public ::testing::Test
             if (auto *f = qobject_cast<Form3 *>(w); f && f->isVisible()) return f;
         return nullptr;
     }
-    Tafelbinding *tafels() { return venster->findChild<Tafelbinding *>(QStringLiteral("Tafelbinding")); }
+    Tafelbinding *tafels() { return &Ontwerpopbouw::Van(*venster).Tafels(); }
 };

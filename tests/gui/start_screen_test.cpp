@@ -7,10 +7,15 @@
 #include "sheet/ui/design_window.h"
 #include "sheet/ui/sheet_view.h"
 #include "shell/opstart.h"
+#include "shell/ui/geschiedenis_binding.h"
+#include "shell/ui/herstel_binding.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/ontwerpopbouw.h"
 #include "shell/ui/start_screen.h"
 #include "shell/ui/startup.h"
+#include "shell/ui/tafel_binding.h"
 #include "state/programma.h"
+#include "table/ui/frm_maaktafel.h"
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -71,11 +76,9 @@ class StartschermTest : public ::testing::Test
         MessageBox::setRecordOnly(false);
     }
 
-    void start(const QStringList &argumenten = {"hortelbrink"})
-    {
-        hoofd = StartHortelbrink(*p, argumenten);
-        ontwerp = hoofd->findChild<Form1 *>();
-    }
+    void start(const QStringList &argumenten = {"hortelbrink"}) { hoofd = StartHortelbrink(*p, argumenten); }
+    // The design window, built first when the start screen has not needed it yet.
+    Form1 *ontwerp() { return &Ontwerpopbouw::Van(*hoofd).Ontwerp(); }
     // The start screen on show, or nullptr.
     Form3 *startscherm() const
     {
@@ -116,7 +119,6 @@ class StartschermTest : public ::testing::Test
     QTemporaryDir dir;
     std::unique_ptr<Programma> p;
     std::unique_ptr<MDIForm1> hoofd;
-    Form1 *ontwerp = nullptr;
 };
 
 TEST_F(StartschermTest, StartUpShowsTheStartScreenAndHidesTheMainWindow)
@@ -211,14 +213,26 @@ TEST_F(StartschermTest, PictureColumnDrawsDistinctPicturesOneUnderTheOther)
     ASSERT_NE(f, nullptr);
     maatTwips(f, 15000, 4170);
     EXPECT_EQ(kind<QFrame>("Frame6")->height(), Px(2250));
+    // The pictures come from the workers and are put in place as they are finished.
+    const auto getoond = [this] {
+        QList<QLabel *> labels;
+        for (int k = 0; k < 18; ++k)
+            if (QLabel *l = kind<QLabel>(QStringLiteral("imgOpening_%1").arg(k).toLatin1().constData());
+                l->isVisible())
+                labels << l;
+        return labels;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<QLabel *> labels = getoond();
+            return std::all_of(labels.begin(), labels.end(), [](QLabel *l) { return !l->pixmap().isNull(); });
+        },
+        30000));
     std::vector<int> tops;
-    for (int k = 0; k < 18; ++k) {
-        QLabel *l = kind<QLabel>(QStringLiteral("imgOpening_%1").arg(k).toLatin1().constData());
-        if (l->isVisible()) {
-            tops.push_back(l->y());
-            EXPECT_EQ(l->size(), QSize(Px(3000), Px(2250)));
-            EXPECT_FALSE(l->pixmap().isNull());
-        }
+    for (QLabel *l : getoond()) {
+        tops.push_back(l->y());
+        EXPECT_EQ(l->size(), QSize(Px(3000), Px(2250)));
+        EXPECT_FALSE(l->pixmap().isNull());
     }
     std::sort(tops.begin(), tops.end());
     EXPECT_EQ(tops, (std::vector<int>{Px(120), Px(2370)}));
@@ -320,9 +334,9 @@ TEST_F(StartschermTest, BeginSetsUpANewCabinetAndEnablesGroupAndImport)
     // As after a table design: the two items were switched off, the palettes elsewhere.
     hoofd->actie("mnuNieuweGroep")->setEnabled(false);
     hoofd->actie("mnuFile_1")->setEnabled(false);
-    ontwerp->KiesPalet(3);
-    ontwerp->KiesAttribuutpalet(2);
-    ontwerp->Blad().programma().Modus = Ontwerpmodus::Wijzigen;
+    ontwerp()->KiesPalet(3);
+    ontwerp()->KiesAttribuutpalet(2);
+    ontwerp()->Blad().programma().Modus = Ontwerpmodus::Wijzigen;
     p->Stijl.Houtsoort = "grenen";
     hoofd->ZetBewerken(false);
 
@@ -339,16 +353,86 @@ TEST_F(StartschermTest, BeginSetsUpANewCabinetAndEnablesGroupAndImport)
     EXPECT_EQ(p->Stijl.Kleurnaam, "Eiken Naturel");
     EXPECT_EQ(p->Stijl.Stijl, "rustiek");
     EXPECT_EQ(p->Stijl.HuidigeGroep, 1);
-    EXPECT_EQ(ontwerp->Palet(), 0);
-    EXPECT_EQ(ontwerp->Attribuutpalet(), 0);
-    EXPECT_EQ(ontwerp->Blad().programma().Modus, Ontwerpmodus::Maken);
-    EXPECT_TRUE(ontwerp->Picture1()->isVisible());
+    EXPECT_EQ(ontwerp()->Palet(), 0);
+    EXPECT_EQ(ontwerp()->Attribuutpalet(), 0);
+    EXPECT_EQ(ontwerp()->Blad().programma().Modus, Ontwerpmodus::Maken);
+    EXPECT_TRUE(ontwerp()->Picture1()->isVisible());
     EXPECT_TRUE(hoofd->actie("mnuUitvoeringVerwijder")->isEnabled());
 
     // "Nieuw meubel" brings a fresh start screen back and hides the main window again.
     hoofd->NieuwMeubel();
     ASSERT_NE(startscherm(), nullptr);
     EXPECT_FALSE(hoofd->isVisible());
+}
+
+// The start screen comes before the design window, which is built behind it once it is painted.
+TEST_F(StartschermTest, TheDesignWindowIsBuiltBehindTheStartScreenOnceItIsPainted)
+{
+    start();
+    Ontwerpopbouw &opbouw = Ontwerpopbouw::Van(*hoofd);
+    EXPECT_FALSE(opbouw.Klaar());
+    EXPECT_EQ(hoofd->findChild<Form1 *>(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(startscherm()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opbouw.Klaar(); }, 10000));
+    ASSERT_NE(hoofd->findChild<Form1 *>(), nullptr);
+    EXPECT_NE(hoofd->findChild<Tafelbinding *>(), nullptr);
+    EXPECT_NE(hoofd->findChild<Herstelbinding *>(), nullptr);
+    EXPECT_TRUE(hoofd->actie("mnuMeetlint")->isEnabled());
+    EXPECT_EQ(ontwerp()->Palet(), 0);
+    // Built, not shown: the start screen is still what the user sees.
+    EXPECT_NE(startscherm(), nullptr);
+    EXPECT_FALSE(hoofd->isVisible());
+}
+
+// A choice made before anything was built behind the start screen builds it first.
+TEST_F(StartschermTest, EveryChoiceWorksBeforeTheDesignWindowIsBuilt)
+{
+    schrijfOntwerp(pad("kast.meu"), 2);
+    struct Keuze {
+        const char *naam;
+        std::function<void(Form3 &)> kies;
+        bool tafel;
+    };
+    const Keuze keuzes[] = {
+        {"begin", [](Form3 &f) { QTest::mouseClick(f.findChild<QPushButton *>("cmdBegin"), Qt::LeftButton); },
+         false},
+        {"tafel", [](Form3 &f) { QTest::mouseClick(f.findChild<QPushButton *>("cmdTafel"), Qt::LeftButton); },
+         true},
+        {"recent", [](Form3 &f) { f.KiesLaatst(0); }, false},
+    };
+    for (const Keuze &k : keuzes) {
+        SCOPED_TRACE(k.naam);
+        zetRecent({pad("kast.meu"), "", "", ""});
+        start();
+        ASSERT_FALSE(Ontwerpopbouw::Van(*hoofd).Klaar());
+        QPointer<Form3> f = startscherm();
+        ASSERT_TRUE(f);
+        k.kies(*f);
+        ruimOp();
+        EXPECT_TRUE(Ontwerpopbouw::Van(*hoofd).Klaar());
+        EXPECT_TRUE(f.isNull() || !f->isVisible());
+        EXPECT_TRUE(hoofd->isVisible());
+        Form1 *form = hoofd->findChild<Form1 *>();
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(form->isVisible());
+        Tafelbinding *tafels = hoofd->findChild<Tafelbinding *>();
+        ASSERT_NE(tafels, nullptr);
+        EXPECT_EQ(tafels->Wizard() != nullptr, k.tafel);
+        EXPECT_EQ(form->Picture1()->isVisible(), !k.tafel);
+        EXPECT_TRUE(hoofd->actie("mnuMeetlint")->isEnabled());
+        EXPECT_NE(hoofd->findChild<Geschiedenisbinding *>(), nullptr);
+        if (!k.tafel) {
+            EXPECT_EQ(form->Palet(), 0);
+            EXPECT_EQ(form->Attribuutpalet(), 0);
+        }
+        if (QString(k.naam) == "recent") {
+            EXPECT_EQ(p->Tabel.CountElements(), 2);
+        }
+        if (tafels->Wizard()) tafels->Wizard()->close();
+        hoofd.reset();
+        ruimOp();
+        p = std::make_unique<Programma>(std::make_unique<Instellingen>(dir.filePath("h.ini")));
+    }
 }
 
 TEST_F(StartschermTest, BrowserShowsDesignFilesAndOpeningUpdatesTheRecentList)

@@ -11,6 +11,7 @@
 #include "sheet/ui/palet_plaatje.h"
 #include "sheet/ui/sheet_view.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/ontwerpopbouw.h"
 #include "shell/ui/startup.h"
 #include "state/programma.h"
 #include <QAbstractButton>
@@ -167,6 +168,8 @@ QList<QWidget *> WillekeurigeGebruiker::ZichtbareVensters() const
 
 Form1 *WillekeurigeGebruiker::Ontwerp() const
 {
+    // Built behind the start screen; asking for it builds what is left, as a choice there does.
+    Ontwerpopbouw::Van(m_hoofd).BouwAlles();
     return m_hoofd.findChild<Form1 *>(QStringLiteral("Form1"));
 }
 

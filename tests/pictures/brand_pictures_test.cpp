@@ -1,7 +1,9 @@
 // The program's own pictures: sizes, shared handles, empty pictures outside the arrays, the icon set.
 #include "pictures/brand_pictures.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -79,4 +81,31 @@ TEST_F(MerkplaatjesTest, IconSetIsWrittenAsPngsOfEverySize)
         EXPECT_EQ(icon.size(), QSize(n, n));
         EXPECT_TRUE(icon.hasAlphaChannel());
     }
+}
+
+// The start screen has workers make the collage: what they hand over is the picture painted directly,
+// nothing is ready before it is made, and a factory photograph is there at once and wins.
+TEST(MerkplaatjesVooraf, CollageFromTheWorkersIsThePictureItselfAndAnOverrideWins)
+{
+    QTemporaryDir overrides;
+    ASSERT_TRUE(QDir(overrides.path()).mkpath(QStringLiteral("Form3")));
+    QImage foto(40, 30, QImage::Format_RGB32);
+    foto.fill(Qt::magenta);
+    ASSERT_TRUE(foto.save(overrides.filePath(QStringLiteral("Form3/imgOpening_2.png"))));
+
+    Merkplaatjes vooraf(PictureOverrides(QStringList{overrides.path()}), 2);
+    EXPECT_FALSE(vooraf.OpeningKlaar(5)) << "nothing was ordered yet";
+    EXPECT_TRUE(vooraf.OpeningKlaar(2)) << "a photograph needs no painting";
+    vooraf.BestelOpeningen();
+    for (int k : {0, 5, kOpeningPictures - 1}) {
+        SCOPED_TRACE(k);
+        QElapsedTimer klok;
+        klok.start();
+        while (!vooraf.OpeningKlaar(k) && klok.elapsed() < 60000)
+            QThread::msleep(5);
+        ASSERT_TRUE(vooraf.OpeningKlaar(k));
+        EXPECT_EQ(vooraf.Opening(k).image().convertToFormat(QImage::Format_ARGB32),
+                  PaintOpening(k).convertToFormat(QImage::Format_ARGB32));
+    }
+    EXPECT_EQ(vooraf.Opening(2).image().pixelColor(0, 0), QColor(Qt::magenta));
 }

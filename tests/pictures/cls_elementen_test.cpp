@@ -2,6 +2,7 @@
 #include "elements/cls_elementen.h"
 #include <QDir>
 #include <QImage>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -530,6 +531,51 @@ TEST(ElementenPreviews, NamesSelectArraysOfBothWoodsFromTheSource)
     const int before = calls;
     EXPECT_TRUE(lib.getPreview(2, "eikenklep").sameAs(lib.getPreview(2, "eikenklep")));
     EXPECT_EQ(calls, before);
+}
+
+// A palette asks for four previews; only those are drawn. The rest follow one at a time when a caller
+// spreads them out, a photograph still wins over the source, and what the source cannot draw is painted.
+TEST(ElementenPreviews, EachPreviewIsDrawnWhenFirstAskedOrOneAtATime)
+{
+    QTemporaryDir fotos;
+    ASSERT_TRUE(QDir(fotos.path()).mkpath("frmPreviewelementen"));
+    QImage foto(274, 146, QImage::Format_ARGB32);
+    foto.fill(Qt::green);
+    ASSERT_TRUE(foto.save(fotos.filePath("frmPreviewelementen/imgLade_1.png")));
+    clsElementen lib(PictureOverrides(QStringList{fotos.path()}));
+    QStringList gevraagd;
+    lib.setPreviewSource([&](const QString &set, const QString &array, int variant) {
+        gevraagd << set + "/" + array + "/" + QString::number(variant);
+        // The source cannot draw roller shutters: the painters' picture stands in.
+        if (array == "imgRolluik") return Picture();
+        QImage img(274, 146, QImage::Format_ARGB32);
+        img.fill(Qt::red);
+        return Picture(img);
+    });
+
+    EXPECT_FALSE(lib.getPreview(0, "deur").isEmpty());
+    EXPECT_EQ(gevraagd, QStringList{"frmPreviewelementen/imgDeuren/0"});
+    EXPECT_EQ(lib.getPreview(1, "lade").image().pixelColor(5, 5), QColor(Qt::green));
+    EXPECT_EQ(gevraagd.size(), 1) << "a photograph needs no drawing";
+    const Picture rolluik = lib.getPreview(2, "rolluik");
+    ASSERT_FALSE(rolluik.isEmpty());
+    EXPECT_NE(rolluik.image().pixelColor(137, 73), QColor(Qt::red));
+
+    // The rest of the set, one per call, each asked of the source once; then nothing is left.
+    int stappen = 0;
+    while (lib.MaakVolgendePreviewGereed("frmPreviewelementen"))
+        ASSERT_LT(++stappen, 100);
+    EXPECT_GT(stappen, 10);
+    EXPECT_EQ(gevraagd.size(), QSet<QString>(gevraagd.begin(), gevraagd.end()).size())
+        << gevraagd.join(' ').toStdString();
+    EXPECT_FALSE(gevraagd.contains("frmPreviewelementen/imgLade/1"));
+    EXPECT_TRUE(gevraagd.contains("frmPreviewelementen/imgKlep/3"));
+    EXPECT_FALSE(gevraagd.contains("frmPreviewelementenEiken/imgKlep/3")) << "only the set asked for";
+    const int na = gevraagd.size();
+    EXPECT_FALSE(lib.getPreview(3, "klep").isEmpty());
+    EXPECT_FALSE(lib.getPreview(1, "rolluik").isEmpty());
+    EXPECT_EQ(gevraagd.size(), na);
+    EXPECT_FALSE(lib.MaakVolgendePreviewGereed("frmElementenGrenen")) << "not a preview set";
 }
 
 TEST(ElementenPreviews, WithoutASourceAPlaceholderOfTheRightSize)

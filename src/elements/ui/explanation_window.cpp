@@ -149,12 +149,14 @@ QWidget *frmUitleg::maakPagina(int index)
     return pagina;
 }
 
-void frmUitleg::vulPlaatjes()
+void frmUitleg::vulPlaatjes(int pagina)
 {
-    const QList<Uitlegpagina> &paginas = Uitlegpaginas();
-    for (int i = 0; i < paginas.size(); ++i)
-        for (int n = 0; n < paginas[i].Items.size(); ++n)
-            m_plaatjes[i][n]->setPicture(Uitlegplaatje(paginas[i].Items[n], m_afwerking, m_elementen));
+    // Only the page on show: the window opens without drawing the pictures of all eleven.
+    if (m_gevuld.value(pagina, true)) return;
+    m_gevuld[pagina] = true;
+    const Uitlegpagina &p = Uitlegpaginas()[pagina];
+    for (int n = 0; n < p.Items.size(); ++n)
+        m_plaatjes[pagina][n]->setPicture(Uitlegplaatje(p.Items[n], m_afwerking, m_elementen));
 }
 
 int frmUitleg::HuidigePagina() const
@@ -165,6 +167,7 @@ int frmUitleg::HuidigePagina() const
 void frmUitleg::KiesPagina(int index)
 {
     if (index < 0 || index >= m_paginas.size()) return;
+    vulPlaatjes(index);
     m_stapel->setCurrentIndex(index);
     for (int i = 0; i < m_knoppen.size(); ++i)
         Uitlegstijl::ZetGekozen(m_knoppen[i], i == index);
@@ -172,7 +175,8 @@ void frmUitleg::KiesPagina(int index)
 
 void frmUitleg::showEvent(QShowEvent *event)
 {
-    vulPlaatjes();
+    // Each opening takes the pictures afresh.
+    m_gevuld = QList<bool>(m_paginas.size(), false);
     KiesPagina(0);
     QDialog::showEvent(event);
 }

@@ -33,13 +33,15 @@ class frmUitleg : public QDialog
 
   private:
     QWidget *maakPagina(int index);
-    void vulPlaatjes();
+    // Puts the page's pictures in place, once each time the window is shown.
+    void vulPlaatjes(int pagina);
 
     clsAfwerking &m_afwerking;
     clsElementen &m_elementen;
     QList<QPushButton *> m_knoppen;
     QList<QWidget *> m_paginas;
     QList<QList<StretchedPicture *>> m_plaatjes;
+    QList<bool> m_gevuld;
     QStackedWidget *m_stapel = nullptr;
     QPushButton *m_sluit = nullptr;
 };

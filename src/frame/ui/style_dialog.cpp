@@ -556,37 +556,57 @@ void frmMaakmeubel::toonRij(Maatveld veld)
 
 void frmMaakmeubel::toonVoorbeelden()
 {
+    // The dialog shows one page for as long as it is open: only that page's example is drawn.
     clsAfwerking &bib = m_blad.programma().Afwerking();
     const Stijlwaarden &w = m_keuze.Waarden();
     const QString hout = HoutsoortCode(w.Houtsoort);
-    m_picHoutsoort->Zet(bib.getPicture(hout, kHoutsoortPreview), Qt::white);
-
-    const Deurprofielkeuze *profiel = ZoekDeurprofiel(DeurprofielCode(w.Deurprofiel));
-    const Picture profielplaatje = profiel ? bib.getPicture(hout, profiel->Preview) : Picture();
-    m_picDeurprofiel->Zet(profielplaatje, Qt::white);
-    m_picCasco->Zet(profielplaatje, Qt::white);
-
-    const Bladkeuze *blad = ZoekBladCaption(w.Blad);
-    if (blad && blad->Kleur)
-        m_picBlad->Zet(Picture(), *blad->Kleur);
-    else if (!blad || blad->Code == QLatin1String("geenblad"))
-        m_picBlad->Zet(Picture(), Qt::white);
-    else
-        m_picBlad->Zet(bib.getPicture(hout, blad->Preview), Qt::white);
-
-    const Onderstelkeuze *onderstel = ZoekOnderstel(OnderstelCode(w.Onderstel));
-    m_picOnderstel->Zet(onderstel ? bib.getPicture(hout, onderstel->Preview) : Picture(), Qt::white);
-
-    const int beslag = BeslagPositie(w.Beslag);
-    m_picBeslag->Zet(beslag >= 0 ? bib.getPicture(hout, Beslagen()[beslag].Preview) : Picture(), Qt::white);
-
-    const Afwerkingkeuze *afwerking = ZoekAfwerking(hout, w.Afwerkingpositie);
-    m_picKleur->Zet(afwerking ? bib.getPicture(w.Houtsoort.toLower(), afwerking->Code) : Picture(),
-                    Qt::white);
-
-    const int scharnier = ScharnierPositie(w.Scharnier);
-    m_picScharnieren->Zet(scharnier >= 0 ? bib.getPicture(hout, Scharnieren()[scharnier].Preview) : Picture(),
-                          Qt::white);
+    switch (m_stap) {
+    case Stijlpagina::Houtsoort:
+        m_picHoutsoort->Zet(bib.getPicture(hout, kHoutsoortPreview), Qt::white);
+        break;
+    case Stijlpagina::Deurprofiel:
+    case Stijlpagina::Casco: {
+        const Deurprofielkeuze *profiel = ZoekDeurprofiel(DeurprofielCode(w.Deurprofiel));
+        const Picture profielplaatje = profiel ? bib.getPicture(hout, profiel->Preview) : Picture();
+        (m_stap == Stijlpagina::Casco ? m_picCasco : m_picDeurprofiel)->Zet(profielplaatje, Qt::white);
+        break;
+    }
+    case Stijlpagina::Blad: {
+        const Bladkeuze *blad = ZoekBladCaption(w.Blad);
+        if (blad && blad->Kleur)
+            m_picBlad->Zet(Picture(), *blad->Kleur);
+        else if (!blad || blad->Code == QLatin1String("geenblad"))
+            m_picBlad->Zet(Picture(), Qt::white);
+        else
+            m_picBlad->Zet(bib.getPicture(hout, blad->Preview), Qt::white);
+        break;
+    }
+    case Stijlpagina::Onderstel: {
+        const Onderstelkeuze *onderstel = ZoekOnderstel(OnderstelCode(w.Onderstel));
+        m_picOnderstel->Zet(onderstel ? bib.getPicture(hout, onderstel->Preview) : Picture(), Qt::white);
+        break;
+    }
+    case Stijlpagina::Beslag: {
+        const int beslag = BeslagPositie(w.Beslag);
+        m_picBeslag->Zet(beslag >= 0 ? bib.getPicture(hout, Beslagen()[beslag].Preview) : Picture(),
+                         Qt::white);
+        break;
+    }
+    case Stijlpagina::Kleur: {
+        const Afwerkingkeuze *afwerking = ZoekAfwerking(hout, w.Afwerkingpositie);
+        m_picKleur->Zet(afwerking ? bib.getPicture(w.Houtsoort.toLower(), afwerking->Code) : Picture(),
+                        Qt::white);
+        break;
+    }
+    case Stijlpagina::Scharnieren: {
+        const int scharnier = ScharnierPositie(w.Scharnier);
+        m_picScharnieren->Zet(
+            scharnier >= 0 ? bib.getPicture(hout, Scharnieren()[scharnier].Preview) : Picture(), Qt::white);
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void frmMaakmeubel::kies(QListWidget *lijst)

@@ -17,6 +17,7 @@ class MDIForm1 : public QMainWindow
   public:
     explicit MDIForm1(Programma &programma, QWidget *parent = nullptr);
 
+    Programma &programma() const { return m_programma; }
     BottomPanel *Picture2() const { return m_panel; }
     QAction *actie(const QString &objectName) const;
     QMenu *mnuUitvoering() const { return m_uitvoering; }

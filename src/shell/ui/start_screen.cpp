@@ -6,6 +6,7 @@
 #include "shell/opstart.h"
 #include "shell/ui/bottom_panel.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/ontwerpopbouw.h"
 #include "state/programma.h"
 #include <QAbstractFileIconProvider>
 #include <QAction>
@@ -219,11 +220,13 @@ LichtePictogrammen &PictogrammenVoorLijsten()
     return pictogrammen;
 }
 
+// How often the picture column looks for pictures the workers have finished.
+constexpr int kPlaatjesKijkenMs = 25;
+
 } // namespace
 
-Form3::Form3(Programma &programma, MDIForm1 &hoofd, Form1 &ontwerp, Bestandsopdrachten &bestanden,
-             QWidget *parent)
-    : QWidget(parent), m_p(programma), m_hoofd(hoofd), m_ontwerp(ontwerp), m_bestanden(bestanden)
+Form3::Form3(Programma &programma, MDIForm1 &hoofd, Ontwerpopbouw &opbouw, QWidget *parent)
+    : QWidget(parent), m_p(programma), m_hoofd(hoofd), m_opbouw(opbouw)
 {
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -382,7 +385,13 @@ void Form3::bouwOpenen()
 
     m_frame5 = MaakGroep(QStringLiteral("Open een ander meubel"), QStringLiteral("Frame5"), m_fraOpen);
     Zet(m_frame5, 360, 2400, 7695, 2775);
+}
 
+void Form3::bouwBladeraar()
+{
+    // The drives, the folder tree and its file system model take longer to make than the rest of the
+    // window together; most users never open the browser, and whoever does waits for it no longer.
+    if (m_drive1) return;
     m_drive1 = new QComboBox(m_frame5);
     m_drive1->setObjectName(QStringLiteral("Drive1"));
     Zet(m_drive1, 240, 360, 3135, 315);
@@ -449,12 +458,29 @@ void Form3::bouwOpenen()
     m_openen = new KeuzeKnop(QStringLiteral("Openen"), QStringLiteral("cmdOpenen"), m_frame5);
     Zet(m_openen, 5760, 2280, 1575, 255);
     connect(m_openen, &QPushButton::clicked, this, &Form3::Openen);
+    plaatsBladeraar();
+}
+
+void Form3::plaatsBladeraar()
+{
+    if (!m_drive1) return;
+    const double frame5Breedte = m_frame5Twips.width();
+    const double frame5Hoogte = m_frame5Twips.height();
+    Zet(m_dir1, 240, 720, 3135, frame5Hoogte - 885);
+    Zet(m_file1, 3480, 360, frame5Breedte - 3840, frame5Hoogte - 930);
+    Zet(m_openen, frame5Breedte - 1935, frame5Hoogte - 495, 1575, 255);
 }
 
 void Form3::bouwPlaatjes()
 {
     m_frame6 = MaakFrame(QStringLiteral("Frame6"), Qt::white, this);
     Zet(m_frame6, 10200, 1320, 3100, 9285);
+    // On a first run the pictures are painted by the workers, and each is put in place as it comes;
+    // the window is there and answers meanwhile.
+    m_merk.BestelOpeningen();
+    m_plaatjesKlok = new QTimer(this);
+    m_plaatjesKlok->setInterval(kPlaatjesKijkenMs);
+    connect(m_plaatjesKlok, &QTimer::timeout, this, &Form3::vulPlaatjes);
     for (int k = 0; k < kOpeningPictures; ++k) {
         auto *l = new QLabel(m_frame6);
         l->setObjectName(QStringLiteral("imgOpening_%1").arg(k));
@@ -531,21 +557,36 @@ void Form3::Herschik()
     const double frame5Hoogte = openHoogte - 2675;
     Zet(m_frame4, 360, 840, frame5Breedte, 1455);
     Zet(m_frame5, 360, 2400, frame5Breedte, frame5Hoogte);
-    Zet(m_dir1, 240, 720, 3135, frame5Hoogte - 885);
-    Zet(m_file1, 3480, 360, frame5Breedte - 3840, frame5Hoogte - 930);
-    Zet(m_openen, frame5Breedte - 1935, frame5Hoogte - 495, 1575, 255);
+    m_frame5Twips = QSizeF(frame5Breedte, frame5Hoogte);
+    plaatsBladeraar();
 
     // A new selection of pictures every time, one under the other.
     for (QLabel *l : m_imgOpening)
         l->hide();
-    const qreal dpr = devicePixelRatioF();
     for (const auto &[k, top] : KiesPlaatjes(frame6Hoogte, m_p.Random())) {
         QLabel *l = m_imgOpening[k];
         Zet(l, 0, top, kPlaatjeBreedte, kPlaatjeHoogte);
-        // Pictures are painted only once they are first shown.
-        if (l->pixmap().isNull()) l->setPixmap(Gestrekt(m_merk.Opening(k), l->size(), dpr));
         l->show();
     }
+    vulPlaatjes();
+}
+
+void Form3::vulPlaatjes()
+{
+    const qreal dpr = devicePixelRatioF();
+    bool wachten = false;
+    for (int k = 0; k < m_imgOpening.size(); ++k) {
+        QLabel *l = m_imgOpening[k];
+        if (l->isHidden() || !l->pixmap().isNull()) continue;
+        if (m_merk.OpeningKlaar(k))
+            l->setPixmap(Gestrekt(m_merk.Opening(k), l->size(), dpr));
+        else
+            wachten = true;
+    }
+    if (wachten)
+        m_plaatjesKlok->start();
+    else
+        m_plaatjesKlok->stop();
 }
 
 // ---- Choices ----
@@ -565,28 +606,31 @@ void Form3::SluitNaKeuze()
 
 void Form3::BeginMeubel()
 {
+    Form1 &ontwerp = m_opbouw.Ontwerp();
     KlaarVoorOntwerp();
-    Ontwerpblad &blad = m_ontwerp.Blad();
+    Ontwerpblad &blad = ontwerp.Blad();
     blad.Tafelweergave = false;
-    m_ontwerp.Picture1()->show();
-    if (QWidget *tafels = m_ontwerp.findChild<QWidget *>(QStringLiteral("Picture3"))) tafels->hide();
+    ontwerp.Picture1()->show();
+    if (QWidget *tafels = ontwerp.findChild<QWidget *>(QStringLiteral("Picture3"))) tafels->hide();
     m_hoofd.Picture2()->show();
 
     m_p.BeginMeubelstijl();
     m_hoofd.ZetBewerken(true);
     blad.Verplaatsen = false;
     blad.Vergroten = false;
-    m_ontwerp.Picture1()->unsetCursor();
-    m_ontwerp.KiesPalet(0);
-    m_ontwerp.KiesAttribuutpalet(0);
+    ontwerp.Picture1()->unsetCursor();
+    ontwerp.KiesPalet(0);
+    ontwerp.KiesAttribuutpalet(0);
     blad.raster().Verwijder();
     blad.programma().Modus = Ontwerpmodus::Maken;
-    m_ontwerp.Bijwerken();
+    ontwerp.Bijwerken();
     SluitNaKeuze();
 }
 
 void Form3::MaakTafel()
 {
+    // The main window comes up with its design window in it.
+    m_opbouw.BouwAlles();
     m_hoofd.show();
     if (tafelVoorbereiden) tafelVoorbereiden();
     SluitNaKeuze();
@@ -616,6 +660,7 @@ void Form3::VulStations()
 
 void Form3::ZetStation(const QString &wortel)
 {
+    bouwBladeraar();
     int i = m_drive1->findData(wortel);
     if (i < 0) {
         m_drive1->addItem(wortel, wortel);
@@ -629,6 +674,7 @@ void Form3::ZetStation(const QString &wortel)
 
 void Form3::ZetMap(const QString &map)
 {
+    bouwBladeraar();
     m_map = map;
     m_volgMap = true;
     toonHuidigeMap();
@@ -646,8 +692,8 @@ void Form3::toonHuidigeMap()
 
 bool Form3::eventFilter(QObject *object, QEvent *event)
 {
-    if ((object == m_dir1 && event->type() == QEvent::KeyPress) ||
-        (object == m_dir1->viewport() && event->type() == QEvent::MouseButtonPress))
+    if (m_dir1 && ((object == m_dir1 && event->type() == QEvent::KeyPress) ||
+                   (object == m_dir1->viewport() && event->type() == QEvent::MouseButtonPress)))
         m_volgMap = false;
     return QWidget::eventFilter(object, event);
 }
@@ -669,6 +715,7 @@ void Form3::ToonBestanden(const QString &map)
 
 bool Form3::KiesBestand(const QString &naam)
 {
+    if (!m_bestandenModel) return false;
     const QList<QStandardItem *> gevonden = m_bestandenModel->findItems(naam);
     if (gevonden.isEmpty()) return false;
     m_file1->setCurrentIndex(gevonden.first()->index());
@@ -678,7 +725,7 @@ bool Form3::KiesBestand(const QString &naam)
 QStringList Form3::Bestanden() const
 {
     QStringList namen;
-    for (int r = 0; r < m_bestandenModel->rowCount(); ++r)
+    for (int r = 0; m_bestandenModel && r < m_bestandenModel->rowCount(); ++r)
         namen << m_bestandenModel->item(r)->text();
     return namen;
 }
@@ -702,6 +749,7 @@ void Form3::ToonOpenen()
 
 void Form3::Openen()
 {
+    if (!m_file1) return;
     const QModelIndex gekozen = m_file1->currentIndex();
     if (!gekozen.isValid() || !m_file1->selectionModel()->isSelected(gekozen)) return;
     const QString naam = gekozen.data().toString();
@@ -713,7 +761,7 @@ void Form3::Openen()
     m_p.instellingen().Schrijf(QStringLiteral("Map"), m_map);
     // A file that is refused leaves the start screen up, with the recent list as it was, so the user
     // can choose another.
-    if (!m_bestanden.LaadOntwerp(p, OntwerpnaamVanTitel(naam))) return;
+    if (!m_opbouw.Bestanden().LaadOntwerp(p, OntwerpnaamVanTitel(naam))) return;
     RecenteOntwerpen oud;
     for (int k = 0; k < 4; ++k)
         oud[k] = m_lblLaatst[k]->text();
@@ -721,9 +769,9 @@ void Form3::Openen()
 
     KlaarVoorOntwerp();
     SluitNaKeuze();
-    if (!m_ontwerp.Blad().Tafelweergave) {
-        m_ontwerp.KiesPalet(0);
-        m_ontwerp.KiesAttribuutpalet(0);
+    if (Form1 &ontwerp = m_opbouw.Ontwerp(); !ontwerp.Blad().Tafelweergave) {
+        ontwerp.KiesPalet(0);
+        ontwerp.KiesAttribuutpalet(0);
     }
     m_hoofd.VulRecenteOntwerpen();
 }
@@ -733,11 +781,11 @@ void Form3::KiesLaatst(int k)
     const QString p = m_lblLaatst.value(k) ? m_lblLaatst[k]->text() : QString();
     if (p.isEmpty()) return;
     Wachtcursor wacht;
-    if (!m_bestanden.LaadOntwerp(p, OntwerpnaamVanTitel(BestandstitelVanPad(p)))) return;
+    if (!m_opbouw.Bestanden().LaadOntwerp(p, OntwerpnaamVanTitel(BestandstitelVanPad(p)))) return;
     KlaarVoorOntwerp();
     SluitNaKeuze();
-    m_ontwerp.KiesPalet(0);
-    m_ontwerp.KiesAttribuutpalet(0);
+    m_opbouw.Ontwerp().KiesPalet(0);
+    m_opbouw.Ontwerp().KiesAttribuutpalet(0);
 }
 
 void Form3::Verlaten()

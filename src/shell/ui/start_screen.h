@@ -4,12 +4,12 @@
 #include "pictures/brand_pictures.h"
 #include <QList>
 #include <QPair>
+#include <QSizeF>
 #include <QWidget>
 #include <functional>
 
-class Bestandsopdrachten;
-class Form1;
 class MDIForm1;
+class Ontwerpopbouw;
 class Programma;
 class QComboBox;
 class QFileSystemModel;
@@ -20,14 +20,16 @@ class QLabel;
 class QListView;
 class QPushButton;
 class QRandomGenerator;
+class QTimer;
 class QTreeView;
 
 class Form3 : public QWidget
 {
     Q_OBJECT
   public:
-    Form3(Programma &programma, MDIForm1 &hoofd, Form1 &ontwerp, Bestandsopdrachten &bestanden,
-          QWidget *parent = nullptr);
+    // The design window and the file commands come from opbouw, which builds them when a choice first
+    // needs them.
+    Form3(Programma &programma, MDIForm1 &hoofd, Ontwerpopbouw &opbouw, QWidget *parent = nullptr);
 
     // The table choice: the windows are made ready for a table before the start screen closes, and the
     // wizard opens once it has closed. Unset: the main window is only shown.
@@ -71,7 +73,12 @@ class Form3 : public QWidget
     void bouwKeuzes();
     void bouwIntro();
     void bouwOpenen();
+    // The browser's drive list, folder tree, file list and "Openen": made when first needed.
+    void bouwBladeraar();
+    void plaatsBladeraar();
     void bouwPlaatjes();
+    // Puts each shown picture of the column in place once it is there; looks again later for the rest.
+    void vulPlaatjes();
     void bouwOnderstrook();
     void Herschik();
     void VulStations();
@@ -82,9 +89,9 @@ class Form3 : public QWidget
 
     Programma &m_p;
     MDIForm1 &m_hoofd;
-    Form1 &m_ontwerp;
-    Bestandsopdrachten &m_bestanden;
-    Merkplaatjes m_merk;
+    Ontwerpopbouw &m_opbouw;
+    Merkplaatjes m_merk{PictureOverrides(), PictureWorkshop::spareThreads()};
+    QTimer *m_plaatjesKlok = nullptr;
     bool m_keuzeGemaakt = false;
 
     QFrame *m_frame1 = nullptr;
@@ -95,6 +102,7 @@ class Form3 : public QWidget
     QFrame *m_fraOpen = nullptr;
     QGroupBox *m_frame4 = nullptr;
     QGroupBox *m_frame5 = nullptr;
+    QSizeF m_frame5Twips{7695, 2775};
     QLabel *m_image1 = nullptr;
     QLabel *m_image2 = nullptr;
     QList<QLabel *> m_onderschrift;

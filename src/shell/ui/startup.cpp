@@ -1,50 +1,23 @@
 #include "shell/ui/startup.h"
 #include "core/ui/message_box.h"
+#include "io/bestand_opdrachten.h"
 #include "net/ui/form5.h"
-#include "print/ui/systeemprinter.h"
 #include "sheet/ui/design_window.h"
 #include "shell/herstelbestand.h"
 #include "shell/opstart.h"
-#include "shell/ui/bestand_menu.h"
 #include "shell/ui/geschiedenis_binding.h"
 #include "shell/ui/herstel_binding.h"
-#include "shell/ui/interieur_binding.h"
-#include "shell/ui/maatpaneel_binding.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/onderdeel_opdrachten_binding.h"
-#include "shell/ui/print_binding.h"
+#include "shell/ui/ontwerpopbouw.h"
 #include "shell/ui/proefstappen.h"
 #include "shell/ui/start_screen.h"
-#include "shell/ui/stijl_binding.h"
-#include "shell/ui/tafel_binding.h"
 #include "state/programma.h"
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QScreen>
-#include <QTimer>
-#include <QVBoxLayout>
 
 namespace
 {
-// "Over Hortelbrink", "Vraag een online offerte aan...", and the toolbar's "Prijs" and "Opmerkingen":
-// each opens Form5 modally in its own mode.
-void KoppelForm5(Programma &programma, MDIForm1 &hoofd, Form1 &ontwerp)
-{
-    const auto open = [&programma, &hoofd, &ontwerp](int stand) {
-        Form5 venster(programma, stand, stand == Vensterstanden::Offerte ? &ontwerp.Blad() : nullptr, &hoofd);
-        venster.exec();
-    };
-    const std::pair<const char *, int> items[] = {{"mnuOver", Vensterstanden::Informatie},
-                                                  {"mnuOfferte", Vensterstanden::Offerte}};
-    for (const auto &[naam, stand] : items) {
-        QAction *actie = hoofd.actie(QLatin1String(naam));
-        actie->setEnabled(true);
-        QObject::connect(actie, &QAction::triggered, &hoofd, [open, stand = stand] { open(stand); });
-    }
-    ontwerp.setToolbarCommando(6, [open] { open(Vensterstanden::Offerte); });
-    ontwerp.setToolbarCommando(7, [open] { open(Vensterstanden::Opmerkingen); });
-}
 // The design of the recovery file, when the last session did not end cleanly and the user wants it
 // back. True when a design was restored.
 bool BiedHerstelAan(Programma &programma, MDIForm1 &hoofd, Bestandsopdrachten &opdrachten,
@@ -84,6 +57,39 @@ bool BiedHerstelAan(Programma &programma, MDIForm1 &hoofd, Bestandsopdrachten &o
     hoofd.ZetBewerken(true);
     return true;
 }
+
+// Start-up that loads a design (named on the command line or left in the recovery file) or runs the
+// steps of a test script: the splash window shows while everything is built and loaded.
+void StartMetLaden(Programma &programma, MDIForm1 &venster, Ontwerpopbouw &opbouw,
+                   const QStringList &proefstappen)
+{
+    auto splash = std::make_unique<Form5>(programma, Vensterstanden::Laden);
+    QCoreApplication::processEvents();
+    splash->show();
+    QCoreApplication::processEvents();
+
+    Form1 &ontwerp = opbouw.Ontwerp();
+    Bestandsopdrachten &bestanden = opbouw.Bestanden();
+    Herstelbinding &herstel = opbouw.Herstel();
+    // The recovery question is not asked over the splash window.
+    if (herstel.Eigenaar() && herstel.bestand().Bestaat()) splash.reset();
+    venster.hide();
+    if (BiedHerstelAan(programma, venster, bestanden, herstel, opbouw.Geschiedenis())) {
+        ontwerp.KiesPalet(0);
+        ontwerp.KiesAttribuutpalet(0);
+    } else if (!programma.Opdrachtregel.isEmpty()) {
+        venster.show();
+        for (const char *naam : {"mnuNieuweGroep", "mnuFile_1"})
+            venster.actie(QLatin1String(naam))->setEnabled(true);
+        bestanden.LaadOntwerp(programma.Opdrachtregel, OntwerpnaamUitPad(programma.Opdrachtregel));
+        venster.ZetBewerken(true);
+        ontwerp.KiesPalet(0);
+        ontwerp.KiesAttribuutpalet(0);
+    } else {
+        opbouw.ToonStartscherm();
+    }
+    VoerProefstappenUit(proefstappen, venster, ontwerp, bestanden);
+}
 } // namespace
 
 std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringList &arguments)
@@ -95,12 +101,7 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
     programma.Opdrachtregel = ZonderAanhalingstekens(Opdrachtregel(arguments));
 
     auto venster = std::make_unique<MDIForm1>(programma);
-
-    // The splash window stays until the start-up is done.
-    auto splash = std::make_unique<Form5>(programma, Vensterstanden::Laden);
-    QCoreApplication::processEvents();
-    splash->show();
-    QCoreApplication::processEvents();
+    auto *opbouw = new Ontwerpopbouw(programma, *venster);
 
     programma.StartWillekeur();
     Instellingen &instellingen = programma.instellingen();
@@ -109,84 +110,18 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
     programma.Tabel.GrowTables(1);
     programma.Catalogus.FillCatalogue();
 
-    // The design window fills the main window's client area.
-    QWidget *host = venster->findChild<QWidget *>(QStringLiteral("Form1Host"));
-    auto *ontwerp = new Form1(programma, host);
-    auto *layout = new QVBoxLayout(host);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(ontwerp);
-    ontwerp->setUitvoering(venster->mnuUitvoering());
-    MDIForm1 *hoofd = venster.get();
-    ontwerp->setToolbarCommando(0, [hoofd] { hoofd->NieuwMeubel(); });
-    const std::pair<const char *, std::function<void()>> menuCommandos[] = {
-        {"mnuBeginraster", [ontwerp] { ontwerp->Beginraster(); }},
-        {"mnuMeetlint", [ontwerp] { ontwerp->Meetlint(); }},
-        {"mnuNieuweGroep", [ontwerp] { ontwerp->NieuweGroep(); }},
-    };
-    for (const auto &[naam, commando] : menuCommandos) {
-        QAction *actie = venster->actie(QLatin1String(naam));
-        actie->setEnabled(true);
-        QObject::connect(actie, &QAction::triggered, ontwerp, commando);
-    }
-    KoppelForm5(programma, *hoofd, *ontwerp);
-    KoppelMaatpaneel(*hoofd, *ontwerp);
-    KoppelInterieur(*hoofd, *ontwerp);
-    KoppelOnderdeelopdrachten(*hoofd, *ontwerp);
-    KoppelStijl(*hoofd, *ontwerp);
-    ontwerp->KiesPalet(0);
-    ontwerp->KiesAttribuutpalet(0);
-
-    auto *bestanden = new Bestandsmenu(programma, *hoofd, *ontwerp);
-    auto *tafels = new Tafelbinding(programma, *hoofd, *ontwerp, bestanden->opdrachten());
-    KoppelPrinten(*hoofd, *ontwerp, *new Systeemprinter(ontwerp, hoofd), &tafels->Weergaven());
-    venster->setNieuwOntwerpHook([ontwerp, tafels] {
-        ontwerp->NieuwOntwerp();
-        tafels->NieuwOntwerp();
-        ontwerp->KiesPalet(0);
-        ontwerp->KiesAttribuutpalet(0);
-    });
-    // The start screen is made anew each time, so it reads the recent designs again.
-    const auto toonStartscherm = [&programma, hoofd, ontwerp, bestanden, tafels] {
-        auto *start = new Form3(programma, *hoofd, *ontwerp, bestanden->opdrachten());
-        start->tafelVoorbereiden = [tafels] { tafels->BereidTafelVoor(); };
-        start->tafelWizard = [tafels] { tafels->OpenWizard(0, false); };
-        // It goes with the main window it works for.
-        QObject::connect(hoofd, &QObject::destroyed, start, [start] { delete start; });
-        if (QScreen *scherm = start->screen()) {
-            QRect vak = start->frameGeometry();
-            vak.moveCenter(scherm->availableGeometry().center());
-            start->move(vak.topLeft());
-        }
-        start->showMaximized();
-    };
-    venster->setToonStartscherm(toonStartscherm);
-    tafels->toonStartscherm = toonStartscherm;
-
-    auto *geschiedenis = new Geschiedenisbinding(programma, *hoofd, *ontwerp, bestanden->opdrachten());
-    auto *herstel = new Herstelbinding(programma, *ontwerp, *geschiedenis, hoofd);
     const QStringList proefstappen = LeesProefstappen();
     BeantwoordHerstelvraag(proefstappen);
-
-    // The recovery question is not asked over the splash window.
-    if (herstel->Eigenaar() && herstel->bestand().Bestaat()) splash.reset();
-    venster->hide();
-    if (BiedHerstelAan(programma, *hoofd, bestanden->opdrachten(), *herstel, *geschiedenis)) {
-        ontwerp->KiesPalet(0);
-        ontwerp->KiesAttribuutpalet(0);
-    } else if (!programma.Opdrachtregel.isEmpty()) {
-        venster->show();
-        for (const char *naam : {"mnuNieuweGroep", "mnuFile_1"})
-            venster->actie(QLatin1String(naam))->setEnabled(true);
-        bestanden->opdrachten().LaadOntwerp(programma.Opdrachtregel,
-                                            OntwerpnaamUitPad(programma.Opdrachtregel));
-        venster->ZetBewerken(true);
-        ontwerp->KiesPalet(0);
-        ontwerp->KiesAttribuutpalet(0);
+    const bool teLaden = !programma.Opdrachtregel.isEmpty() ||
+                         Herstelbestand(Herstelbinding::Map(programma)).Bestaat() || !proefstappen.isEmpty();
+    if (teLaden) {
+        StartMetLaden(programma, *venster, *opbouw, proefstappen);
     } else {
-        toonStartscherm();
+        // Nothing to load: the start screen is the first thing on screen, and the design window is
+        // built behind it while the user looks it over.
+        venster->hide();
+        opbouw->BouwNaTekenen(*opbouw->ToonStartscherm());
     }
-    VoerProefstappenUit(proefstappen, *hoofd, *ontwerp, bestanden->opdrachten());
-    splash.reset();
     QApplication::restoreOverrideCursor();
     return venster;
 }

@@ -1,0 +1,246 @@
+#include "shell/ui/ontwerpopbouw.h"
+#include "net/ui/form5.h"
+#include "print/ui/systeemprinter.h"
+#include "sheet/ui/design_window.h"
+#include "shell/ui/bestand_menu.h"
+#include "shell/ui/geschiedenis_binding.h"
+#include "shell/ui/herstel_binding.h"
+#include "shell/ui/interieur_binding.h"
+#include "shell/ui/maatpaneel_binding.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/onderdeel_opdrachten_binding.h"
+#include "shell/ui/print_binding.h"
+#include "shell/ui/start_screen.h"
+#include "shell/ui/stijl_binding.h"
+#include "shell/ui/tafel_binding.h"
+#include "state/programma.h"
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cstdio>
+
+namespace
+{
+// Should the start screen never be painted (no display to speak of), the rest is built anyway.
+constexpr int kUiterlijkNaMs = 1000;
+
+// "Over Hortelbrink", "Vraag een online offerte aan...", and the toolbar's "Prijs" and "Opmerkingen":
+// each opens Form5 modally in its own mode.
+void KoppelForm5(Programma &programma, MDIForm1 &hoofd, Form1 &ontwerp)
+{
+    const auto open = [&programma, &hoofd, &ontwerp](int stand) {
+        Form5 venster(programma, stand, stand == Vensterstanden::Offerte ? &ontwerp.Blad() : nullptr, &hoofd);
+        venster.exec();
+    };
+    const std::pair<const char *, int> items[] = {{"mnuOver", Vensterstanden::Informatie},
+                                                  {"mnuOfferte", Vensterstanden::Offerte}};
+    for (const auto &[naam, stand] : items) {
+        QAction *actie = hoofd.actie(QLatin1String(naam));
+        actie->setEnabled(true);
+        QObject::connect(actie, &QAction::triggered, &hoofd, [open, stand = stand] { open(stand); });
+    }
+    ontwerp.setToolbarCommando(6, [open] { open(Vensterstanden::Offerte); });
+    ontwerp.setToolbarCommando(7, [open] { open(Vensterstanden::Opmerkingen); });
+}
+} // namespace
+
+Ontwerpopbouw::Ontwerpopbouw(Programma &programma, MDIForm1 &hoofd)
+    : QObject(&hoofd), m_p(programma), m_hoofd(hoofd),
+      m_tijdenTonen(!qEnvironmentVariableIsEmpty("HORTELBRINK_OPBOUWTIJDEN"))
+{
+    setObjectName(QStringLiteral("Ontwerpopbouw"));
+    // Each step stays short, so the start screen answers between them.
+    m_stappen = {
+        {"ontwerpvenster", [this] { bouwOntwerpvenster(); }},
+        {"menus", [this] { koppelMenus(); }},
+        {"palet", [this] { m_ontwerp->KiesPalet(0); }},
+        {"attribuutpalet", [this] { m_ontwerp->KiesAttribuutpalet(0); }},
+        {"bestanden en tafels", [this] { bouwBestandenEnTafels(); }},
+        {"geschiedenis", [this] { bouwGeschiedenis(); }},
+    };
+    m_hoofd.setToonStartscherm([this] { ToonStartscherm(); });
+}
+
+Ontwerpopbouw &Ontwerpopbouw::Van(MDIForm1 &hoofd)
+{
+    auto *opbouw =
+        hoofd.findChild<Ontwerpopbouw *>(QStringLiteral("Ontwerpopbouw"), Qt::FindDirectChildrenOnly);
+    return opbouw ? *opbouw : *new Ontwerpopbouw(hoofd.programma(), hoofd);
+}
+
+Form1 &Ontwerpopbouw::Ontwerp()
+{
+    BouwAlles();
+    return *m_ontwerp;
+}
+
+Bestandsopdrachten &Ontwerpopbouw::Bestanden()
+{
+    BouwAlles();
+    return m_bestanden->opdrachten();
+}
+
+Tafelbinding &Ontwerpopbouw::Tafels()
+{
+    BouwAlles();
+    return *m_tafels;
+}
+
+Geschiedenisbinding &Ontwerpopbouw::Geschiedenis()
+{
+    BouwAlles();
+    return *m_geschiedenis;
+}
+
+Herstelbinding &Ontwerpopbouw::Herstel()
+{
+    BouwAlles();
+    return *m_herstel;
+}
+
+void Ontwerpopbouw::BouwAlles()
+{
+    while (!Klaar() && !m_bezig)
+        bouwStap();
+}
+
+void Ontwerpopbouw::BouwNaTekenen(QWidget &window)
+{
+    if (Klaar()) return;
+    m_wachtOp = &window;
+    // Its children paint too, and may be all that paints of it.
+    qApp->installEventFilter(this);
+    QTimer::singleShot(kUiterlijkNaMs, this, [this] {
+        qApp->removeEventFilter(this);
+        m_wachtOp = nullptr;
+        volgendeStapLater();
+    });
+}
+
+bool Ontwerpopbouw::eventFilter(QObject *object, QEvent *event)
+{
+    // The first paint has gone out once the event loop turns again.
+    if (event->type() == QEvent::Paint && object->isWidgetType() &&
+        static_cast<QWidget *>(object)->window() == m_wachtOp) {
+        qApp->removeEventFilter(this);
+        m_wachtOp = nullptr;
+        volgendeStapLater();
+    }
+    return QObject::eventFilter(object, event);
+}
+
+void Ontwerpopbouw::volgendeStapLater()
+{
+    if (m_gepland) return;
+    m_gepland = true;
+    QTimer::singleShot(0, this, [this] {
+        m_gepland = false;
+        if (!Klaar())
+            bouwStap();
+        else if (!maakVolgendePreview())
+            return;
+        volgendeStapLater();
+    });
+}
+
+bool Ontwerpopbouw::maakVolgendePreview()
+{
+    // The palettes' previews of both woods, one per turn, so neither the first palette nor the first
+    // change of wood draws them while the user waits.
+    for (const char *set : {"frmPreviewelementen", "frmPreviewelementenEiken"})
+        if (m_p.Elementen().MaakVolgendePreviewGereed(QLatin1String(set))) return true;
+    return false;
+}
+
+void Ontwerpopbouw::bouwStap()
+{
+    // A step never waits for the event loop, so none starts inside another; the guard keeps it so.
+    if (m_bezig || Klaar()) return;
+    m_bezig = true;
+    QElapsedTimer klok;
+    klok.start();
+    const Stap &stap = m_stappen[m_volgende];
+    stap.bouw();
+    ++m_volgende;
+    m_bezig = false;
+    if (m_tijdenTonen) {
+        std::printf("opbouw %s %.1f ms\n", stap.naam, klok.nsecsElapsed() / 1e6);
+        std::fflush(stdout);
+    }
+}
+
+void Ontwerpopbouw::bouwOntwerpvenster()
+{
+    // The design window fills the main window's client area.
+    QWidget *host = m_hoofd.findChild<QWidget *>(QStringLiteral("Form1Host"));
+    m_ontwerp = new Form1(m_p, host);
+    auto *layout = new QVBoxLayout(host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_ontwerp);
+    m_ontwerp->setUitvoering(m_hoofd.mnuUitvoering());
+    MDIForm1 *hoofd = &m_hoofd;
+    m_ontwerp->setToolbarCommando(0, [hoofd] { hoofd->NieuwMeubel(); });
+}
+
+void Ontwerpopbouw::koppelMenus()
+{
+    Form1 *ontwerp = m_ontwerp;
+    const std::pair<const char *, std::function<void()>> menuCommandos[] = {
+        {"mnuBeginraster", [ontwerp] { ontwerp->Beginraster(); }},
+        {"mnuMeetlint", [ontwerp] { ontwerp->Meetlint(); }},
+        {"mnuNieuweGroep", [ontwerp] { ontwerp->NieuweGroep(); }},
+    };
+    for (const auto &[naam, commando] : menuCommandos) {
+        QAction *actie = m_hoofd.actie(QLatin1String(naam));
+        actie->setEnabled(true);
+        QObject::connect(actie, &QAction::triggered, ontwerp, commando);
+    }
+    KoppelForm5(m_p, m_hoofd, *ontwerp);
+    KoppelMaatpaneel(m_hoofd, *ontwerp);
+    KoppelInterieur(m_hoofd, *ontwerp);
+    KoppelOnderdeelopdrachten(m_hoofd, *ontwerp);
+    KoppelStijl(m_hoofd, *ontwerp);
+}
+
+void Ontwerpopbouw::bouwBestandenEnTafels()
+{
+    Form1 *ontwerp = m_ontwerp;
+    m_bestanden = new Bestandsmenu(m_p, m_hoofd, *ontwerp);
+    m_tafels = new Tafelbinding(m_p, m_hoofd, *ontwerp, m_bestanden->opdrachten());
+    KoppelPrinten(m_hoofd, *ontwerp, *new Systeemprinter(ontwerp, &m_hoofd), &m_tafels->Weergaven());
+    Tafelbinding *tafels = m_tafels;
+    m_hoofd.setNieuwOntwerpHook([ontwerp, tafels] {
+        ontwerp->NieuwOntwerp();
+        tafels->NieuwOntwerp();
+        ontwerp->KiesPalet(0);
+        ontwerp->KiesAttribuutpalet(0);
+    });
+    m_tafels->toonStartscherm = [this] { ToonStartscherm(); };
+}
+
+void Ontwerpopbouw::bouwGeschiedenis()
+{
+    m_geschiedenis = new Geschiedenisbinding(m_p, m_hoofd, *m_ontwerp, m_bestanden->opdrachten());
+    m_herstel = new Herstelbinding(m_p, *m_ontwerp, *m_geschiedenis, &m_hoofd);
+}
+
+Form3 *Ontwerpopbouw::ToonStartscherm()
+{
+    // Made anew each time, so it reads the recent designs again.
+    auto *start = new Form3(m_p, m_hoofd, *this);
+    start->tafelVoorbereiden = [this] { Tafels().BereidTafelVoor(); };
+    start->tafelWizard = [this] { Tafels().OpenWizard(0, false); };
+    // It goes with the main window it works for.
+    QObject::connect(&m_hoofd, &QObject::destroyed, start, [start] { delete start; });
+    if (QScreen *scherm = start->screen()) {
+        QRect vak = start->frameGeometry();
+        vak.moveCenter(scherm->availableGeometry().center());
+        start->move(vak.topLeft());
+    }
+    start->showMaximized();
+    return start;
+}
