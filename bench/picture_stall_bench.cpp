@@ -8,6 +8,7 @@
 //
 // Run: QT_QPA_PLATFORM=offscreen build-rel/bench/picture_stall_bench [pause between steps in ms, default 50]
 // Set HORTELBRINK_CACHE to a folder to choose the picture cache (an empty folder: the first run ever).
+#include "core/large_blocks.h"
 #include "elements/ui/colour_overview.h"
 #include "elements/ui/explanation_window.h"
 #include "frame/ui/style_dialog.h"
@@ -21,7 +22,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -142,6 +142,8 @@ std::vector<Step> Scenario(Programma &p, MDIForm1 &hoofd, Form1 &form)
 
 int main(int argc, char **argv)
 {
+    // As the program's main() does.
+    ReturnLargeBlocksToTheSystem();
     TimedApplication app(argc, argv);
     const int pause = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50;
     QTemporaryDir dir;
@@ -206,17 +208,19 @@ int main(int argc, char **argv)
                                 programma.Aparatuur().allPictures() + programma.Aparatuur().allPreviews() +
                                 programma.Beslag().allPictures();
     const double ms = all.nsecsElapsed() / 1e6;
-    // Shared pictures count once.
-    QSet<qint64> seen;
+    // Shared pictures count once; what each holds itself (packed pixels, or an image), not what is unpacked
+    // for use at the moment.
+    std::vector<Picture> seen;
     qint64 bytes = 0;
     for (const NamedPicture &p : alles) {
-        const qint64 key = p.picture.image().cacheKey() >> 32;
-        if (seen.contains(key)) continue;
-        seen.insert(key);
-        bytes += p.picture.image().sizeInBytes();
+        if (std::any_of(seen.begin(), seen.end(), [&p](const Picture &s) { return s.sameAs(p.picture); }))
+            continue;
+        seen.push_back(p.picture);
+        bytes += p.picture.keptBytes();
     }
-    std::printf("every picture (%lld, %.1f MB of pixels) made in %.1f ms more; peak RSS %s, RSS now %s\n",
-                static_cast<long long>(alles.size()), bytes / 1048576.0, ms, qPrintable(Status("VmHWM:")),
-                qPrintable(Status("VmRSS:")));
+    std::printf(
+        "every picture (%lld, %zu distinct, %.1f MB kept) made in %.1f ms more; peak RSS %s, RSS now %s\n",
+        static_cast<long long>(alles.size()), seen.size(), bytes / 1048576.0, ms,
+        qPrintable(Status("VmHWM:")), qPrintable(Status("VmRSS:")));
     return 0;
 }

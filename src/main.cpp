@@ -1,3 +1,4 @@
+#include "core/large_blocks.h"
 #include "core/qt_vertalingen.h"
 #include "core/ui/first_paint_report.h"
 #include "core/ui/ui_style.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char **argv)
 {
+    ReturnLargeBlocksToTheSystem();
     // The commands for scripts and the factory show no window, so they need no display.
     QStringList argumenten;
     for (int i = 0; i < argc; ++i)

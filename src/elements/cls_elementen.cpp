@@ -243,11 +243,11 @@ const clsElementen::LoadedSet &clsElementen::ensure(int set)
         }
     }
     if (missing) {
-        for (const PaintedImage &painted : m_workshop->take(info.set, SetPainter(info.set))) {
-            const int a = ArrayIndex(set, painted.array);
-            if (a < 0 || painted.variant < 0 || painted.variant >= int(loaded.arrays[a].size())) continue;
-            Picture &slot = loaded.arrays[a][painted.variant];
-            if (slot.isEmpty()) slot = Picture(painted.image, info.arrays[a].sizeTwips);
+        for (const PackedImage &made : m_workshop->take(info.set, SetPainter(info.set))) {
+            const int a = ArrayIndex(set, made.array);
+            if (a < 0 || made.variant < 0 || made.variant >= int(loaded.arrays[a].size())) continue;
+            Picture &slot = loaded.arrays[a][made.variant];
+            if (slot.isEmpty()) slot = Picture(made.image, info.arrays[a].sizeTwips, m_workshop->recent());
         }
     }
     loaded.loaded = true;

@@ -27,8 +27,8 @@ Picture PictureStore::get(const QString &set, const QString &array, int variant,
     if (found != m_made.constEnd()) return *found;
     Picture picture = m_overrides.lookup(set, array, variant, sizeTwips);
     if (picture.isEmpty()) {
-        const PaintedImages painted = m_workshop->take(key, OnePicture(array, variant, paint));
-        picture = Picture(painted.isEmpty() ? QImage() : painted.first().image, sizeTwips);
+        const PackedImages made = m_workshop->take(key, OnePicture(array, variant, paint));
+        if (!made.isEmpty()) picture = Picture(made.first().image, sizeTwips, m_workshop->recent());
     }
     m_made.insert(key, picture);
     return picture;

@@ -1,53 +1,34 @@
 #include "pictures/picture_disk_cache.h"
 #include "pictures/painter_version.h"
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <cstring>
 
 namespace
 {
 constexpr quint32 kMagic = 0x48425043; // "HBPC"
-// The layout of the file itself; the painters' version is checked separately.
-constexpr quint32 kFormatVersion = 1;
+// The layout of the file itself; the painters' version is checked separately. 2: packed pixels.
+constexpr quint32 kFormatVersion = 2;
 constexpr auto kChecksum = QCryptographicHash::Md5;
-constexpr int kLargestSide = 20000;
 
 // Text in the pictures is laid out by Qt, so another Qt may paint other pixels.
 QString Stamp()
 {
     return QString::number(kPainterVersion) + QLatin1Char('/') + QLatin1String(qVersion());
 }
-
-QByteArray Pixels(const QImage &image)
-{
-    const qsizetype line = (qsizetype(image.width()) * image.depth() + 7) / 8;
-    QByteArray bytes(line * image.height(), Qt::Uninitialized);
-    for (int y = 0; y < image.height(); ++y)
-        std::memcpy(bytes.data() + y * line, image.constScanLine(y), size_t(line));
-    return bytes;
-}
-
-std::optional<QImage> FromPixels(int width, int height, int format, const QByteArray &bytes)
-{
-    // A painter may deliver a null image (a picture it has nothing for); it is kept as one.
-    if (width == 0 && height == 0 && bytes.isEmpty()) return QImage();
-    if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide || format <= 0 ||
-        format >= QImage::NImageFormats)
-        return std::nullopt;
-    QImage image(width, height, QImage::Format(format));
-    if (image.isNull()) return std::nullopt;
-    const qsizetype line = (qsizetype(width) * image.depth() + 7) / 8;
-    if (bytes.size() != line * height) return std::nullopt;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(image.scanLine(y), bytes.constData() + y * line, size_t(line));
-    return image;
-}
 } // namespace
+
+PackedImages Pack(const PaintedImages &images)
+{
+    PackedImages packed;
+    packed.reserve(images.size());
+    for (const PaintedImage &p : images)
+        packed.append({p.array, p.variant, CompactImage::Pack(p.image)});
+    return packed;
+}
 
 QString PictureDiskCache::DefaultFolder()
 {
@@ -64,7 +45,7 @@ QString PictureDiskCache::filePath(const QString &key) const
     return QDir(m_folder).filePath(QString::fromLatin1(name) + QStringLiteral(".bin"));
 }
 
-std::optional<PaintedImages> PictureDiskCache::load(const QString &key) const
+std::optional<PackedImages> PictureDiskCache::load(const QString &key) const
 {
     QFile file(filePath(key));
     if (m_folder.isEmpty() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -75,7 +56,6 @@ std::optional<PaintedImages> PictureDiskCache::load(const QString &key) const
     if (QCryptographicHash::hash(payload, kChecksum) != QByteArrayView(all).last(sumSize))
         return std::nullopt;
 
-    // Read in place: the file's bytes are the largest thing a load holds, so no copy of them is made.
     QDataStream in(all);
     in.setVersion(QDataStream::Qt_6_4);
     quint32 magic = 0, format = 0;
@@ -85,14 +65,13 @@ std::optional<PaintedImages> PictureDiskCache::load(const QString &key) const
     if (in.status() != QDataStream::Ok || magic != kMagic || format != kFormatVersion || stamp != Stamp() ||
         storedKey != key || count < 0)
         return std::nullopt;
-    PaintedImages images;
+    PackedImages images;
     for (qint32 i = 0; i < count; ++i) {
-        PaintedImage p;
-        qint32 variant = 0, width = 0, height = 0, imageFormat = 0;
-        QByteArray pixels;
-        in >> p.array >> variant >> width >> height >> imageFormat >> pixels;
+        PackedImage p;
+        qint32 variant = 0;
+        in >> p.array >> variant;
         if (in.status() != QDataStream::Ok) return std::nullopt;
-        std::optional<QImage> image = FromPixels(width, height, imageFormat, pixels);
+        std::optional<CompactImage> image = CompactImage::read(in);
         if (!image) return std::nullopt;
         p.variant = variant;
         p.image = std::move(*image);
@@ -102,21 +81,22 @@ std::optional<PaintedImages> PictureDiskCache::load(const QString &key) const
     return images;
 }
 
-void PictureDiskCache::store(const QString &key, const PaintedImages &images) const
+void PictureDiskCache::store(const QString &key, const PackedImages &images) const
 {
     if (m_folder.isEmpty()) return;
-    // A colour table is not kept; such a picture is simply painted every run.
-    for (const PaintedImage &p : images)
-        if (!p.image.colorTable().isEmpty()) return;
+    // An image that is not packed (one with a colour table) is not kept; such a set is painted every run.
+    for (const PackedImage &p : images)
+        if (!p.image.isNull() && !p.image.isPacked()) return;
     if (!QDir().mkpath(m_folder)) return;
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_6_4);
         out << kMagic << kFormatVersion << Stamp() << key << qint32(images.size());
-        for (const PaintedImage &p : images)
-            out << p.array << qint32(p.variant) << qint32(p.image.width()) << qint32(p.image.height())
-                << qint32(p.image.format()) << Pixels(p.image);
+        for (const PackedImage &p : images) {
+            out << p.array << qint32(p.variant);
+            p.image.write(out);
+        }
     }
     bytes += QCryptographicHash::hash(bytes, kChecksum);
     QSaveFile file(filePath(key));

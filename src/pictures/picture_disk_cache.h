@@ -1,6 +1,7 @@
 #pragma once
 // Painted pictures kept in the user's cache folder between runs, one file per set, so a picture is
 // painted once per painter version instead of once per run.
+#include "pictures/compact_image.h"
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -13,6 +14,16 @@ struct PaintedImage {
     QImage image;
 };
 using PaintedImages = QList<PaintedImage>;
+
+// The same picture packed, as a set is kept once it is painted.
+struct PackedImage {
+    QString array;
+    int variant = 0;
+    CompactImage image;
+};
+using PackedImages = QList<PackedImage>;
+
+PackedImages Pack(const PaintedImages &images);
 
 // Safe to use from several threads at once, also for the same key: a file is written whole or not at all.
 class PictureDiskCache
@@ -27,9 +38,10 @@ class PictureDiskCache
 
     // The pictures kept for key, or nothing when there is no file, or it is damaged, cut short, of another
     // painter or format version, or written for another key.
-    std::optional<PaintedImages> load(const QString &key) const;
+    // The pictures stay packed as the file holds them.
+    std::optional<PackedImages> load(const QString &key) const;
     // Keeps the pictures for key; failures (a read-only folder, a full disk) only cost a repaint later.
-    void store(const QString &key, const PaintedImages &images) const;
+    void store(const QString &key, const PackedImages &images) const;
 
     QString folder() const { return m_folder; }
     QString filePath(const QString &key) const;

@@ -6,8 +6,8 @@
 struct PictureWorkshop::Order {
     // Whoever sets it first makes the set: the worker, or take() when the worker has not begun.
     std::atomic<bool> claimed{false};
-    std::promise<PaintedImages> promise;
-    std::shared_future<PaintedImages> result{promise.get_future().share()};
+    std::promise<PackedImages> promise;
+    std::shared_future<PackedImages> result{promise.get_future().share()};
 };
 
 PictureWorkshop::PictureWorkshop(PictureDiskCache cache, int workers)
@@ -26,12 +26,13 @@ PictureWorkshop::~PictureWorkshop()
     cancel();
 }
 
-PaintedImages PictureWorkshop::Make(const PictureDiskCache &cache, const QString &key, const Paint &paint)
+PackedImages PictureWorkshop::Make(const PictureDiskCache &cache, const QString &key, const Paint &paint)
 {
-    if (std::optional<PaintedImages> kept = cache.load(key)) return std::move(*kept);
-    PaintedImages painted = paint();
-    cache.store(key, painted);
-    return painted;
+    if (std::optional<PackedImages> kept = cache.load(key)) return std::move(*kept);
+    // Packed where it is made, so a finished order waiting to be taken holds the small form only.
+    PackedImages packed = Pack(paint());
+    cache.store(key, packed);
+    return packed;
 }
 
 void PictureWorkshop::order(const QString &key, Paint paint)
@@ -50,7 +51,7 @@ void PictureWorkshop::order(const QString &key, Paint paint)
     });
 }
 
-PaintedImages PictureWorkshop::take(const QString &key, const Paint &paint)
+PackedImages PictureWorkshop::take(const QString &key, const Paint &paint)
 {
     const std::shared_ptr<Order> order = m_orders.take(key);
     if (!order || !order->claimed.exchange(true)) return Make(m_cache, key, paint);

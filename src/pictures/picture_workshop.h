@@ -1,7 +1,9 @@
 #pragma once
 // Makes sets of pictures ahead of need on worker threads, from the disk cache or by painting them, so
-// the user-interface thread only picks up finished images.
+// the user-interface thread only picks up finished images. Sets are handed over packed; the pictures
+// made from them unpack through the workshop's keep of recently used ones.
 #include "pictures/picture_disk_cache.h"
+#include "pictures/recent_pictures.h"
 #include <QHash>
 #include <QString>
 #include <QThreadPool>
@@ -29,19 +31,23 @@ class PictureWorkshop
     // The set's pictures, taken out of the workshop. A finished order is handed over at once; one still
     // waiting in the queue is made here (no point in waiting behind other orders); one being made is
     // waited for. Without an order the set is made here.
-    PaintedImages take(const QString &key, const Paint &paint);
+    PackedImages take(const QString &key, const Paint &paint);
     // True when an order for key is finished and can be taken without waiting.
     bool isReady(const QString &key) const;
     // Drops the orders not started yet and waits for those being made.
     void cancel();
 
     const PictureDiskCache &cache() const { return m_cache; }
+    // Shared by every picture made from the workshop's sets, so what is unpacked at one time stays
+    // within one budget.
+    const std::shared_ptr<RecentPictures> &recent() const { return m_recent; }
 
   private:
     struct Order;
-    static PaintedImages Make(const PictureDiskCache &cache, const QString &key, const Paint &paint);
+    static PackedImages Make(const PictureDiskCache &cache, const QString &key, const Paint &paint);
 
     PictureDiskCache m_cache;
+    std::shared_ptr<RecentPictures> m_recent = std::make_shared<RecentPictures>();
     int m_workers = 0;
     QThreadPool m_pool;
     QHash<QString, std::shared_ptr<Order>> m_orders;

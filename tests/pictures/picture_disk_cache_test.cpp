@@ -31,14 +31,15 @@ PaintedImages Fixture()
     return images;
 }
 
-void ExpectSame(const PaintedImages &a, const PaintedImages &b)
+void ExpectSame(const PaintedImages &painted, const PackedImages &loaded)
 {
-    ASSERT_EQ(a.size(), b.size());
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        EXPECT_EQ(a[i].array, b[i].array);
-        EXPECT_EQ(a[i].variant, b[i].variant);
-        EXPECT_EQ(a[i].image.format(), b[i].image.format()) << qPrintable(a[i].array);
-        EXPECT_TRUE(a[i].image == b[i].image) << qPrintable(a[i].array);
+    ASSERT_EQ(painted.size(), loaded.size());
+    for (qsizetype i = 0; i < painted.size(); ++i) {
+        EXPECT_EQ(painted[i].array, loaded[i].array);
+        EXPECT_EQ(painted[i].variant, loaded[i].variant);
+        const QImage unpacked = loaded[i].image.unpack();
+        EXPECT_EQ(painted[i].image.format(), unpacked.format()) << qPrintable(painted[i].array);
+        EXPECT_TRUE(painted[i].image == unpacked) << qPrintable(painted[i].array);
     }
 }
 
@@ -50,8 +51,8 @@ TEST(PictureDiskCache, StoredPicturesComeBackPixelForPixel)
     ASSERT_GE(images.size(), 4);
     ASSERT_FALSE(images.first().image.isNull());
     EXPECT_FALSE(cache.load(QStringLiteral("frmElementen")).has_value());
-    cache.store(QStringLiteral("frmElementen"), images);
-    const std::optional<PaintedImages> loaded = cache.load(QStringLiteral("frmElementen"));
+    cache.store(QStringLiteral("frmElementen"), Pack(images));
+    const std::optional<PackedImages> loaded = cache.load(QStringLiteral("frmElementen"));
     ASSERT_TRUE(loaded.has_value());
     ExpectSame(images, *loaded);
     // Keys are kept apart.
@@ -78,7 +79,7 @@ TEST(PictureDiskCache, ADamagedFileIsIgnored)
         SCOPED_TRACE(damage.what);
         QTemporaryDir dir;
         const PictureDiskCache cache(dir.path());
-        cache.store(QStringLiteral("set"), Fixture());
+        cache.store(QStringLiteral("set"), Pack(Fixture()));
         QFile file(cache.filePath(QStringLiteral("set")));
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         QByteArray bytes = file.readAll();
@@ -89,7 +90,7 @@ TEST(PictureDiskCache, ADamagedFileIsIgnored)
         file.close();
         EXPECT_FALSE(cache.load(QStringLiteral("set")).has_value());
         // Storing again repairs it.
-        cache.store(QStringLiteral("set"), Fixture());
+        cache.store(QStringLiteral("set"), Pack(Fixture()));
         EXPECT_TRUE(cache.load(QStringLiteral("set")).has_value());
     }
 }
@@ -98,23 +99,24 @@ TEST(PictureDiskCache, AFileOfAnotherKeyIsNotTaken)
 {
     QTemporaryDir dir;
     const PictureDiskCache cache(dir.path());
-    cache.store(QStringLiteral("frmElementenEiken"), Fixture());
+    cache.store(QStringLiteral("frmElementenEiken"), Pack(Fixture()));
     ASSERT_TRUE(QFile::copy(cache.filePath(QStringLiteral("frmElementenEiken")),
                             cache.filePath(QStringLiteral("frmElementenGrenen"))));
     EXPECT_FALSE(cache.load(QStringLiteral("frmElementenGrenen")).has_value());
 }
 
-// A file exactly as the cache writes it, but stamped by another version of the painters.
-TEST(PictureDiskCache, PicturesOfOtherPaintersAreStale)
+// A file exactly as the cache writes it, but stamped by another version of the painters or laid out as
+// another version of the file (the first one held unpacked pixels).
+TEST(PictureDiskCache, PicturesOfOtherPaintersOrLayoutsAreStale)
 {
     QTemporaryDir dir;
     const PictureDiskCache cache(dir.path());
-    const auto write = [&cache](const QString &stamp) {
+    const auto write = [&cache](quint32 layout, const QString &stamp) {
         QByteArray bytes;
         {
             QDataStream out(&bytes, QIODevice::WriteOnly);
             out.setVersion(QDataStream::Qt_6_4);
-            out << quint32(0x48425043) << quint32(1) << stamp << QStringLiteral("set") << qint32(0);
+            out << quint32(0x48425043) << layout << stamp << QStringLiteral("set") << qint32(0);
         }
         bytes += QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
         QFile file(cache.filePath(QStringLiteral("set")));
@@ -122,14 +124,17 @@ TEST(PictureDiskCache, PicturesOfOtherPaintersAreStale)
         file.write(bytes);
     };
     const QString qt = QLatin1String(qVersion());
-    // The same layout with this program's stamp is read, which shows the others fail on the stamp alone.
-    write(QString::number(kPainterVersion) + QLatin1Char('/') + qt);
+    const QString ours = QString::number(kPainterVersion) + QLatin1Char('/') + qt;
+    // The same layout with this program's stamp is read, which shows the others fail on what differs alone.
+    write(2, ours);
     EXPECT_TRUE(cache.load(QStringLiteral("set")).has_value());
     for (const QString &stamp : {QString::number(kPainterVersion + 1) + QLatin1Char('/') + qt,
                                  QString::number(kPainterVersion) + QStringLiteral("/5.15.2")}) {
-        write(stamp);
+        write(2, stamp);
         EXPECT_FALSE(cache.load(QStringLiteral("set")).has_value()) << qPrintable(stamp);
     }
+    write(1, ours);
+    EXPECT_FALSE(cache.load(QStringLiteral("set")).has_value());
 }
 
 TEST(PictureDiskCache, WithoutAUsableFolderNothingIsKeptAndNothingFails)
@@ -140,7 +145,7 @@ TEST(PictureDiskCache, WithoutAUsableFolderNothingIsKeptAndNothingFails)
     blocker.close();
     // No folder at all, and a "folder" that is a file, so nothing can be written under it.
     for (const PictureDiskCache &cache : {PictureDiskCache(), PictureDiskCache(blocker.fileName())}) {
-        cache.store(QStringLiteral("set"), Fixture());
+        cache.store(QStringLiteral("set"), Pack(Fixture()));
         EXPECT_FALSE(cache.load(QStringLiteral("set")).has_value());
     }
 }

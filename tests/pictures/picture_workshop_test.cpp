@@ -3,7 +3,10 @@
 #include "elements/cls_afwerking.h"
 #include "elements/cls_aparatuur.h"
 #include "elements/cls_elementen.h"
+#include "pictures/appliance_painters.h"
+#include "pictures/book_painters.h"
 #include "pictures/element_painters.h"
+#include "pictures/hardware_pictures.h"
 #include "pictures/picture_workshop.h"
 #include <QDir>
 #include <QFile>
@@ -12,8 +15,11 @@
 #include <QThread>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -83,6 +89,83 @@ TEST(PictureWorkshop, PicturesFromWorkersAndFromTheCacheEqualTheDirectlyPaintedO
     }
 }
 
+bool FullyOpaque(const QImage &image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(argb.pixel(x, y)) != 255) return false;
+    return true;
+}
+
+// What the libraries hand out is what the painters paint, pixel for pixel and format for format, however it
+// was made and kept: painted here, painted by a worker, or read from the cache; opaque pictures (wood,
+// steel) and transparent ones (appliances, book spines, hardware) alike.
+TEST(PictureWorkshop, PicturesHandedOutAreThePaintersOwn)
+{
+    struct Expected {
+        QString what;
+        QImage painted;
+        std::function<Picture(clsElementen &, clsAparatuur &)> handOut;
+    };
+    std::vector<Expected> expected;
+    for (const char *set :
+         {"frmElementenGrenen", "frmElementenEikenDeur", "frmElementen", "frmElementenTafelpoten"})
+        PaintElementSet(QLatin1String(set), [&expected, set](const QString &array, int variant,
+                                                             const QImage &image) {
+            expected.push_back(
+                {QLatin1String(set) + QLatin1Char(' ') + array + QLatin1Char(' ') + QString::number(variant),
+                 image, [set = QString::fromLatin1(set), array, variant](clsElementen &e, clsAparatuur &) {
+                     return e.picture(set, array, variant);
+                 }});
+        });
+    for (qint16 i = 0; i < 4; ++i)
+        expected.push_back(
+            {QStringLiteral("audiotv %1").arg(i), PaintAppliance(QStringLiteral("audiotv"), i),
+             [i](clsElementen &, clsAparatuur &a) { return a.getModule(i, QStringLiteral("audiotv")); }});
+    for (qint16 i = 0; i < 3; ++i)
+        expected.push_back(
+            {QStringLiteral("boek %1").arg(i), PaintBookSpine(i),
+             [i](clsElementen &, clsAparatuur &a) { return a.getModule(i, QStringLiteral("boeken")); }});
+    expected.push_back({QStringLiteral("cd 0"), PaintCdSpine(0), [](clsElementen &, clsAparatuur &a) {
+                            return a.getModule(0, QStringLiteral("cds"));
+                        }});
+    int opaque = 0, transparent = 0;
+    for (const Expected &e : expected)
+        (FullyOpaque(e.painted) ? opaque : transparent)++;
+    ASSERT_GT(opaque, 20);
+    ASSERT_GT(transparent, 5);
+
+    QTemporaryDir dir;
+    const PictureOverrides none{QStringList{}};
+    for (const char *run : {"painted here", "painted by a worker", "read from the cache"}) {
+        SCOPED_TRACE(run);
+        const bool here = std::string(run) == "painted here";
+        auto workshop =
+            std::make_shared<PictureWorkshop>(PictureDiskCache(here ? QString() : dir.path()), here ? 0 : 1);
+        clsElementen elementen(none, workshop);
+        clsAparatuur aparatuur(none, workshop);
+        elementen.orderAllSets();
+        aparatuur.orderAllPictures();
+        for (const Expected &e : expected) {
+            SCOPED_TRACE(qPrintable(e.what));
+            const QImage handedOut = e.handOut(elementen, aparatuur).image();
+            EXPECT_EQ(handedOut.format(), e.painted.format());
+            EXPECT_EQ(handedOut.size(), e.painted.size());
+            EXPECT_TRUE(handedOut == e.painted);
+        }
+        workshop->cancel();
+    }
+    // The hardware library keeps its pictures the same way.
+    const Beslagplaatjes beslag(none);
+    for (int code : Beslagplaatjes::BeslagCodes()) {
+        const QImage painted = PaintBeslag(code);
+        const QImage handedOut = beslag.BeslagPicture(code).image();
+        EXPECT_EQ(handedOut.format(), painted.format()) << code;
+        EXPECT_TRUE(handedOut == painted) << code;
+    }
+}
+
 // A damaged cache file is painted anew, and the new pictures are kept.
 TEST(PictureWorkshop, ADamagedCacheFileIsPaintedAnew)
 {
@@ -128,14 +211,14 @@ TEST(PictureWorkshop, AnOrderNotBegunIsMadeByTheOneWhoNeedsIt)
         return PaintedImages{{QStringLiteral("kort"), 4, QImage(3, 1, QImage::Format_ARGB32)}};
     };
     workshop.order(QStringLiteral("kort"), kort);
-    const PaintedImages made = workshop.take(QStringLiteral("kort"), kort);
+    const PackedImages made = workshop.take(QStringLiteral("kort"), kort);
     EXPECT_FALSE(release.load());
     EXPECT_EQ(paintedOn, QThread::currentThreadId());
     ASSERT_EQ(made.size(), 1);
     EXPECT_EQ(made.first().variant, 4);
     release = true;
     // The order being made is waited for and handed over whole.
-    const PaintedImages lang = workshop.take(QStringLiteral("lang"), [] { return PaintedImages(); });
+    const PackedImages lang = workshop.take(QStringLiteral("lang"), [] { return PaintedImages(); });
     ASSERT_EQ(lang.size(), 1);
     EXPECT_EQ(lang.first().image.size(), QSize(2, 2));
 }
