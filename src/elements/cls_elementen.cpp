@@ -275,12 +275,12 @@ void clsElementen::makePreview(int set, int a, int variant)
     }
     if (!slot.isEmpty() || loaded.painted) return;
     loaded.painted = true;
-    for (const PaintedImage &painted : m_workshop->take(info.set, SetPainter(info.set))) {
-        const int pa = ArrayIndex(set, painted.array);
-        if (pa < 0 || painted.variant < 0 || painted.variant >= int(loaded.arrays[pa].size())) continue;
+    for (const PackedImage &made : m_workshop->take(info.set, SetPainter(info.set))) {
+        const int pa = ArrayIndex(set, made.array);
+        if (pa < 0 || made.variant < 0 || made.variant >= int(loaded.arrays[pa].size())) continue;
         // What a photograph or the source gave stays; a variant not asked yet still asks them first.
-        Picture &gevuld = loaded.arrays[pa][painted.variant];
-        if (gevuld.isEmpty()) gevuld = Picture(painted.image, info.arrays[pa].sizeTwips);
+        Picture &gevuld = loaded.arrays[pa][made.variant];
+        if (gevuld.isEmpty()) gevuld = Picture(made.image, info.arrays[pa].sizeTwips, m_workshop->recent());
     }
 }
 
