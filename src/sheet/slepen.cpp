@@ -296,6 +296,8 @@ void Slepen::verwijderOpPalet(ElementControl &control, const Element &e)
         m.clear();
     if (e.Nummer > 0 && e.Nummer <= tabel.NummersUpperBound()) tabel.SetNummers(e.Nummer, false);
     m_blad.besturingen().VerwijderInterieur(e);
+    // What lay on it came along onto the palette; left there, it would lie off the sheet for good.
+    m_blad.besturingen().VerwijderAttributen(e);
     tabel.SetBezet(e.Onderdeel, e.Index, false);
     m_blad.Selecteer(control.container());
     if (control.index() > 0) m_blad.besturingen().HideBesturing(&control, e.Naam, e.Groep);

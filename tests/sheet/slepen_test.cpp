@@ -127,6 +127,32 @@ TEST_F(SlepenTest, ADrawerDroppedOnThePaletteDisappearsWithItsFittings)
     EXPECT_EQ(blad.Paneel().Maten[1], QString());
 }
 
+// The appliance rode along with its front onto the palette; left there, it lay off the sheet for good.
+TEST_F(SlepenTest, AFrontDroppedOnThePaletteTakesWhatLiesOnItAlong)
+{
+    blad.slepen().ZetPaletten(QRectF(0, -120, 2535, 9000), QRectF(17000, -120, 2535, 9000), true);
+    ElementControl *deur = plaats(13, 6000, 1000);
+    ElementControl *tv = plaats(30, 6300, 1300);
+    ElementControl *losseTv = plaats(30, 12000, 1300);
+    ASSERT_TRUE(deur && tv && losseTv);
+    ASSERT_EQ(slot(QStringLiteral("audiotv"), tv->index())->Ouder, QStringLiteral("deur1"));
+    const int tvIndex = tv->index(), deurIndex = deur->index();
+
+    sleep(*deur, -5000, 0);
+
+    EXPECT_EQ(slot(QStringLiteral("deur1"), deurIndex), nullptr);
+    EXPECT_EQ(slot(QStringLiteral("audiotv"), tvIndex), nullptr);
+    const ElementControl *weg = member("picAudioTV", tvIndex);
+    EXPECT_TRUE(!weg || !weg->Visible());
+    EXPECT_FALSE(p.Tabel.Bezet(30, tvIndex));
+    int tvs = 0;
+    for (const Element &e : p.Tabel.Slots())
+        if (e.Naam == QLatin1String("audiotv")) ++tvs;
+    EXPECT_EQ(tvs, 1) << "only the appliance beside the door stays";
+    EXPECT_TRUE(losseTv->Visible());
+    EXPECT_EQ(losseTv->rect().topLeft(), QPointF(12000, 1300));
+}
+
 TEST_F(SlepenTest, AMemberZeroDroppedOnTheAttributePaletteIsHiddenNotDestroyed)
 {
     blad.slepen().ZetPaletten(QRectF(0, -120, 2535, 9000), QRectF(17000, -120, 2535, 9000), true);
