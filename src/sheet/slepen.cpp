@@ -35,6 +35,27 @@ void Slepen::legOpBruikbaarBlad(ElementControl &control, const Element &e)
     if (IsImg(control)) m_blad.besturingen().VerplaatsAttributen(e, terug.x(), terug.y(), true);
 }
 
+void Slepen::zetGroepNeer()
+{
+    // The group moved as one and comes back onto the usable sheet as one.
+    const QList<ElementControl *> groep = groepVoorSleep();
+    QRectF omvang;
+    for (const ElementControl *c : groep)
+        omvang = omvang.isNull() ? c->rect() : omvang.united(c->rect());
+    const QPointF terug = NaarBruikbaar(omvang);
+    for (ElementControl *c : groep) {
+        c->setLeft(c->Left() + terug.x());
+        c->setTop(c->Top() + terug.y());
+    }
+    for (Element &s : m_p.Tabel.Slots()) {
+        if (s.isFree()) continue;
+        if (const ElementControl *c = m_blad.besturingen().Getbesturing(s.Naam, s.Index, s.Groep)) {
+            s.Left = Bewaarbaar(c->Left());
+            s.Top = Bewaarbaar(c->Top());
+        }
+    }
+}
+
 QList<ElementControl *> Slepen::groepVoorSleep() const
 {
     // The whole current group; parts parked in the top-left corner stay where they are.
@@ -76,6 +97,7 @@ void Slepen::ElementMouseDown(ElementControl &control, Qt::MouseButton button, b
     m_blad.Verplaatsen = true;
     m_blad.Vergroten = false;
     m_blad.Startpunt = QPointF(x, y);
+    m_groepGesleept = false;
     m_blad.Selecteer(&control);
     m_blad.setBewerkbaar(ho.editable);
     if (IsImg(control) && m_p.Modus == Ontwerpmodus::Wijzigen) m_blad.setBewerkbaar(false);
@@ -118,10 +140,15 @@ void Slepen::ElementMouseMove(ElementControl &control, Qt::MouseButton button, b
     const QString &naam = ho.kindName;
 
     if (ho.shift) {
-        for (ElementControl *c : groepVoorSleep()) {
+        const QList<ElementControl *> groep = groepVoorSleep();
+        for (ElementControl *c : groep) {
             c->setLeft(c->Left() + dx);
             c->setTop(c->Top() + dy);
         }
+        m_groepGesleept = true;
+        // A part parked in the corner leads the group without moving itself: the pointer's place in
+        // it keeps growing, so the next move counts from here.
+        if (!groep.contains(&control)) m_blad.Startpunt = QPointF(x, y);
     } else if (naam == QLatin1String("pootje")) {
         control.setLeft(control.Left() + dx);
     } else if (const QString soort = Interieursoort(naam); soort.isEmpty()) {
@@ -185,7 +212,10 @@ void Slepen::ElementMouseUp(ElementControl &control, Qt::MouseButton button, boo
     try {
         m_blad.Selecteer(&control);
         if (naam != QLatin1String("ornament") && naam != QLatin1String("achterkant")) m_blad.ToonHandles();
+        const bool groepGesleept = ho.shift || m_groepGesleept;
+        m_groepGesleept = false;
         if (naam.isEmpty() || &control == &m_p.Besturingen().Picture1()) {
+            if (groepGesleept) zetGroepNeer();
             m_blad.Verplaatsen = false;
             m_blad.Meld();
             return;
@@ -200,24 +230,8 @@ void Slepen::ElementMouseUp(ElementControl &control, Qt::MouseButton button, boo
             ((!m_onderdelenpalet.isNull() && losgelaten.left() < m_onderdelenpalet.right()) ||
              (m_attribuutpaletZichtbaar && losgelaten.right() > m_attribuutpalet.left()));
 
-        if (ho.shift) {
-            // The group moved as one and comes back onto the usable sheet as one.
-            const QList<ElementControl *> groep = groepVoorSleep();
-            QRectF omvang;
-            for (const ElementControl *c : groep)
-                omvang = omvang.isNull() ? c->rect() : omvang.united(c->rect());
-            const QPointF terug = NaarBruikbaar(omvang);
-            for (ElementControl *c : groep) {
-                c->setLeft(c->Left() + terug.x());
-                c->setTop(c->Top() + terug.y());
-            }
-            for (Element &s : tabel.Slots()) {
-                if (s.isFree()) continue;
-                if (const ElementControl *c = m_blad.besturingen().Getbesturing(s.Naam, s.Index, s.Groep)) {
-                    s.Left = Bewaarbaar(c->Left());
-                    s.Top = Bewaarbaar(c->Top());
-                }
-            }
+        if (groepGesleept) {
+            zetGroepNeer();
             e = tabel.FindElement(naam, control.index(), false);
         } else if (!e.isFree() && ((IsImg(control) && e.Onderdeel < Soortnummer::EersteConstructie) ||
                                    naam == QLatin1String("pootje"))) {

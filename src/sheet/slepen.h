@@ -34,6 +34,7 @@ class Slepen
                      bool attribuutpaletZichtbaar);
 
   private:
+    void zetGroepNeer();
     // A dropped component, foot or attribute is pulled onto the usable sheet, with the attributes
     // lying on it.
     void legOpBruikbaarBlad(ElementControl &control, const Element &e);
@@ -47,4 +48,7 @@ class Slepen
     Programma &m_p;
     QRectF m_onderdelenpalet, m_attribuutpalet;
     bool m_attribuutpaletZichtbaar = false;
+    // The current drag moved the whole group: its drop pulls the group back as one, whatever the
+    // control that had the press hands over on release.
+    bool m_groepGesleept = false;
 };

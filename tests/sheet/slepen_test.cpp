@@ -1,4 +1,5 @@
 #include "blad_fixture.h"
+#include "sheet/bladregels.h"
 
 namespace
 {
@@ -188,6 +189,30 @@ TEST_F(SlepenTest, ShiftDragMovesTheCurrentGroupExceptTheTopLeftCorner)
     EXPECT_EQ(slot(QStringLiteral("deur1"), 0)->Top, 260);
     EXPECT_EQ(slot(QStringLiteral("lade1"), 0)->Left, 300);
     EXPECT_EQ(p.Stijl.HuidigeGroep, 1); // selecting the door made its group current
+}
+
+// A part parked in the corner stays put while it leads the group, so the pointer's place in it keeps
+// growing; and the group must come back onto the sheet however the release is handed over (the
+// cornice hands its moves over as group moves, its release not; a user may let go of Shift first).
+TEST_F(SlepenTest, AGroupLedByAPartInTheCornerFollowsThePointerAndLandsOnTheSheet)
+{
+    ElementControl *hoek = plaats(0, 300, 300);
+    const QPointF deurVoor = deur->rect().topLeft();
+    blad.slepen().ElementMouseDown(*hoek, Qt::LeftButton, true, 50, 50);
+    for (int i = 1; i <= 3; ++i)
+        blad.slepen().ElementMouseMove(*hoek, Qt::LeftButton, true, 50 + 300 * i, 50 + 100 * i);
+    blad.slepen().ElementMouseUp(*hoek, Qt::LeftButton, false, 50 + 900, 50 + 300);
+    EXPECT_EQ(deur->rect().topLeft(), deurVoor + QPointF(900, 300));
+    EXPECT_EQ(hoek->rect().topLeft(), QPointF(300, 300));
+    EXPECT_EQ(QPointF(slot(QStringLiteral("deur3"), 0)->Left, slot(QStringLiteral("deur3"), 0)->Top),
+              deur->rect().topLeft());
+
+    // Far past the sheet's edge: the group is pulled back as one.
+    blad.slepen().ElementMouseDown(*hoek, Qt::LeftButton, true, 50, 50);
+    blad.slepen().ElementMouseMove(*hoek, Qt::LeftButton, true, 50 + 40000, 50);
+    blad.slepen().ElementMouseUp(*hoek, Qt::LeftButton, false, 50 + 40000, 50);
+    EXPECT_LE(deur->rect().right(), kBruikbareMaat);
+    EXPECT_EQ(slot(QStringLiteral("deur3"), 0)->Left, deur->rect().left());
 }
 
 TEST_F(SlepenTest, FeetMoveOnlySideways)
