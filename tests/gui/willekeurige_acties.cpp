@@ -632,10 +632,15 @@ void WillekeurigeGebruiker::LaatKnoppenLos()
     // the program would wait for the end of a drag that no user is making.
     const Qt::MouseButtons vast = QGuiApplication::mouseButtons();
     if (vast == Qt::NoButton) return;
+    // The sheet is where a held part waits for its release; otherwise any window takes it.
     const QList<QWidget *> vensters = ZichtbareVensters();
-    if (vensters.isEmpty()) return;
+    Form1 *ontwerp = Ontwerp();
+    QWidget *doel = ontwerp && ontwerp->Picture1()->isVisible() ? ontwerp->Picture1()
+                    : vensters.isEmpty()                        ? nullptr
+                                                                : vensters.first();
+    if (!doel) return;
     for (Qt::MouseButton knop : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-        if (vast.testFlag(knop)) QTest::mouseRelease(vensters.first(), knop, {}, QPoint(1, 1));
+        if (vast.testFlag(knop)) QTest::mouseRelease(doel, knop, {}, QPoint(1, 1));
     Log(QStringLiteral("  knoppen losgelaten"));
     Verwerk();
 }
