@@ -40,6 +40,14 @@ class DesignWindowTest : public ::testing::Test
     std::unique_ptr<Programma> programma;
     std::unique_ptr<Form1> form;
 
+    // One mouse event straight to the sheet, with the buttons held as given: the order of presses,
+    // double-clicks and releases is the test's own.
+    void stuur(QEvent::Type type, QPoint waar, Qt::MouseButton knop, Qt::MouseButtons knoppen)
+    {
+        QMouseEvent e(type, QPointF(waar), QPointF(blad()->mapToGlobal(waar)), knop, knoppen, {});
+        QApplication::sendEvent(blad(), &e);
+    }
+
     void SetUp() override
     {
         programma = std::make_unique<Programma>(std::make_unique<Instellingen>(dir.filePath("h.ini")));
@@ -330,10 +338,6 @@ TEST_F(DesignWindowTest, ADoubleClickIsAPressNotADrop)
 {
     sleep(0, 2, QPoint(600, 300));
     ASSERT_EQ(aantal("deur3"), 1);
-    const auto stuur = [&](QEvent::Type type, QPoint waar, Qt::MouseButton knop, Qt::MouseButtons knoppen) {
-        QMouseEvent e(type, QPointF(waar), QPointF(blad()->mapToGlobal(waar)), knop, knoppen, {});
-        QApplication::sendEvent(blad(), &e);
-    };
     const QPoint opDeur(610, 310), opPalet(80, 300);
     stuur(QEvent::MouseButtonPress, opDeur, Qt::LeftButton, Qt::LeftButton);
     stuur(QEvent::MouseMove, opPalet, Qt::NoButton, Qt::LeftButton);
@@ -350,10 +354,6 @@ TEST_F(DesignWindowTest, APressAfterTheDesignWasRebuiltUnderAHeldButtonGoesToThe
     sleep(0, 2, QPoint(300, 300));
     sleep(0, 2, QPoint(600, 300));
     ASSERT_EQ(aantal("deur3"), 2);
-    const auto stuur = [&](QEvent::Type type, QPoint waar, Qt::MouseButton knop, Qt::MouseButtons knoppen) {
-        QMouseEvent e(type, QPointF(waar), QPointF(blad()->mapToGlobal(waar)), knop, knoppen, {});
-        QApplication::sendEvent(blad(), &e);
-    };
     const QPoint opDeur(610, 310), leeg(700, 550);
     stuur(QEvent::MouseButtonPress, opDeur, Qt::LeftButton, Qt::LeftButton);
     ASSERT_EQ(form->Blad().Geselecteerd(), besturing("imgDeur3", 1));
