@@ -2,7 +2,6 @@
 #include "core/qt_vertalingen.h"
 #include "core/ui/first_paint_report.h"
 #include "core/ui/ui_style.h"
-#include "pictures/brand_pictures.h"
 #include "shell/foto_command.h"
 #include "shell/print_commands.h"
 #include "shell/review_commands.h"
@@ -10,8 +9,6 @@
 #include "shell/ui/startup.h"
 #include "state/programma.h"
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 
 int main(int argc, char **argv)
 {
@@ -34,10 +31,6 @@ int main(int argc, char **argv)
     if (const std::optional<int> code = RunPrintCommand(programma, QApplication::arguments())) return *code;
     if (const std::optional<int> code = RunFotoCommand(programma, QApplication::arguments())) return *code;
 
-    QIcon icoon;
-    for (const QImage &formaat : Merkplaatjes().IcoonFormaten())
-        icoon.addPixmap(QPixmap::fromImage(formaat));
-    QApplication::setWindowIcon(icoon);
     std::unique_ptr<MDIForm1> venster = StartHortelbrink(programma, QApplication::arguments());
     return app.exec();
 }

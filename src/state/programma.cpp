@@ -23,10 +23,15 @@ Programma::Programma(std::unique_ptr<Instellingen> instellingen)
     m_bron.breedteStijlDeur = [this] { return Stijl.Huidig().Breedtestijldeur; };
     m_bron.hoogteRegelDeur = [this] { return Stijl.Huidig().Hoogteregeldeur; };
     m_bron.stijl = [this] { return Stijl.Stijl; };
-    m_besturingen = std::make_unique<ControlArrays>();
     // What the main window's load handler sets before any design exists.
     Stijl.Koptekst.clear();
     Stijl.Kopkleur = 0;
+}
+
+ControlArrays &Programma::Besturingen()
+{
+    if (!m_besturingen) m_besturingen = std::make_unique<ControlArrays>();
+    return *m_besturingen;
 }
 
 void Programma::StartWillekeur()

@@ -63,8 +63,9 @@ class Programma
     // Frees every picture set made so far (the main window closing).
     void ReleasePictures();
 
-    // The design window's control arrays and the sheet `Picture1` that holds their members.
-    ControlArrays &Besturingen() { return *m_besturingen; }
+    // The design window's control arrays and the sheet `Picture1` that holds their members. Made when
+    // first asked for: their members measure text, and the start screen needs none of them.
+    ControlArrays &Besturingen();
 
     // The clock and the random generator are seams: tests replace them.
     std::function<QDateTime()> Klok = [] { return QDateTime::currentDateTime(); };

@@ -1,5 +1,7 @@
 #include "shell/ui/ontwerpopbouw.h"
+#include "core/ui/na_eerste_tekening.h"
 #include "net/ui/form5.h"
+#include "pictures/brand_pictures.h"
 #include "print/ui/systeemprinter.h"
 #include "sheet/ui/design_window.h"
 #include "shell/ui/bestand_menu.h"
@@ -17,7 +19,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
+#include <QIcon>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -55,6 +58,7 @@ Ontwerpopbouw::Ontwerpopbouw(Programma &programma, MDIForm1 &hoofd)
     setObjectName(QStringLiteral("Ontwerpopbouw"));
     // Each step stays short, so the start screen answers between them.
     m_stappen = {
+        {"plaatjes en icoon", [this] { bereidVoor(); }},
         {"ontwerpvenster", [this] { bouwOntwerpvenster(); }},
         {"menus", [this] { koppelMenus(); }},
         {"palet", [this] { m_ontwerp->KiesPalet(0); }},
@@ -111,26 +115,8 @@ void Ontwerpopbouw::BouwAlles()
 void Ontwerpopbouw::BouwNaTekenen(QWidget &window)
 {
     if (Klaar()) return;
-    m_wachtOp = &window;
-    // Its children paint too, and may be all that paints of it.
-    qApp->installEventFilter(this);
-    QTimer::singleShot(kUiterlijkNaMs, this, [this] {
-        qApp->removeEventFilter(this);
-        m_wachtOp = nullptr;
-        volgendeStapLater();
-    });
-}
-
-bool Ontwerpopbouw::eventFilter(QObject *object, QEvent *event)
-{
-    // The first paint has gone out once the event loop turns again.
-    if (event->type() == QEvent::Paint && object->isWidgetType() &&
-        static_cast<QWidget *>(object)->window() == m_wachtOp) {
-        qApp->removeEventFilter(this);
-        m_wachtOp = nullptr;
-        volgendeStapLater();
-    }
-    return QObject::eventFilter(object, event);
+    NaEersteTekening::Plan(
+        window, [this] { volgendeStapLater(); }, this, kUiterlijkNaMs);
 }
 
 void Ontwerpopbouw::volgendeStapLater()
@@ -171,6 +157,17 @@ void Ontwerpopbouw::bouwStap()
         std::printf("opbouw %s %.1f ms\n", stap.naam, klok.nsecsElapsed() / 1e6);
         std::fflush(stdout);
     }
+}
+
+void Ontwerpopbouw::bereidVoor()
+{
+    // The workers start on the pictures only now: until the first window is painted they would take
+    // the processor from it, and they still finish before the first palette asks.
+    m_p.MaakPlaatjesVooraf();
+    QIcon icoon;
+    for (const QImage &formaat : Merkplaatjes().IcoonFormaten())
+        icoon.addPixmap(QPixmap::fromImage(formaat));
+    QApplication::setWindowIcon(icoon);
 }
 
 void Ontwerpopbouw::bouwOntwerpvenster()
@@ -231,7 +228,9 @@ void Ontwerpopbouw::bouwGeschiedenis()
 Form3 *Ontwerpopbouw::ToonStartscherm()
 {
     // Made anew each time, so it reads the recent designs again.
+    fprintf(stderr, "T %lld form3start\n", (long long)QDateTime::currentMSecsSinceEpoch());
     auto *start = new Form3(m_p, m_hoofd, *this);
+    fprintf(stderr, "T %lld form3\n", (long long)QDateTime::currentMSecsSinceEpoch());
     start->tafelVoorbereiden = [this] { Tafels().BereidTafelVoor(); };
     start->tafelWizard = [this] { Tafels().OpenWizard(0, false); };
     // It goes with the main window it works for.
@@ -242,5 +241,6 @@ Form3 *Ontwerpopbouw::ToonStartscherm()
         start->move(vak.topLeft());
     }
     start->showMaximized();
+    fprintf(stderr, "T %lld shown\n", (long long)QDateTime::currentMSecsSinceEpoch());
     return start;
 }

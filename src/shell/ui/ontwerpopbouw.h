@@ -4,7 +4,6 @@
 // the user chooses, so it is built behind the start screen, one step per turn of the event loop once
 // the start screen is on screen, and all at once the moment something asks for a part of it first.
 #include <QObject>
-#include <QPointer>
 #include <functional>
 #include <vector>
 
@@ -46,13 +45,11 @@ class Ontwerpopbouw : public QObject
     // A new start screen, shown over the hidden main window.
     Form3 *ToonStartscherm();
 
-  protected:
-    bool eventFilter(QObject *object, QEvent *event) override;
-
   private:
     void bouwStap();
     void volgendeStapLater();
     bool maakVolgendePreview();
+    void bereidVoor();
     void bouwOntwerpvenster();
     void koppelMenus();
     void bouwBestandenEnTafels();
@@ -75,5 +72,4 @@ class Ontwerpopbouw : public QObject
     bool m_bezig = false;
     bool m_gepland = false;
     bool m_tijdenTonen = false;
-    QPointer<QWidget> m_wachtOp;
 };

@@ -1,4 +1,5 @@
 #include "shell/ui/start_screen.h"
+#include "core/ui/na_eerste_tekening.h"
 #include "core/ui/ui_style.h"
 #include "io/bestand_opdrachten.h"
 #include "sheet/ui/design_window.h"
@@ -255,6 +256,12 @@ Form3::Form3(Programma &programma, MDIForm1 &hoofd, Ontwerpopbouw &opbouw, QWidg
     // Design size 13050 x 10665 with the caption bar and borders; this is its inner part.
     resize(Px(13050 - 120), Px(10665 - 405));
     Herschik();
+    // The pictures are unpacked and scaled once the window is on screen: the window comes first, and
+    // they follow on the next turn of the event loop.
+    NaEersteTekening::Plan(*this, [this] {
+        m_getekend = true;
+        vulPlaatjes();
+    });
 }
 
 void Form3::bouwBanner()
@@ -267,9 +274,6 @@ void Form3::bouwBanner()
     m_image2->setObjectName(QStringLiteral("Image2"));
     Zet(m_image1, 120, 120, 4905, 1395);
     Zet(m_image2, 8520, 360, 4410, 840);
-    const qreal dpr = devicePixelRatioF();
-    m_image1->setPixmap(Gestrekt(m_merk.Image1(), m_image1->size(), dpr));
-    m_image2->setPixmap(Gestrekt(m_merk.Image2(), m_image2->size(), dpr));
     // The banner lies over the tops of the side frames.
     m_frame2->raise();
 }
@@ -568,12 +572,16 @@ void Form3::Herschik()
         Zet(l, 0, top, kPlaatjeBreedte, kPlaatjeHoogte);
         l->show();
     }
-    vulPlaatjes();
+    if (m_getekend) vulPlaatjes();
 }
 
 void Form3::vulPlaatjes()
 {
     const qreal dpr = devicePixelRatioF();
+    if (m_image1->pixmap().isNull()) {
+        m_image1->setPixmap(Gestrekt(m_merk.Image1(), m_image1->size(), dpr));
+        m_image2->setPixmap(Gestrekt(m_merk.Image2(), m_image2->size(), dpr));
+    }
     bool wachten = false;
     for (int k = 0; k < m_imgOpening.size(); ++k) {
         QLabel *l = m_imgOpening[k];

@@ -93,6 +93,7 @@ class Form3 : public QWidget
     Merkplaatjes m_merk{PictureOverrides(), PictureWorkshop::spareThreads()};
     QTimer *m_plaatjesKlok = nullptr;
     bool m_keuzeGemaakt = false;
+    bool m_getekend = false;
 
     QFrame *m_frame1 = nullptr;
     QFrame *m_frame2 = nullptr;

@@ -94,10 +94,6 @@ void StartMetLaden(Programma &programma, MDIForm1 &venster, Ontwerpopbouw &opbou
 
 std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringList &arguments)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    // The workers make the pictures (from the cache, or by painting) while the windows are built, the
-    // palettes' wood first, so neither the first window nor the first choice of a wood waits for them.
-    programma.MaakPlaatjesVooraf();
     programma.Opdrachtregel = ZonderAanhalingstekens(Opdrachtregel(arguments));
 
     auto venster = std::make_unique<MDIForm1>(programma);
@@ -115,13 +111,14 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
     const bool teLaden = !programma.Opdrachtregel.isEmpty() ||
                          Herstelbestand(Herstelbinding::Map(programma)).Bestaat() || !proefstappen.isEmpty();
     if (teLaden) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
         StartMetLaden(programma, *venster, *opbouw, proefstappen);
+        QApplication::restoreOverrideCursor();
     } else {
         // Nothing to load: the start screen is the first thing on screen, and the design window is
         // built behind it while the user looks it over.
         venster->hide();
         opbouw->BouwNaTekenen(*opbouw->ToonStartscherm());
     }
-    QApplication::restoreOverrideCursor();
     return venster;
 }
