@@ -24,6 +24,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -372,6 +373,7 @@ TEST_F(StartschermTest, TheDesignWindowIsBuiltBehindTheStartScreenOnceItIsPainte
     Ontwerpopbouw &opbouw = Ontwerpopbouw::Van(*hoofd);
     EXPECT_FALSE(opbouw.Klaar());
     EXPECT_EQ(hoofd->findChild<Form1 *>(), nullptr);
+    EXPECT_EQ(hoofd->findChild<QMenuBar *>(), nullptr) << "the hidden main window's menus wait too";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(startscherm()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return opbouw.Klaar(); }, 10000));
     ASSERT_NE(hoofd->findChild<Form1 *>(), nullptr);

@@ -22,7 +22,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-MDIForm1::MDIForm1(Programma &programma, QWidget *parent) : QMainWindow(parent), m_programma(programma)
+MDIForm1::MDIForm1(Programma &programma, QWidget *parent, Opbouw opbouw)
+    : QMainWindow(parent), m_programma(programma)
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setFont(UiStijl::Verdana());
@@ -30,6 +31,17 @@ MDIForm1::MDIForm1(Programma &programma, QWidget *parent) : QMainWindow(parent),
     pal.setColor(QPalette::Window, UiStijl::Venster());
     setPalette(pal);
 
+    // Load handler.
+    m_programma.Gewijzigd = false;
+    ZetTitel();
+    resize(UiStijl::Px(19200), UiStijl::Px(12900));
+    if (opbouw == Opbouw::Meteen) Bouw();
+}
+
+void MDIForm1::Bouw()
+{
+    if (m_gebouwd) return;
+    m_gebouwd = true;
     bouwMenus();
 
     // The design window fills the client area above the bottom panel.
@@ -50,12 +62,26 @@ MDIForm1::MDIForm1(Programma &programma, QWidget *parent) : QMainWindow(parent),
     setCentralWidget(centrum);
     zetSneltoetsen();
 
-    // Load handler.
-    m_programma.Gewijzigd = false;
-    ZetTitel();
     VulRecenteOntwerpen();
     ZetBewerken(true);
-    resize(UiStijl::Px(19200), UiStijl::Px(12900));
+}
+
+BottomPanel *MDIForm1::Picture2()
+{
+    Bouw();
+    return m_panel;
+}
+
+QMenu *MDIForm1::mnuUitvoering()
+{
+    Bouw();
+    return m_uitvoering;
+}
+
+void MDIForm1::showEvent(QShowEvent *event)
+{
+    Bouw();
+    QMainWindow::showEvent(event);
 }
 
 QAction *MDIForm1::voegToe(QMenu *menu, const QString &tekst, const QString &naam, bool beschikbaar)
@@ -66,8 +92,9 @@ QAction *MDIForm1::voegToe(QMenu *menu, const QString &tekst, const QString &naa
     return a;
 }
 
-QAction *MDIForm1::actie(const QString &objectName) const
+QAction *MDIForm1::actie(const QString &objectName)
 {
+    Bouw();
     return findChild<QAction *>(objectName);
 }
 
@@ -219,6 +246,7 @@ void MDIForm1::ZetTitel()
 
 void MDIForm1::VulRecenteOntwerpen()
 {
+    Bouw();
     bool eerste = false;
     for (int k = 1; k <= 4; ++k) {
         const QString pad = m_programma.instellingen().Lees(QStringLiteral("Meubel%1").arg(k));
@@ -249,6 +277,7 @@ void MDIForm1::KiesRecentOntwerp(int k)
 
 void MDIForm1::ZetBewerken(bool aan)
 {
+    Bouw();
     m_panel->fraBinnenmaat()->setEnabled(aan);
     m_panel->cmdVerwijder()->setEnabled(aan);
     if (QAction *a = actie(QStringLiteral("mnuUitvoeringVerwijder"))) a->setEnabled(aan);
@@ -277,6 +306,7 @@ void MDIForm1::NieuwMeubel()
     const bool verder = VraagEerstOpslaan();
     QApplication::restoreOverrideCursor();
     if (!verder) return;
+    Bouw();
     m_programma.NieuwOntwerp();
     if (m_nieuwOntwerp) m_nieuwOntwerp();
     m_panel->WisMaten();

@@ -15,12 +15,18 @@ class MDIForm1 : public QMainWindow
 {
     Q_OBJECT
   public:
-    explicit MDIForm1(Programma &programma, QWidget *parent = nullptr);
+    // Later: the menus and the bottom panel are made when first needed (Bouw), so a start screen
+    // shown over the hidden window need not wait for them.
+    enum class Opbouw { Meteen, Later };
+    explicit MDIForm1(Programma &programma, QWidget *parent = nullptr, Opbouw opbouw = Opbouw::Meteen);
+    // Makes the menus and the bottom panel, once; everything below that needs them makes them first.
+    void Bouw();
+    bool Gebouwd() const { return m_gebouwd; }
 
     Programma &programma() const { return m_programma; }
-    BottomPanel *Picture2() const { return m_panel; }
-    QAction *actie(const QString &objectName) const;
-    QMenu *mnuUitvoering() const { return m_uitvoering; }
+    BottomPanel *Picture2();
+    QAction *actie(const QString &objectName);
+    QMenu *mnuUitvoering();
 
     // Writes the title from the program state.
     void ZetTitel();
@@ -53,6 +59,7 @@ class MDIForm1 : public QMainWindow
 
   protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
   private:
     void bouwMenus();
@@ -74,5 +81,6 @@ class MDIForm1 : public QMainWindow
     std::function<void()> m_toonStartscherm;
     std::function<void()> m_nieuwOntwerp;
     bool m_sluitenBezig = false;
+    bool m_gebouwd = false;
     Versiecontrole *m_versiecontrole = nullptr;
 };

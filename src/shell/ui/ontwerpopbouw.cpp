@@ -58,7 +58,7 @@ Ontwerpopbouw::Ontwerpopbouw(Programma &programma, MDIForm1 &hoofd)
     setObjectName(QStringLiteral("Ontwerpopbouw"));
     // Each step stays short, so the start screen answers between them.
     m_stappen = {
-        {"plaatjes en icoon", [this] { bereidVoor(); }},
+        {"plaatjes, icoon en menus", [this] { bereidVoor(); }},
         {"ontwerpvenster", [this] { bouwOntwerpvenster(); }},
         {"menus", [this] { koppelMenus(); }},
         {"palet", [this] { m_ontwerp->KiesPalet(0); }},
@@ -164,6 +164,7 @@ void Ontwerpopbouw::bereidVoor()
     // The workers start on the pictures only now: until the first window is painted they would take
     // the processor from it, and they still finish before the first palette asks.
     m_p.MaakPlaatjesVooraf();
+    m_hoofd.Bouw();
     QIcon icoon;
     for (const QImage &formaat : Merkplaatjes().IcoonFormaten())
         icoon.addPixmap(QPixmap::fromImage(formaat));

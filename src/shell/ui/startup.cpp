@@ -96,7 +96,7 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
 {
     programma.Opdrachtregel = ZonderAanhalingstekens(Opdrachtregel(arguments));
 
-    auto venster = std::make_unique<MDIForm1>(programma);
+    auto venster = std::make_unique<MDIForm1>(programma, nullptr, MDIForm1::Opbouw::Later);
     auto *opbouw = new Ontwerpopbouw(programma, *venster);
 
     programma.StartWillekeur();
