@@ -49,6 +49,15 @@ void KoppelForm5(Programma &programma, MDIForm1 &hoofd, Form1 &ontwerp)
     ontwerp.setToolbarCommando(6, [open] { open(Vensterstanden::Offerte); });
     ontwerp.setToolbarCommando(7, [open] { open(Vensterstanden::Opmerkingen); });
 }
+
+// The icon is painted, so it waits with the rest until the start screen is up.
+void ZetProgrammaIcoon()
+{
+    QIcon icoon;
+    for (const QImage &formaat : Merkplaatjes().IcoonFormaten())
+        icoon.addPixmap(QPixmap::fromImage(formaat));
+    QApplication::setWindowIcon(icoon);
+}
 } // namespace
 
 Ontwerpopbouw::Ontwerpopbouw(Programma &programma, MDIForm1 &hoofd)
@@ -58,13 +67,16 @@ Ontwerpopbouw::Ontwerpopbouw(Programma &programma, MDIForm1 &hoofd)
     setObjectName(QStringLiteral("Ontwerpopbouw"));
     // Each step stays short, so the start screen answers between them.
     m_stappen = {
-        {"plaatjes, icoon en menus", [this] { bereidVoor(); }},
+        // The workers start on the pictures first, and the palettes, which show them, come last.
+        {"plaatjes", [this] { m_p.MaakPlaatjesVooraf(); }},
+        {"menus en paneel", [this] { m_hoofd.Bouw(); }},
+        {"icoon", [] { ZetProgrammaIcoon(); }},
         {"ontwerpvenster", [this] { bouwOntwerpvenster(); }},
         {"menus", [this] { koppelMenus(); }},
-        {"palet", [this] { m_ontwerp->KiesPalet(0); }},
-        {"attribuutpalet", [this] { m_ontwerp->KiesAttribuutpalet(0); }},
         {"bestanden en tafels", [this] { bouwBestandenEnTafels(); }},
         {"geschiedenis", [this] { bouwGeschiedenis(); }},
+        {"palet", [this] { m_ontwerp->KiesPalet(0); }},
+        {"attribuutpalet", [this] { m_ontwerp->KiesAttribuutpalet(0); }},
     };
     m_hoofd.setToonStartscherm([this] { ToonStartscherm(); });
 }
@@ -157,18 +169,6 @@ void Ontwerpopbouw::bouwStap()
         std::printf("opbouw %s %.1f ms\n", stap.naam, klok.nsecsElapsed() / 1e6);
         std::fflush(stdout);
     }
-}
-
-void Ontwerpopbouw::bereidVoor()
-{
-    // The workers start on the pictures only now: until the first window is painted they would take
-    // the processor from it, and they still finish before the first palette asks.
-    m_p.MaakPlaatjesVooraf();
-    m_hoofd.Bouw();
-    QIcon icoon;
-    for (const QImage &formaat : Merkplaatjes().IcoonFormaten())
-        icoon.addPixmap(QPixmap::fromImage(formaat));
-    QApplication::setWindowIcon(icoon);
 }
 
 void Ontwerpopbouw::bouwOntwerpvenster()

@@ -49,7 +49,6 @@ class Ontwerpopbouw : public QObject
     void bouwStap();
     void volgendeStapLater();
     bool maakVolgendePreview();
-    void bereidVoor();
     void bouwOntwerpvenster();
     void koppelMenus();
     void bouwBestandenEnTafels();
