@@ -176,14 +176,19 @@ void clsElementen::MaakStartsetsGereed(const std::function<void()> &pump)
     }
 }
 
-bool clsElementen::MaakVolgendeStartsetGereed()
+bool clsElementen::NeemVolgendeStartsetOver()
 {
+    bool onderweg = false;
     for (const QString &set : StartSets()) {
         if (isLoaded(set)) continue;
+        if (m_workshop && m_workshop->isPending(set)) {
+            onderweg = true;
+            continue;
+        }
         ensure(SetIndex(set));
         return true;
     }
-    return false;
+    return onderweg;
 }
 
 void clsElementen::Release()

@@ -39,9 +39,11 @@ class clsElementen
     // Makes the start sets ready one after another, letting `pump` run pending messages after each.
     // Any other set (and a start set not made yet) is made on its first use.
     void MaakStartsetsGereed(const std::function<void()> &pump = {});
-    // Makes the next start set that is not made yet; false when all are ready. Lets a caller spread
-    // the work over turns of the event loop, so the first drag of a component does not wait for it.
-    bool MaakVolgendeStartsetGereed();
+    // Takes over the next start set that is not taken yet, when it is made (on a worker, or here when
+    // the workshop was never asked for it); false when all are taken. A set a worker is still making is
+    // skipped rather than waited for, so a caller can come back on a later turn of the event loop and
+    // neither the window nor the first palette waits for the workers.
+    bool NeemVolgendeStartsetOver();
     // Has the workshop make every set ahead of need, the start sets first; the previews are left to the
     // preview source.
     void orderAllSets();

@@ -33,54 +33,62 @@ class Printerdocument : private Schilder, public PainterDoel
 } // namespace
 
 Systeemprinter::Systeemprinter(QWidget *dialoogOuder, QObject *eigenaar)
-    : QObject(eigenaar), m_printer(QPrinter::HighResolution), m_ouder(dialoogOuder)
+    : QObject(eigenaar), m_ouder(dialoogOuder)
 {
+}
+
+QPrinter &Systeemprinter::printer() const
+{
+    // Made on first use: making one asks the print system for its printers, which the windows built
+    // behind the start screen should not wait for.
+    if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
 }
 
 QSizeF Systeemprinter::Pagina() const
 {
-    return inTwips(m_printer.pageLayout().fullRect(QPageLayout::Point).size());
+    return inTwips(printer().pageLayout().fullRect(QPageLayout::Point).size());
 }
 
 QSizeF Systeemprinter::Tekenvlak() const
 {
-    return inTwips(m_printer.pageLayout().paintRect(QPageLayout::Point).size());
+    return inTwips(printer().pageLayout().paintRect(QPageLayout::Point).size());
 }
 
 QSizeF Systeemprinter::Afdrukbaar() const
 {
     // The physical offset plus the printable area.
-    const QRectF r = m_printer.pageLayout().paintRect(QPageLayout::Point);
+    const QRectF r = printer().pageLayout().paintRect(QPageLayout::Point);
     return inTwips(QSizeF(r.right(), r.bottom()));
 }
 
 bool Systeemprinter::ZetPapier(int code)
 {
-    if (code == Papiercode::A4) return m_printer.setPageSize(QPageSize(QPageSize::A4));
-    if (code == Papiercode::A3) return m_printer.setPageSize(QPageSize(QPageSize::A3));
+    if (code == Papiercode::A4) return printer().setPageSize(QPageSize(QPageSize::A4));
+    if (code == Papiercode::A3) return printer().setPageSize(QPageSize(QPageSize::A3));
     return false;
 }
 
 bool Systeemprinter::ZetStand(int standCode)
 {
     if (standCode != 1 && standCode != 2) return false;
-    return m_printer.setPageOrientation(standCode == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return printer().setPageOrientation(standCode == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 bool Systeemprinter::KiesPrinter()
 {
-    QPrintDialog dialoog(&m_printer, m_ouder);
+    QPrintDialog dialoog(&printer(), m_ouder);
     dialoog.setWindowTitle(QStringLiteral("Printen"));
     if (dialoog.exec() != QDialog::Accepted) return false;
     // Each copy goes as a job of its own, so the printer is asked for one copy per job.
-    m_kopieen = qMax(1, m_printer.copyCount());
-    m_printer.setCopyCount(1);
+    m_kopieen = qMax(1, printer().copyCount());
+    printer().setCopyCount(1);
     return true;
 }
 
 std::unique_ptr<PrintDoel> Systeemprinter::BeginDocument()
 {
-    auto doel = std::make_unique<Printerdocument>(m_printer, Pagina(), Tekenvlak());
+    auto doel = std::make_unique<Printerdocument>(printer(), Pagina(), Tekenvlak());
     if (!doel->actief()) return nullptr;
     return doel;
 }

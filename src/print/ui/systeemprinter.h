@@ -3,6 +3,7 @@
 #include "print/printerpoort.h"
 #include <QObject>
 #include <QPrinter>
+#include <memory>
 
 class QWidget;
 
@@ -22,10 +23,10 @@ class Systeemprinter : public QObject, public Printerpoort
     std::unique_ptr<PrintDoel> BeginDocument() override;
 
     void setDialoogOuder(QWidget *ouder) { m_ouder = ouder; }
-    QPrinter &printer() { return m_printer; }
+    QPrinter &printer() const;
 
   private:
-    QPrinter m_printer;
+    mutable std::unique_ptr<QPrinter> m_printer;
     QWidget *m_ouder;
     int m_kopieen = 1;
 };

@@ -189,6 +189,15 @@ void Form1::KiesPalet(int k)
     }
 }
 
+void Form1::MaakPaletPlaatje(int k, int plaatje)
+{
+    if (k < 0 || k > 6) return;
+    for (const PaletteItem &item : PaletteVanKnop(QString::fromLatin1(kPaletten[k])))
+        if (item.Plaatje == plaatje)
+            m_p.Elementen().getPreview(qint16(item.PlaatjeNummer),
+                                       PalettePlaatjeNaam(item, m_p.Stijl.Houtsoort));
+}
+
 void Form1::KiesAttribuutpalet(int k)
 {
     if (k < 0 || k > 3) return;

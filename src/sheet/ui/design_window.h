@@ -39,6 +39,9 @@ class Form1 : public QWidget
     // ---- Palettes ----
     // Chooses component palette k (0 "Deuren" ... 6 "Schuifdeuren") or attribute palette k (0..3).
     void KiesPalet(int k);
+    // Makes the preview of palette k at place plaatje (0 ... 3) without showing it, so showing the
+    // palette later finds it made.
+    void MaakPaletPlaatje(int k, int plaatje);
     void KiesAttribuutpalet(int k);
     int Palet() const { return m_palet; }
     int Attribuutpalet() const { return m_attribuutpalet; }

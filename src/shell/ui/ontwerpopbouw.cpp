@@ -30,6 +30,9 @@ namespace
 {
 // Should the start screen never be painted (no display to speak of), the rest is built anyway.
 constexpr int kUiterlijkNaMs = 1000;
+// How often a step waiting for the workers looks again, and for how long at most.
+constexpr int kWerkersKijkenMs = 10;
+constexpr qint64 kWerkersHoogstensMs = 5000;
 
 // "Over Hortelbrink", "Vraag een online offerte aan...", and the toolbar's "Prijs" and "Opmerkingen":
 // each opens Form5 modally in its own mode.
@@ -71,10 +74,16 @@ Ontwerpopbouw::Ontwerpopbouw(Programma &programma, MDIForm1 &hoofd)
         {"plaatjes", [this] { m_p.MaakPlaatjesVooraf(); }},
         {"menus en paneel", [this] { m_hoofd.Bouw(); }},
         {"icoon", [] { ZetProgrammaIcoon(); }},
+        {"besturingen", [this] { m_p.Besturingen(); }},
         {"ontwerpvenster", [this] { bouwOntwerpvenster(); }},
         {"menus", [this] { koppelMenus(); }},
         {"bestanden en tafels", [this] { bouwBestandenEnTafels(); }},
         {"geschiedenis", [this] { bouwGeschiedenis(); }},
+        {"hout van de werkers", {}, [this] { return m_p.Elementen().NeemVolgendeStartsetOver(); }},
+        {"paletplaatje 1", [this] { m_ontwerp->MaakPaletPlaatje(0, 0); }},
+        {"paletplaatje 2", [this] { m_ontwerp->MaakPaletPlaatje(0, 1); }},
+        {"paletplaatje 3", [this] { m_ontwerp->MaakPaletPlaatje(0, 2); }},
+        {"paletplaatje 4", [this] { m_ontwerp->MaakPaletPlaatje(0, 3); }},
         {"palet", [this] { m_ontwerp->KiesPalet(0); }},
         {"attribuutpalet", [this] { m_ontwerp->KiesAttribuutpalet(0); }},
     };
@@ -121,7 +130,7 @@ Herstelbinding &Ontwerpopbouw::Herstel()
 void Ontwerpopbouw::BouwAlles()
 {
     while (!Klaar() && !m_bezig)
-        bouwStap();
+        bouwStap(true);
 }
 
 void Ontwerpopbouw::BouwNaTekenen(QWidget &window)
@@ -137,10 +146,19 @@ void Ontwerpopbouw::volgendeStapLater()
     m_gepland = true;
     QTimer::singleShot(0, this, [this] {
         m_gepland = false;
-        if (!Klaar())
-            bouwStap();
-        else if (!maakVolgendePreview())
+        if (!Klaar()) {
+            if (!bouwStap(false)) {
+                // Waiting for the workers: look again in a moment rather than on every turn.
+                m_gepland = true;
+                QTimer::singleShot(kWerkersKijkenMs, this, [this] {
+                    m_gepland = false;
+                    volgendeStapLater();
+                });
+                return;
+            }
+        } else if (!maakVolgendePreview()) {
             return;
+        }
         volgendeStapLater();
     });
 }
@@ -154,21 +172,33 @@ bool Ontwerpopbouw::maakVolgendePreview()
     return false;
 }
 
-void Ontwerpopbouw::bouwStap()
+bool Ontwerpopbouw::bouwStap(bool haast)
 {
     // A step never waits for the event loop, so none starts inside another; the guard keeps it so.
-    if (m_bezig || Klaar()) return;
+    if (m_bezig || Klaar()) return true;
     m_bezig = true;
     QElapsedTimer klok;
     klok.start();
     const Stap &stap = m_stappen[m_volgende];
-    stap.bouw();
-    ++m_volgende;
+    bool klaar = true;
+    if (stap.wachtOpWerkers) {
+        // In a hurry the step is left out: whatever needs a set takes it then, waiting if it must. Nor
+        // does it wait for ever on workers that are slow (a first run paints everything).
+        if (!m_wachtSinds.isValid()) m_wachtSinds.start();
+        klaar = haast || m_wachtSinds.hasExpired(kWerkersHoogstensMs) || !stap.wachtOpWerkers();
+    } else {
+        stap.bouw();
+    }
+    if (klaar) {
+        ++m_volgende;
+        m_wachtSinds.invalidate();
+    }
     m_bezig = false;
     if (m_tijdenTonen) {
-        std::printf("opbouw %s %.1f ms\n", stap.naam, klok.nsecsElapsed() / 1e6);
+        std::printf("opbouw %s %.1f ms%s\n", stap.naam, klok.nsecsElapsed() / 1e6, klaar ? "" : " (wacht)");
         std::fflush(stdout);
     }
+    return klaar;
 }
 
 void Ontwerpopbouw::bouwOntwerpvenster()

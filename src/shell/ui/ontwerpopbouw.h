@@ -3,6 +3,7 @@
 // menu, the table views, printing, undo and autosave. The start screen does not need any of it until
 // the user chooses, so it is built behind the start screen, one step per turn of the event loop once
 // the start screen is on screen, and all at once the moment something asks for a part of it first.
+#include <QElapsedTimer>
 #include <QObject>
 #include <functional>
 #include <vector>
@@ -46,7 +47,9 @@ class Ontwerpopbouw : public QObject
     Form3 *ToonStartscherm();
 
   private:
-    void bouwStap();
+    // Runs the next step; a step that waits for the workers runs again later unless haast is set, which
+    // skips it. False when the step is waiting.
+    bool bouwStap(bool haast);
     void volgendeStapLater();
     bool maakVolgendePreview();
     void bouwOntwerpvenster();
@@ -65,9 +68,13 @@ class Ontwerpopbouw : public QObject
     struct Stap {
         const char *naam;
         std::function<void()> bouw;
+        // Set on a step that takes over what the workers made: true while there is more to wait for.
+        std::function<bool()> wachtOpWerkers = {};
     };
     std::vector<Stap> m_stappen;
     size_t m_volgende = 0;
+    // Since when the current step has been waiting for the workers.
+    QElapsedTimer m_wachtSinds;
     bool m_bezig = false;
     bool m_gepland = false;
     bool m_tijdenTonen = false;
