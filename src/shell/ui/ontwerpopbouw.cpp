@@ -194,8 +194,9 @@ bool Ontwerpopbouw::bouwStap(bool haast)
         m_wachtSinds.invalidate();
     }
     m_bezig = false;
-    if (m_tijdenTonen) {
-        std::printf("opbouw %s %.1f ms%s\n", stap.naam, klok.nsecsElapsed() / 1e6, klaar ? "" : " (wacht)");
+    // A step waiting for the workers is reported once, when it is done waiting.
+    if (m_tijdenTonen && klaar) {
+        std::printf("opbouw %s %.1f ms\n", stap.naam, klok.nsecsElapsed() / 1e6);
         std::fflush(stdout);
     }
     return klaar;
