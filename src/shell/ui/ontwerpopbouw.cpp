@@ -260,9 +260,7 @@ void Ontwerpopbouw::bouwGeschiedenis()
 Form3 *Ontwerpopbouw::ToonStartscherm()
 {
     // Made anew each time, so it reads the recent designs again.
-    fprintf(stderr, "T %lld form3start\n", (long long)QDateTime::currentMSecsSinceEpoch());
     auto *start = new Form3(m_p, m_hoofd, *this);
-    fprintf(stderr, "T %lld form3\n", (long long)QDateTime::currentMSecsSinceEpoch());
     start->tafelVoorbereiden = [this] { Tafels().BereidTafelVoor(); };
     start->tafelWizard = [this] { Tafels().OpenWizard(0, false); };
     // It goes with the main window it works for.
@@ -273,6 +271,5 @@ Form3 *Ontwerpopbouw::ToonStartscherm()
         start->move(vak.topLeft());
     }
     start->showMaximized();
-    fprintf(stderr, "T %lld shown\n", (long long)QDateTime::currentMSecsSinceEpoch());
     return start;
 }
