@@ -1,10 +1,22 @@
 #include "elements/cnt_pootje.h"
+#include "elements/board_window.h"
+#include <cmath>
 
 namespace
 {
 const QString kPootje = QStringLiteral("imgPootje");
 const QString kLijn = QStringLiteral("Line1");
 constexpr int kVoeten = 8;
+// The block foot is cut from the panel board rather than painted as a foot of its own.
+constexpr int kBlok = 3;
+
+// Where in the board a foot's piece lies: feet side by side show different wood.
+QPointF Stukkeuze(int index)
+{
+    const double gulden = 0.6180339887;
+    double x = 0, y = 0;
+    return {std::modf(0.2 + index * gulden, &x), std::modf(0.7 + index * gulden * gulden, &y)};
+}
 } // namespace
 
 const QString cntPootje::kAchtergrond = QStringLiteral("Picture");
@@ -33,6 +45,13 @@ void cntPootje::loadPictures()
 {
     for (int i = 0; i < kVoeten; ++i)
         findPart(kPootje, i)->picture = elementPicture(voetNaam(i));
+    kiesBlokvenster();
+}
+
+void cntPootje::kiesBlokvenster()
+{
+    ControlPart &blok = *findPart(kPootje, kBlok);
+    blok.pictureWindow = BoardWindow(blok.rect.size(), blok.picture, false, Stukkeuze(index()));
 }
 
 void cntPootje::ownStep(ControlProperty p)
@@ -58,6 +77,7 @@ void cntPootje::layout()
         if (W >= 0 && H >= 0) voet->rect.setSize(QSizeF(W, H));
         voet->visible = true;
     }
+    kiesBlokvenster();
     // The floor line reaches 30 beyond each side of the foot; only steel feet show it.
     findPart(kLijn, 0)->line = QLineF(-30, H - 15, W + 30, H - 15);
 }

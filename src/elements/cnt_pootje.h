@@ -18,4 +18,8 @@ class cntPootje : public ElementControl
 
   protected:
     void ownStep(ControlProperty p) override;
+
+  private:
+    // The block foot shows a piece of the panel board at the board's scale, at its own size.
+    void kiesBlokvenster();
 };

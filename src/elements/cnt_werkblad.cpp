@@ -1,4 +1,5 @@
 #include "elements/cnt_werkblad.h"
+#include "elements/board_window.h"
 
 namespace
 {
@@ -40,6 +41,19 @@ void cntWerkblad::loadPictures()
     findPart(kBlad, 0)->picture = elementPicture(QStringLiteral("deurcontra5"));
     findPart(kPlank, 0)->picture = elementPicture(QStringLiteral("deurcontra5"));
     findPart(kLeeg, 0)->picture = elementPicture(QStringLiteral("openvak"));
+    kiesBordvensters();
+}
+
+void cntWerkblad::kiesBordvensters()
+{
+    // The board and its front lie across the cabinet with the grain along them, each its own piece of
+    // the upright panel board.
+    const std::pair<QString, QPointF> stukken[] = {{kPlank, {0.25, 0.2}}, {kBlad, {0.7, 0.65}}};
+    for (const auto &[naam, keuze] : stukken) {
+        ControlPart &p = *findPart(naam, 0);
+        p.turned = true;
+        p.pictureWindow = BoardWindow(p.rect.size(), p.picture, true, keuze);
+    }
 }
 
 void cntWerkblad::layout()
@@ -56,6 +70,7 @@ void cntWerkblad::layout()
             p.rect.moveTo(0, top);
             if (W >= 0) p.rect.setWidth(W);
         }
+        kiesBordvensters();
         ControlPart &greep = *findPart(kGreep, 0);
         greep.visible = true;
         greep.rect.moveTo(W / 2 - kGreepBreedte / 2, 360);

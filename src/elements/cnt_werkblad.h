@@ -13,4 +13,7 @@ class cntWerkblad : public ElementControl
     // The turntable's own size: 65 × 6 cm.
     static constexpr double kDraaiBreedte = 1950;
     static constexpr double kDraaiHoogte = 45 + 105 + 30;
+
+  private:
+    void kiesBordvensters();
 };

@@ -67,7 +67,16 @@ void ControlPainter::paintPart(QPainter &p, const ControlPart &part)
         const QRectF &w = part.pictureWindow;
         const QRectF source(w.x() * image.width(), w.y() * image.height(), w.width() * image.width(),
                             w.height() * image.height());
-        p.drawImage(snapped, image, source);
+        if (part.turned) {
+            // Turned about the top-left corner, then the picture's height lies along the part's width.
+            p.save();
+            p.translate(snapped.topLeft());
+            p.rotate(90);
+            p.drawImage(QRectF(0, -snapped.width(), snapped.height(), snapped.width()), image, source);
+            p.restore();
+        } else {
+            p.drawImage(snapped, image, source);
+        }
         p.setRenderHint(QPainter::Antialiasing, antialiased);
         return;
     }

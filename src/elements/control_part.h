@@ -22,6 +22,8 @@ struct ControlPart {
     // The part of the picture shown, as fractions of its width and height: the whole by default. Panels
     // side by side show different lengths of their shared board, so they do not look alike.
     QRectF pictureWindow{0, 0, 1, 1};
+    // The picture lies a quarter turned clockwise, so a board painted upright runs along a wide part.
+    bool turned = false;
 
     // Shapes and labels.
     QColor fillColor = Qt::transparent;
