@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -40,6 +41,8 @@ struct Step {
 struct Turn {
     double ms = 0;
     QString step;
+    // What the event was and who got it, to tell a long turn's cause.
+    QString what;
 };
 
 // Time of every event the application hands out from its event loop, with whatever the handler does
@@ -58,11 +61,23 @@ class TimedApplication : public QApplication
             --m_depth;
             return handled;
         }
+        const QEvent::Type type = event->type();
+        const char *className = receiver->metaObject()->className();
+        QPointer<QObject> guard(receiver);
         QElapsedTimer clock;
         clock.start();
         const bool handled = QApplication::notify(receiver, event);
+        const bool alive = !guard.isNull();
         --m_depth;
-        m_turns.push_back({clock.nsecsElapsed() / 1e6, *current});
+        const double ms = clock.nsecsElapsed() / 1e6;
+        // Naming the event costs a little; only turns that could make the list are named.
+        QString what;
+        if (ms > 5) {
+            // The receiver may be gone by now (a deferred delete): its name was not kept, so only the type.
+            what = QStringLiteral("event %1").arg(int(type));
+            if (alive) what += QStringLiteral(" to ") + QLatin1String(className);
+        }
+        m_turns.push_back({ms, *current, what});
         return handled;
     }
     std::vector<Turn> longest(size_t n) const
@@ -199,7 +214,7 @@ int main(int argc, char **argv)
 
     std::printf("scenario: %zu steps, %zu events handled, pause %d ms\n", steps.size(), app.count(), pause);
     for (const Turn &t : app.longest(8))
-        std::printf("  %8.1f ms  %s\n", t.ms, qPrintable(t.step));
+        std::printf("  %8.1f ms  %s (%s)\n", t.ms, qPrintable(t.step), qPrintable(t.what));
 
     // Every picture of every library, as the review contact sheet makes them.
     QElapsedTimer all;

@@ -45,6 +45,8 @@ template <class Venster> Venster *OpenViaMenu(QAction *item, std::function<void(
 
 class UitlegvensterTest : public HoofdvensterTest
 {
+  protected:
+    void ToontElkePaginaHeel(frmUitleg &uitleg);
 };
 
 TEST_F(UitlegvensterTest, ColourOverviewShowsPineAgainAfterOakAndOnEveryOpening)
@@ -79,11 +81,9 @@ TEST_F(UitlegvensterTest, ColourOverviewShowsPineAgainAfterOakAndOnEveryOpening)
         << AfgesnedenTeksten(&kleuren).join(" | ").toStdString();
 }
 
-TEST_F(UitlegvensterTest, EveryPageShowsItsPicturesAndTextsWhole)
+// Clicks through every page of the shown window and checks each shows its own texts and pictures whole.
+void UitlegvensterTest::ToontElkePaginaHeel(frmUitleg &uitleg)
 {
-    frmUitleg uitleg(programma->Afwerking(), programma->Elementen(), venster.get());
-    uitleg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&uitleg));
     const QList<Uitlegpagina> &paginas = Uitlegpaginas();
     ASSERT_EQ(paginas.size(), 11);
     for (int i = 0; i < paginas.size(); ++i) {
@@ -112,7 +112,40 @@ TEST_F(UitlegvensterTest, EveryPageShowsItsPicturesAndTextsWhole)
         }
         const QStringList af = AfgesnedenTeksten(pagina);
         EXPECT_TRUE(af.isEmpty()) << af.join(" | ").toStdString();
+        // Nor does the window cut the page off.
+        EXPECT_LE(pagina->mapTo(&uitleg, QPoint(0, pagina->height())).y(), uitleg.height());
+        EXPECT_GE(pagina->height(), pagina->heightForWidth(pagina->width()));
     }
+}
+
+TEST_F(UitlegvensterTest, EveryPageShowsItsPicturesAndTextsWhole)
+{
+    frmUitleg uitleg(programma->Afwerking(), programma->Elementen(), venster.get());
+    uitleg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&uitleg));
+    ToontElkePaginaHeel(uitleg);
+}
+
+// Measured ahead, a page at a time, the size is kept: a window made afterwards takes it, makes a page's
+// contents only when it is chosen, and each page still fits whole.
+TEST_F(UitlegvensterTest, AWindowTakesTheSizeMeasuredAheadAndMakesEachPageWhenChosen)
+{
+    QSize gemeten;
+    {
+        frmUitleg meting(programma->Afwerking(), programma->Elementen(), nullptr, frmUitleg::Maat::Later);
+        for (int i = 0; i < meting.AantalPaginas(); ++i)
+            meting.MeetPagina(i);
+        meting.LegMaatVast();
+        gemeten = meting.size();
+    }
+    ASSERT_TRUE(frmUitleg::MaatBekend());
+    frmUitleg uitleg(programma->Afwerking(), programma->Elementen(), venster.get());
+    EXPECT_EQ(uitleg.size(), gemeten);
+    EXPECT_TRUE(uitleg.Plaatjes(5).isEmpty());
+    uitleg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&uitleg));
+    ToontElkePaginaHeel(uitleg);
+    EXPECT_EQ(uitleg.size(), gemeten);
 }
 
 TEST_F(UitlegvensterTest, ExplanationWindowOpensOnWoodTypeWhateverPageWasShownLast)

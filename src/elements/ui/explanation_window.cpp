@@ -4,14 +4,37 @@
 #include "elements/ui/explanation_kit.h"
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
-frmUitleg::frmUitleg(clsAfwerking &afwerking, clsElementen &elementen, QWidget *parent)
+namespace
+{
+// The size the window took, and what it depends on besides the fixed texts: the font and the screen's
+// resolution.
+struct BewaardeMaat {
+    QString sleutel;
+    QSize maat;
+};
+BewaardeMaat &Bewaard()
+{
+    static BewaardeMaat bewaard;
+    return bewaard;
+}
+QString MaatSleutel()
+{
+    const QScreen *scherm = QGuiApplication::primaryScreen();
+    const qreal dpi = scherm ? scherm->logicalDotsPerInch() : 0;
+    return UiStijl::Verdana().key() + QLatin1Char('/') + QString::number(dpi);
+}
+} // namespace
+
+frmUitleg::frmUitleg(clsAfwerking &afwerking, clsElementen &elementen, QWidget *parent, Maat maat)
     : QDialog(parent), m_afwerking(afwerking), m_elementen(elementen)
 {
     setObjectName(QStringLiteral("frmUitleg"));
@@ -60,25 +83,62 @@ frmUitleg::frmUitleg(clsAfwerking &afwerking, clsElementen &elementen, QWidget *
         m_stapel->addWidget(pagina);
         m_paginas << pagina;
     }
+    m_plaatjes.resize(paginas.size());
+    m_gebouwd = QList<bool>(paginas.size(), false);
     rechts->addWidget(m_stapel);
     hoofd->addLayout(rechts, 1);
 
+    // With the size known, a page's texts and pictures are made when it is first chosen; measuring needs
+    // them all.
+    if (maat == Maat::Later) return;
+    if (MaatBekend())
+        setFixedSize(Bewaard().maat);
+    else
+        LegMaatVast();
+    // The first page is on show when the window opens, so it is there before.
+    bouwInhoud(0);
+}
+
+bool frmUitleg::MaatBekend()
+{
+    return !Bewaard().sleutel.isEmpty() && Bewaard().sleutel == MaatSleutel();
+}
+
+void frmUitleg::MeetPagina(int index)
+{
+    bouwInhoud(index);
+    if (QWidget *pagina = m_paginas.value(index); pagina && pagina->layout())
+        pagina->layout()->totalHeightForWidth(pagina->width());
+}
+
+void frmUitleg::LegMaatVast()
+{
+    for (int i = 0; i < m_paginas.size(); ++i)
+        bouwInhoud(i);
     // As wide as the pages need, and as high as the fullest page needs at that width.
     const int breedte = std::max(sizeHint().width(), UiStijl::Px(11355));
     const int hoogte =
         layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(breedte) : sizeHint().height();
     setFixedSize(breedte, std::max(hoogte, UiStijl::Px(5430)));
+    Bewaard() = {MaatSleutel(), size()};
 }
 
 QWidget *frmUitleg::maakPagina(int index)
 {
-    const Uitlegpagina &p = Uitlegpaginas()[index];
     auto *pagina = new QWidget(this);
     pagina->setObjectName(QStringLiteral("fraPagina_%1").arg(index));
     Uitlegstijl::ZetAchtergrond(pagina, Qt::white);
     pagina->setFixedWidth(UiStijl::Px(8895));
     pagina->setMinimumHeight(UiStijl::Px(5655));
+    return pagina;
+}
 
+void frmUitleg::bouwInhoud(int index)
+{
+    if (index < 0 || index >= m_gebouwd.size() || m_gebouwd[index]) return;
+    m_gebouwd[index] = true;
+    const Uitlegpagina &p = Uitlegpaginas()[index];
+    QWidget *pagina = m_paginas[index];
     auto *layout = new QVBoxLayout(pagina);
     layout->setContentsMargins(12, 8, 12, 8);
     layout->setSpacing(8);
@@ -145,8 +205,7 @@ QWidget *frmUitleg::maakPagina(int index)
         noot->setObjectName(QStringLiteral("lblNoot"));
         layout->addWidget(noot);
     }
-    m_plaatjes << plaatjes;
-    return pagina;
+    m_plaatjes[index] = plaatjes;
 }
 
 void frmUitleg::vulPlaatjes(int pagina)
@@ -167,6 +226,7 @@ int frmUitleg::HuidigePagina() const
 void frmUitleg::KiesPagina(int index)
 {
     if (index < 0 || index >= m_paginas.size()) return;
+    bouwInhoud(index);
     vulPlaatjes(index);
     m_stapel->setCurrentIndex(index);
     for (int i = 0; i < m_knoppen.size(); ++i)

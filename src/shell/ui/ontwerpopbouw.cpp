@@ -1,5 +1,7 @@
 #include "shell/ui/ontwerpopbouw.h"
 #include "core/ui/na_eerste_tekening.h"
+#include "elements/explanation_pages.h"
+#include "elements/ui/explanation_window.h"
 #include "net/ui/form5.h"
 #include "pictures/brand_pictures.h"
 #include "print/ui/systeemprinter.h"
@@ -87,8 +89,27 @@ Ontwerpopbouw::Ontwerpopbouw(Programma &programma, MDIForm1 &hoofd)
         {"palet", [this] { m_ontwerp->KiesPalet(0); }},
         {"attribuutpalet", [this] { m_ontwerp->KiesAttribuutpalet(0); }},
     };
+    // Measuring the explanation window lays out the text of all its pages: a page a turn here, so its
+    // first opening finds the size measured.
+    m_stappen.push_back({"uitleg", [this] { maakUitlegMeting(); }, {}, true});
+    for (int i = 0; i < Uitlegpaginas().size(); ++i)
+        m_stappen.push_back({"uitlegpagina",
+                             [this, i] {
+                                 if (m_uitlegMeting) m_uitlegMeting->MeetPagina(i);
+                             },
+                             {},
+                             true});
+    m_stappen.push_back({"uitleg maat",
+                         [this] {
+                             if (m_uitlegMeting) m_uitlegMeting->LegMaatVast();
+                             m_uitlegMeting.reset();
+                         },
+                         {},
+                         true});
     m_hoofd.setToonStartscherm([this] { ToonStartscherm(); });
 }
+
+Ontwerpopbouw::~Ontwerpopbouw() = default;
 
 Ontwerpopbouw &Ontwerpopbouw::Van(MDIForm1 &hoofd)
 {
@@ -181,7 +202,9 @@ bool Ontwerpopbouw::bouwStap(bool haast)
     klok.start();
     const Stap &stap = m_stappen[m_volgende];
     bool klaar = true;
-    if (stap.wachtOpWerkers) {
+    if (stap.vooruit && haast) {
+        // Left out: what it prepares is done when first needed.
+    } else if (stap.wachtOpWerkers) {
         // In a hurry the step is left out: whatever needs a set takes it then, waiting if it must. Nor
         // does it wait for ever on workers that are slow (a first run paints everything).
         if (!m_wachtSinds.isValid()) m_wachtSinds.start();
@@ -200,6 +223,13 @@ bool Ontwerpopbouw::bouwStap(bool haast)
         std::fflush(stdout);
     }
     return klaar;
+}
+
+void Ontwerpopbouw::maakUitlegMeting()
+{
+    if (!frmUitleg::MaatBekend())
+        m_uitlegMeting =
+            std::make_unique<frmUitleg>(m_p.Afwerking(), m_p.Elementen(), nullptr, frmUitleg::Maat::Later);
 }
 
 void Ontwerpopbouw::bouwOntwerpvenster()

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class Bestandsmenu;
@@ -17,6 +18,7 @@ class Herstelbinding;
 class MDIForm1;
 class Programma;
 class Tafelbinding;
+class frmUitleg;
 class QWidget;
 
 class Ontwerpopbouw : public QObject
@@ -25,6 +27,7 @@ class Ontwerpopbouw : public QObject
   public:
     // Owned by the main window. Builds nothing yet.
     Ontwerpopbouw(Programma &programma, MDIForm1 &hoofd);
+    ~Ontwerpopbouw() override;
     // The one of this main window.
     static Ontwerpopbouw &Van(MDIForm1 &hoofd);
 
@@ -53,6 +56,7 @@ class Ontwerpopbouw : public QObject
     void volgendeStapLater();
     bool maakVolgendePreview();
     void bouwOntwerpvenster();
+    void maakUitlegMeting();
     void koppelMenus();
     void bouwBestandenEnTafels();
     void bouwGeschiedenis();
@@ -64,12 +68,16 @@ class Ontwerpopbouw : public QObject
     Tafelbinding *m_tafels = nullptr;
     Geschiedenisbinding *m_geschiedenis = nullptr;
     Herstelbinding *m_herstel = nullptr;
+    // The explanation window, made hidden only to measure its size ahead of its first opening.
+    std::unique_ptr<frmUitleg> m_uitlegMeting;
 
     struct Stap {
         const char *naam;
         std::function<void()> bouw;
         // Set on a step that takes over what the workers made: true while there is more to wait for.
         std::function<bool()> wachtOpWerkers = {};
+        // Work done ahead of need, left out when everything is wanted at once: whatever needs it does it.
+        bool vooruit = false;
     };
     std::vector<Stap> m_stappen;
     size_t m_volgende = 0;

@@ -577,19 +577,30 @@ void Form3::Herschik()
 
 void Form3::vulPlaatjes()
 {
+    // One picture a turn of the event loop: unpacking and scaling them all at once would hold up a click
+    // on the start screen for as long.
     const qreal dpr = devicePixelRatioF();
     if (m_image1->pixmap().isNull()) {
         m_image1->setPixmap(Gestrekt(m_merk.Image1(), m_image1->size(), dpr));
+        QTimer::singleShot(0, this, &Form3::vulPlaatjes);
+        return;
+    }
+    if (m_image2->pixmap().isNull()) {
         m_image2->setPixmap(Gestrekt(m_merk.Image2(), m_image2->size(), dpr));
+        QTimer::singleShot(0, this, &Form3::vulPlaatjes);
+        return;
     }
     bool wachten = false;
     for (int k = 0; k < m_imgOpening.size(); ++k) {
         QLabel *l = m_imgOpening[k];
         if (l->isHidden() || !l->pixmap().isNull()) continue;
-        if (m_merk.OpeningKlaar(k))
-            l->setPixmap(Gestrekt(m_merk.Opening(k), l->size(), dpr));
-        else
+        if (!m_merk.OpeningKlaar(k)) {
             wachten = true;
+            continue;
+        }
+        l->setPixmap(Gestrekt(m_merk.Opening(k), l->size(), dpr));
+        QTimer::singleShot(0, this, &Form3::vulPlaatjes);
+        return;
     }
     if (wachten)
         m_plaatjesKlok->start();
