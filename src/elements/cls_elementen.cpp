@@ -178,13 +178,28 @@ void clsElementen::MaakStartsetsGereed(const std::function<void()> &pump)
 
 bool clsElementen::NeemVolgendeStartsetOver()
 {
+    return neemVolgendeOver(StartSets(), true);
+}
+
+bool clsElementen::NeemVolgendeSetOver()
+{
+    QStringList sets;
+    for (const ElementSetInfo &info : ElementSets())
+        sets << info.set;
+    return neemVolgendeOver(sets, false);
+}
+
+bool clsElementen::neemVolgendeOver(const QStringList &sets, bool ookNietBesteld)
+{
     bool onderweg = false;
-    for (const QString &set : StartSets()) {
+    for (const QString &set : sets) {
         if (isLoaded(set)) continue;
-        if (m_workshop && m_workshop->isPending(set)) {
+        const bool besteld = m_workshop && m_workshop->isOrdered(set);
+        if (besteld && !m_workshop->isReady(set)) {
             onderweg = true;
             continue;
         }
+        if (!besteld && !ookNietBesteld) continue;
         ensure(SetIndex(set));
         return true;
     }

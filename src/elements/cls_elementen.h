@@ -44,6 +44,8 @@ class clsElementen
     // skipped rather than waited for, so a caller can come back on a later turn of the event loop and
     // neither the window nor the first palette waits for the workers.
     bool NeemVolgendeStartsetOver();
+    // The same for every set the workers were asked for; a set nobody ordered is left to its first use.
+    bool NeemVolgendeSetOver();
     // Has the workshop make every set ahead of need, the start sets first; the previews are left to the
     // preview source.
     void orderAllSets();
@@ -60,6 +62,9 @@ class clsElementen
     Picture picture(const QString &set, const QString &array, int variant);
 
   private:
+    // Takes over the next of sets a worker has finished; with ookNietBesteld a set never ordered is made
+    // here. True while one was taken or some are still being made.
+    bool neemVolgendeOver(const QStringList &sets, bool ookNietBesteld);
     struct Target {
         int set = -1;
         int array = -1;

@@ -64,11 +64,6 @@ bool PictureWorkshop::isReady(const QString &key) const
     return order && order->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-bool PictureWorkshop::isPending(const QString &key) const
-{
-    return m_orders.contains(key) && !isReady(key);
-}
-
 void PictureWorkshop::cancel()
 {
     m_pool.clear();

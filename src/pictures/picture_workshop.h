@@ -34,8 +34,8 @@ class PictureWorkshop
     PackedImages take(const QString &key, const Paint &paint);
     // True when an order for key is finished and can be taken without waiting.
     bool isReady(const QString &key) const;
-    // True when key is ordered and not finished yet: taking it now would wait for it or make it here.
-    bool isPending(const QString &key) const;
+    // True when key is ordered and not taken yet, finished or not.
+    bool isOrdered(const QString &key) const { return m_orders.contains(key); }
     // Drops the orders not started yet and waits for those being made.
     void cancel();
 

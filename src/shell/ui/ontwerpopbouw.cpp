@@ -89,6 +89,10 @@ Ontwerpopbouw::Ontwerpopbouw(Programma &programma, MDIForm1 &hoofd)
         {"palet", [this] { m_ontwerp->KiesPalet(0); }},
         {"attribuutpalet", [this] { m_ontwerp->KiesAttribuutpalet(0); }},
     };
+    // The other sets the workers made are taken over before the previews of the other palettes, which
+    // show them, so no preview waits for a worker.
+    m_stappen.push_back(
+        {"sets van de werkers", {}, [this] { return m_p.Elementen().NeemVolgendeSetOver(); }, true});
     // Measuring the explanation window lays out the text of all its pages: a page a turn here, so its
     // first opening finds the size measured.
     m_stappen.push_back({"uitleg", [this] { maakUitlegMeting(); }, {}, true});
@@ -188,8 +192,16 @@ bool Ontwerpopbouw::maakVolgendePreview()
 {
     // The palettes' previews of both woods, one per turn, so neither the first palette nor the first
     // change of wood draws them while the user waits.
+    QElapsedTimer klok;
+    klok.start();
     for (const char *set : {"frmPreviewelementen", "frmPreviewelementenEiken"})
-        if (m_p.Elementen().MaakVolgendePreviewGereed(QLatin1String(set))) return true;
+        if (m_p.Elementen().MaakVolgendePreviewGereed(QLatin1String(set))) {
+            if (m_tijdenTonen) {
+                std::printf("opbouw preview %s %.1f ms\n", set, klok.nsecsElapsed() / 1e6);
+                std::fflush(stdout);
+            }
+            return true;
+        }
     return false;
 }
 
