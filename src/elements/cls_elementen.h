@@ -45,8 +45,8 @@ class clsElementen
     // neither the window nor the first palette waits for the workers.
     bool NeemVolgendeStartsetOver();
     // Has the workshop make every set ahead of need, the start sets first; the previews are left to the
-    // preview source.
-    void orderAllSets();
+    // preview source unless asked for too (the painters make what the source leaves empty).
+    void orderAllSets(bool previews = false);
     // Unloads every set; a set is made again when it is next used.
     void Release();
 

@@ -69,6 +69,11 @@ bool PictureWorkshop::isPending(const QString &key) const
     return m_orders.contains(key) && !isReady(key);
 }
 
+void PictureWorkshop::waitForOrders()
+{
+    m_pool.waitForDone();
+}
+
 void PictureWorkshop::cancel()
 {
     m_pool.clear();
