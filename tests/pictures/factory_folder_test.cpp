@@ -169,7 +169,9 @@ TEST(FactoryFolder, WithoutTheSetThereTheUsersCacheServesIt)
     for (bool factoryExists : {true, false}) {
         SCOPED_TRACE(factoryExists ? "factory folder without the set" : "no factory folder at all");
         Folders folders;
-        if (!factoryExists) ASSERT_TRUE(QDir(folders.factory.path()).removeRecursively());
+        if (!factoryExists) {
+            ASSERT_TRUE(QDir(folders.factory.path()).removeRecursively());
+        }
         PictureDiskCache(folders.user.path()).store(kSet, Pack(painted));
         ExpectSame(painted, folders.take(kSet));
         EXPECT_EQ(folders.painted, 0);
