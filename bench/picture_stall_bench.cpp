@@ -7,7 +7,9 @@
 // every picture of every library is made.
 //
 // Run: QT_QPA_PLATFORM=offscreen build-rel/bench/picture_stall_bench [pause between steps in ms, default 50]
-// Set HORTELBRINK_CACHE to a folder to choose the picture cache (an empty folder: the first run ever).
+// Set HORTELBRINK_CACHE to a folder to choose the picture cache (an empty folder: the first run ever). The
+// pictures the build painted are read from build/share/hortelbrink/plaatjes, beside the program's folder as
+// the program finds them; HORTELBRINK_PLAATJESMAP chooses another folder, empty for none.
 #include "core/large_blocks.h"
 #include "elements/ui/colour_overview.h"
 #include "elements/ui/explanation_window.h"

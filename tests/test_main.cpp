@@ -13,9 +13,10 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    // No test reads pictures another run left in the user's cache folder, nor leaves any there; the
-    // cache tests give their own folder.
+    // No test reads pictures another run left in the user's cache folder, nor leaves any there, nor
+    // reads the pictures the build made for the program; the cache tests give their own folders.
     qputenv("HORTELBRINK_CACHE", QByteArray());
+    qputenv("HORTELBRINK_PLAATJESMAP", QByteArray());
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -150,11 +150,11 @@ clsElementen::clsElementen(PictureOverrides overrides, std::shared_ptr<PictureWo
 {
 }
 
-void clsElementen::orderAllSets()
+void clsElementen::orderAllSets(bool previews)
 {
     QStringList order = StartSets();
     for (const ElementSetInfo &info : ElementSets())
-        if (!order.contains(info.set) && !IsPreviewSet(info.set)) order << info.set;
+        if (!order.contains(info.set) && (previews || !IsPreviewSet(info.set))) order << info.set;
     for (const QString &set : order)
         if (!isLoaded(set)) m_workshop->order(set, SetPainter(set));
 }

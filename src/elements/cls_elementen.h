@@ -47,8 +47,8 @@ class clsElementen
     // The same for every set the workers were asked for; a set nobody ordered is left to its first use.
     bool NeemVolgendeSetOver();
     // Has the workshop make every set ahead of need, the start sets first; the previews are left to the
-    // preview source.
-    void orderAllSets();
+    // preview source unless asked for too (the painters make what the source leaves empty).
+    void orderAllSets(bool previews = false);
     // Unloads every set; a set is made again when it is next used.
     void Release();
 

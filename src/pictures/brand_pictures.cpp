@@ -331,8 +331,13 @@ QImage PaintApplicationIcon(int pixels)
 // The start screen's collage is painted from whole rooms of wood, far too slow to wait for at every start:
 // the pictures come from the picture cache once they have been painted.
 Merkplaatjes::Merkplaatjes(PictureOverrides overrides, int workers)
-    : m_store(std::move(overrides),
-              std::make_shared<PictureWorkshop>(PictureDiskCache(PictureDiskCache::DefaultFolder()), workers))
+    : Merkplaatjes(std::move(overrides),
+                   std::make_shared<PictureWorkshop>(PictureDiskCache::Default(), workers))
+{
+}
+
+Merkplaatjes::Merkplaatjes(PictureOverrides overrides, std::shared_ptr<PictureWorkshop> workshop)
+    : m_store(std::move(overrides), std::move(workshop))
 {
 }
 
@@ -373,6 +378,25 @@ void Merkplaatjes::BestelOpeningen()
     for (int index = 0; index < kOpeningPictures; ++index)
         m_store.order(QStringLiteral("Form3"), QStringLiteral("imgOpening"), index, QSizeF(3000, 2250),
                       [index] { return PaintOpening(index); });
+}
+
+void Merkplaatjes::BestelAlles()
+{
+    m_store.order(QStringLiteral("MDIForm1"), QStringLiteral("Image1"), 0, QSizeF(4905, 1395),
+                  PaintBrandLogo);
+    m_store.order(QStringLiteral("MDIForm1"), QStringLiteral("Image2"), 0, QSizeF(4410, 840),
+                  PaintFactoryLogo);
+    for (int index = 0; index < kToolbarIcons; ++index)
+        m_store.order(QStringLiteral("Form1"), QStringLiteral("cmdToolbar"), index, QSizeF(240, 240),
+                      [index] { return PaintToolbarIcon(index); });
+    m_store.order(QStringLiteral("Form1"), QStringLiteral("Temppicture"), 1, QSizeF(5505, 5760),
+                  PaintSheetBackground);
+    BestelOpeningen();
+    for (int index = 0; index < 2; ++index)
+        m_store.order(QStringLiteral("frmMaaktafel"), QStringLiteral("imgType"), index, QSizeF(3000, 2250),
+                      [index] { return PaintTableType(index); });
+    m_store.order(QStringLiteral("Programma"), QStringLiteral("Icoon"), 0, QSizeF(256, 256) * kTwipsPerPixel,
+                  [] { return PaintApplicationIcon(256); });
 }
 
 bool Merkplaatjes::OpeningKlaar(int index) const

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <memory>
 
 inline constexpr int kToolbarIcons = 8;
 inline constexpr int kOpeningPictures = 18;
@@ -19,6 +20,8 @@ class Merkplaatjes
   public:
     // With workers, the collage can be made ahead of need (BestelOpeningen).
     explicit Merkplaatjes(PictureOverrides overrides = PictureOverrides(), int workers = 0);
+    // Makes its pictures through a workshop shared with other libraries.
+    Merkplaatjes(PictureOverrides overrides, std::shared_ptr<PictureWorkshop> workshop);
 
     Picture Image1() const;           // brand logo "Tornavelde", 4905 x 1395
     Picture Image2() const;           // factory logo "Drossaver", 4410 x 840
@@ -33,6 +36,9 @@ class Merkplaatjes
     // Has the workers make every collage picture, from the picture cache or by painting, so a window
     // need not wait for them; without workers Opening paints on the spot as before.
     void BestelOpeningen();
+    // Has the workers make every picture above (the icon at its stored size), as the build does for the
+    // pictures installed with the program.
+    void BestelAlles();
     // True when Opening(index) is there without painting or waiting.
     bool OpeningKlaar(int index) const;
 

@@ -1,5 +1,7 @@
 #include "pictures/picture_disk_cache.h"
+#include "pictures/painter_fonts.h"
 #include "pictures/painter_version.h"
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
@@ -13,13 +15,15 @@ constexpr quint32 kMagic = 0x48425043; // "HBPC"
 // The layout of the file itself; the painters' version is checked separately. 2: packed pixels.
 constexpr quint32 kFormatVersion = 2;
 constexpr auto kChecksum = QCryptographicHash::Md5;
-
-// Text in the pictures is laid out by Qt, so another Qt may paint other pixels.
-QString Stamp()
-{
-    return QString::number(kPainterVersion) + QLatin1Char('/') + QLatin1String(qVersion());
-}
 } // namespace
+
+QString PictureDiskCache::Stamp()
+{
+    // Text in the pictures is laid out by Qt with the machine's fonts, so another Qt or other fonts may
+    // paint other pixels.
+    return QString::number(kPainterVersion) + QLatin1Char('/') + QLatin1String(qVersion()) +
+           QLatin1Char('/') + PainterFontFingerprint();
+}
 
 PackedImages Pack(const PaintedImages &images)
 {
@@ -37,18 +41,41 @@ QString PictureDiskCache::DefaultFolder()
     return cache.isEmpty() ? QString() : QDir(cache).filePath(QStringLiteral("pictures"));
 }
 
-QString PictureDiskCache::filePath(const QString &key) const
+QString PictureDiskCache::DefaultFactoryFolder()
 {
-    if (m_folder.isEmpty()) return QString();
+    if (qEnvironmentVariableIsSet("HORTELBRINK_PLAATJESMAP"))
+        return qEnvironmentVariable("HORTELBRINK_PLAATJESMAP");
+    if (!QCoreApplication::instance()) return QString();
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/../share/hortelbrink/plaatjes"));
+}
+
+PictureDiskCache PictureDiskCache::Default()
+{
+    return PictureDiskCache(DefaultFolder(), DefaultFactoryFolder());
+}
+
+QString PictureDiskCache::FilePath(const QString &folder, const QString &key)
+{
+    if (folder.isEmpty()) return QString();
     // Keys hold slashes and '#'; a hash gives a plain file name, the key inside the file guards it.
     const QByteArray name = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex();
-    return QDir(m_folder).filePath(QString::fromLatin1(name) + QStringLiteral(".bin"));
+    return QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".bin"));
 }
 
 std::optional<PackedImages> PictureDiskCache::load(const QString &key) const
 {
-    QFile file(filePath(key));
-    if (m_folder.isEmpty() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+    // A factory file that does not fit this machine (other fonts, a damaged file) falls through to the
+    // user's own copy, which is painted and kept there once.
+    if (std::optional<PackedImages> factory = Load(m_factoryFolder, key)) return factory;
+    return Load(m_folder, key);
+}
+
+std::optional<PackedImages> PictureDiskCache::Load(const QString &folder, const QString &key)
+{
+    if (folder.isEmpty()) return std::nullopt;
+    QFile file(FilePath(folder, key));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray all = file.readAll();
     const int sumSize = QCryptographicHash::hashLength(kChecksum);
     if (all.size() < sumSize) return std::nullopt;

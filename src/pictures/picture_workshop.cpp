@@ -64,6 +64,11 @@ bool PictureWorkshop::isReady(const QString &key) const
     return order && order->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+void PictureWorkshop::waitForOrders()
+{
+    m_pool.waitForDone();
+}
+
 void PictureWorkshop::cancel()
 {
     m_pool.clear();

@@ -38,6 +38,8 @@ class PictureWorkshop
     bool isOrdered(const QString &key) const { return m_orders.contains(key); }
     // Drops the orders not started yet and waits for those being made.
     void cancel();
+    // Waits until every order is made; they stay to be taken.
+    void waitForOrders();
 
     const PictureDiskCache &cache() const { return m_cache; }
     // Shared by every picture made from the workshop's sets, so what is unpacked at one time stays

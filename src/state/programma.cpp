@@ -13,8 +13,7 @@ int Werkers()
 
 Programma::Programma(std::unique_ptr<Instellingen> instellingen)
     : m_instellingen(std::move(instellingen)),
-      m_werkplaats(
-          std::make_shared<PictureWorkshop>(PictureDiskCache(PictureDiskCache::DefaultFolder()), Werkers())),
+      m_werkplaats(std::make_shared<PictureWorkshop>(PictureDiskCache::Default(), Werkers())),
       m_elementen(PictureOverrides(), m_werkplaats), m_afwerking(PictureOverrides(), m_werkplaats),
       m_aparatuur(PictureOverrides(), m_werkplaats)
 {

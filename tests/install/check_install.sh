@@ -23,6 +23,12 @@ verwacht=(usr/bin/hortelbrink
 for plaatje in "$(dirname "$0")"/../../docs/hortelbrink_*.png; do
   verwacht+=("usr/share/hortelbrink/$(basename "$plaatje")")
 done
+# The picture sets the build painted, beside the help under share/hortelbrink.
+plaatjes=("$build"/share/hortelbrink/plaatjes/*.bin)
+[ -e "${plaatjes[0]}" ] || fout "de build heeft geen plaatjes gemaakt in $build/share/hortelbrink/plaatjes"
+for plaatje in "${plaatjes[@]}"; do
+  [ -e "$plaatje" ] && verwacht+=("usr/share/hortelbrink/plaatjes/$(basename "$plaatje")")
+done
 formaten=(16 22 24 32 48 64 128 256 512)
 for n in "${formaten[@]}"; do verwacht+=("usr/share/icons/hicolor/${n}x${n}/apps/hortelbrink.png"); done
 if ! diff <(printf '%s\n' "${verwacht[@]}" | sort) <(cd "$prefix" && find . -type f | sed 's|^\./||' | sort); then
@@ -35,6 +41,8 @@ if ! QT_QPA_PLATFORM=offscreen "$prefix/usr/bin/hortelbrink" --help | grep -q --
 fi
 cmp -s "$(dirname "$0")/../../docs/Hortelbrink.html" "$share/hortelbrink/Hortelbrink.html" ||
   fout "de help is niet de help uit docs/"
+diff -rq "$build/share/hortelbrink/plaatjes" "$share/hortelbrink/plaatjes" >/dev/null ||
+  fout "de geïnstalleerde plaatjes zijn niet die van de build"
 
 # Each icon is a PNG of the size its folder names.
 for n in "${formaten[@]}"; do

@@ -1,6 +1,7 @@
 // The picture cache on disk: what is stored comes back pixel for pixel, and a damaged, cut-short, stale or
 // misplaced file is never taken for the pictures.
 #include "pictures/element_painters.h"
+#include "pictures/painter_fonts.h"
 #include "pictures/painter_version.h"
 #include "pictures/picture_disk_cache.h"
 #include <QCryptographicHash>
@@ -105,36 +106,58 @@ TEST(PictureDiskCache, AFileOfAnotherKeyIsNotTaken)
     EXPECT_FALSE(cache.load(QStringLiteral("frmElementenGrenen")).has_value());
 }
 
-// A file exactly as the cache writes it, but stamped by another version of the painters or laid out as
-// another version of the file (the first one held unpacked pixels).
-TEST(PictureDiskCache, PicturesOfOtherPaintersOrLayoutsAreStale)
+// A file exactly as the cache writes it, for key, with the given layout version and stamp.
+void WriteStamped(const QString &path, const QString &key, quint32 layout, const QString &stamp)
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << quint32(0x48425043) << layout << stamp << key << qint32(0);
+    }
+    bytes += QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A file stamped by another version of the painters, another Qt, or painted with other fonts, or laid out
+// as another version of the file (the first one held unpacked pixels).
+TEST(PictureDiskCache, PicturesOfOtherPaintersQtFontsOrLayoutsAreStale)
 {
     QTemporaryDir dir;
     const PictureDiskCache cache(dir.path());
-    const auto write = [&cache](quint32 layout, const QString &stamp) {
-        QByteArray bytes;
-        {
-            QDataStream out(&bytes, QIODevice::WriteOnly);
-            out.setVersion(QDataStream::Qt_6_4);
-            out << quint32(0x48425043) << layout << stamp << QStringLiteral("set") << qint32(0);
-        }
-        bytes += QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
-        QFile file(cache.filePath(QStringLiteral("set")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    };
+    const QString path = cache.filePath(QStringLiteral("set"));
     const QString qt = QLatin1String(qVersion());
-    const QString ours = QString::number(kPainterVersion) + QLatin1Char('/') + qt;
+    const QString fonts = PainterFontFingerprint();
+    const QString ours = PictureDiskCache::Stamp();
+    ASSERT_EQ(ours, QString::number(kPainterVersion) + QLatin1Char('/') + qt + QLatin1Char('/') + fonts);
     // The same layout with this program's stamp is read, which shows the others fail on what differs alone.
-    write(2, ours);
+    WriteStamped(path, QStringLiteral("set"), 2, ours);
     EXPECT_TRUE(cache.load(QStringLiteral("set")).has_value());
-    for (const QString &stamp : {QString::number(kPainterVersion + 1) + QLatin1Char('/') + qt,
-                                 QString::number(kPainterVersion) + QStringLiteral("/5.15.2")}) {
-        write(2, stamp);
+    for (const QString &stamp :
+         {QString::number(kPainterVersion + 1) + QLatin1Char('/') + qt + QLatin1Char('/') + fonts,
+          QString::number(kPainterVersion) + QStringLiteral("/5.15.2/") + fonts,
+          QString::number(kPainterVersion) + QLatin1Char('/') + qt + QStringLiteral("/0123456789abcdef"),
+          QString::number(kPainterVersion) + QLatin1Char('/') + qt}) {
+        WriteStamped(path, QStringLiteral("set"), 2, stamp);
         EXPECT_FALSE(cache.load(QStringLiteral("set")).has_value()) << qPrintable(stamp);
     }
-    write(1, ours);
+    WriteStamped(path, QStringLiteral("set"), 1, ours);
     EXPECT_FALSE(cache.load(QStringLiteral("set")).has_value());
+}
+
+TEST(PainterFontFingerprint, TellsFontsApartAndIsTheSameEachTime)
+{
+    const QList<PainterFont> z003 = {{"Z003", QFont::Normal}};
+    EXPECT_EQ(FontFingerprint(z003), FontFingerprint(z003));
+    EXPECT_EQ(PainterFontFingerprint(), FontFingerprint(PainterFonts()));
+    // A machine without one of the fonts lays the text out in whatever takes its place; another weight is
+    // another file.
+    EXPECT_NE(FontFingerprint(z003), FontFingerprint({{"Hortelbrink Nergens Te Vinden", QFont::Normal}}));
+    EXPECT_NE(FontFingerprint({{"DejaVu Sans", QFont::Normal}}),
+              FontFingerprint({{"DejaVu Sans", QFont::Bold}}));
+    EXPECT_NE(FontFingerprint(z003), FontFingerprint({{"Z003", QFont::Normal}, {"C059", QFont::Normal}}));
 }
 
 TEST(PictureDiskCache, WithoutAUsableFolderNothingIsKeptAndNothingFails)
