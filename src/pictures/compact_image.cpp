@@ -45,6 +45,17 @@ bool ValidFormat(qint32 format)
            !HasColourTable(QImage::Format(format));
 }
 
+// The bytes that pad a row out to whole 32-bit words are not pixels, and a conversion leaves them as the
+// memory happened to be; deflated as they are, the same picture would give other bytes on every run.
+QImage WithCleanPadding(QImage image)
+{
+    const qsizetype used = (qsizetype(image.width()) * image.depth() + 7) / 8;
+    if (used >= image.bytesPerLine()) return image;
+    for (int y = 0; y < image.height(); ++y)
+        std::memset(image.scanLine(y) + used, 0, size_t(image.bytesPerLine() - used));
+    return image;
+}
+
 void FreeInflated(void *bytes)
 {
     delete static_cast<QByteArray *>(bytes);
@@ -64,7 +75,7 @@ CompactImage CompactImage::Pack(const QImage &image)
     c.m_format = image.format();
     c.m_ratio = image.devicePixelRatio();
     const bool dropAlpha = DropsAlphaLosslessly(image.format()) && IsOpaque(image);
-    const QImage kept = dropAlpha ? image.convertToFormat(QImage::Format_RGB888) : image;
+    const QImage kept = WithCleanPadding(dropAlpha ? image.convertToFormat(QImage::Format_RGB888) : image);
     c.m_kept = kept.format();
     c.m_bytes = qCompress(kept.constBits(), kept.sizeInBytes(), kDeflateLevel);
     return c;

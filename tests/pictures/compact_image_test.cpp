@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -222,3 +223,45 @@ TEST(CompactImage, ReadingRefusesWhatDoesNotAddUp)
 }
 
 } // namespace
+
+namespace
+{
+// The rows as the packed form holds them, inflated, with their bytes per row.
+std::pair<QByteArray, qsizetype> KeptRows(const CompactImage &packed)
+{
+    QByteArray written;
+    {
+        QDataStream out(&written, QIODevice::WriteOnly);
+        packed.write(out);
+    }
+    QDataStream in(written);
+    qint32 width = 0, height = 0, format = 0, kept = 0;
+    double ratio = 0;
+    QByteArray deflated;
+    in >> width >> height >> format >> kept >> ratio >> deflated;
+    const QByteArray rows = qUncompress(deflated);
+    return {rows, height > 0 ? rows.size() / height : 0};
+}
+} // namespace
+
+// Rows kept in three bytes a pixel are padded to whole words. The padding is not part of any pixel, so it
+// is written as zeros: left as the memory happened to be, the same picture gave other cache files on
+// every run and the build's pictures other bytes on every build.
+TEST(CompactImage, RowPaddingIsKeptAsZeros)
+{
+    for (int width : {1, 2, 3, 5, 7}) {
+        SCOPED_TRACE(width);
+        // The conversion that drops alpha gets memory some earlier work filled.
+        {
+            std::vector<unsigned char> vuil(size_t((width * 3 + 3) / 4 * 4) * 40, 0xAB);
+        }
+        const CompactImage packed = CompactImage::Pack(Ramp(width, 40, QImage::Format_ARGB32, 255));
+        const auto [rows, perRow] = KeptRows(packed);
+        const qsizetype used = qsizetype(width) * 3;
+        ASSERT_GT(perRow, used);
+        for (qsizetype r = 0; r < rows.size() / perRow; ++r)
+            for (qsizetype b = used; b < perRow; ++b)
+                ASSERT_EQ(rows[r * perRow + b], 0) << "row " << r << " byte " << b;
+        ExpectIdentical(packed.unpack(), Ramp(width, 40, QImage::Format_ARGB32, 255));
+    }
+}
