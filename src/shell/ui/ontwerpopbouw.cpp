@@ -32,7 +32,7 @@ namespace
 {
 // Should the start screen never be painted (no display to speak of), the rest is built anyway.
 constexpr int kUiterlijkNaMs = 1000;
-// How often a step waiting for the workers looks again, and for how long at most.
+// How often a step waiting for the workers looks again, and how long all such steps together wait at most.
 constexpr int kWerkersKijkenMs = 10;
 constexpr qint64 kWerkersHoogstensMs = 5000;
 
@@ -224,10 +224,7 @@ bool Ontwerpopbouw::bouwStap(bool haast)
     } else {
         stap.bouw();
     }
-    if (klaar) {
-        ++m_volgende;
-        m_wachtSinds.invalidate();
-    }
+    if (klaar) ++m_volgende;
     m_bezig = false;
     // A step waiting for the workers is reported once, when it is done waiting.
     if (m_tijdenTonen && klaar) {

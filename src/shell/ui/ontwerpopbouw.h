@@ -81,7 +81,8 @@ class Ontwerpopbouw : public QObject
     };
     std::vector<Stap> m_stappen;
     size_t m_volgende = 0;
-    // Since when the current step has been waiting for the workers.
+    // Since when the steps have been waiting for the workers: slow workers (a first run paints everything)
+    // hold up the rest of the building once, not once per waiting step.
     QElapsedTimer m_wachtSinds;
     bool m_bezig = false;
     bool m_gepland = false;
