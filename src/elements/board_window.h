@@ -7,6 +7,9 @@
 #include <QRectF>
 #include <QSizeF>
 
+// The part of a board picture past the shadow that the door frame casts along its top and left edges.
+QRectF PastFrameShadow();
+
 // The window of board (fractions of its picture, as ControlPart::pictureWindow) that a part of size
 // twips shows. With turned set the part shows the board a quarter turned, its grain along the part's
 // width: the window's height then runs along the part's width. pick (each 0 ... 1) chooses where in

@@ -1,4 +1,5 @@
 #include "elements/cnt_achterkant.h"
+#include "elements/board_window.h"
 #include <QFontMetricsF>
 #include <QImage>
 
@@ -17,14 +18,13 @@ QColor vbKleur(qint32 v)
 // past the shadow that the door frame casts along the picture's top and left edges.
 QRectF Paneelvenster(const QRectF &rect, const Picture &picture)
 {
-    constexpr double kLinks = 0.06, kBoven = 0.03;
-    const QRectF heel(kLinks, kBoven, 1.0 - kLinks, 1.0 - kBoven);
+    const QRectF heel = PastFrameShadow();
     if (picture.isEmpty() || rect.width() <= 0 || rect.height() <= 0) return heel;
     const double beeldBreed = picture.widthTwips() * heel.width(),
                  beeldHoog = picture.heightTwips() * heel.height();
     const double hoogteDeel = (rect.height() / rect.width()) * beeldBreed / beeldHoog;
-    if (hoogteDeel <= 1.0) return QRectF(kLinks, kBoven, heel.width(), heel.height() * hoogteDeel);
-    return QRectF(kLinks, kBoven, heel.width() / hoogteDeel, heel.height());
+    if (hoogteDeel <= 1.0) return QRectF(heel.topLeft(), QSizeF(heel.width(), heel.height() * hoogteDeel));
+    return QRectF(heel.topLeft(), QSizeF(heel.width() / hoogteDeel, heel.height()));
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
+#include <functional>
 
 static const QColor kForest(38, 86, 52);
 static const QColor kLeaf(104, 160, 72);
@@ -341,81 +342,128 @@ Merkplaatjes::Merkplaatjes(PictureOverrides overrides, std::shared_ptr<PictureWo
 {
 }
 
+namespace
+{
+enum class Merk { Logo, Fabriekslogo, Knop, Achtergrond, Opening, TafelType, Icoon };
+
+// Where a brand picture is kept and how it is painted: the one description serves asking for it and
+// ordering it ahead, so the two never name different pictures.
+struct Merkbeschrijving {
+    QString form, array;
+    int index = 0;
+    QSizeF twips;
+    std::function<QImage()> paint;
+};
+
+Merkbeschrijving Beschrijf(Merk soort, int index = 0)
+{
+    switch (soort) {
+    case Merk::Logo:
+        return {QStringLiteral("MDIForm1"), QStringLiteral("Image1"), 0, QSizeF(4905, 1395), PaintBrandLogo};
+    case Merk::Fabriekslogo:
+        return {QStringLiteral("MDIForm1"), QStringLiteral("Image2"), 0, QSizeF(4410, 840), PaintFactoryLogo};
+    case Merk::Knop:
+        return {QStringLiteral("Form1"), QStringLiteral("cmdToolbar"), index, QSizeF(240, 240),
+                [index] { return PaintToolbarIcon(index); }};
+    case Merk::Achtergrond:
+        return {QStringLiteral("Form1"), QStringLiteral("Temppicture"), 1, QSizeF(5505, 5760),
+                PaintSheetBackground};
+    case Merk::Opening:
+        return {QStringLiteral("Form3"), QStringLiteral("imgOpening"), index, QSizeF(3000, 2250),
+                [index] { return PaintOpening(index); }};
+    case Merk::TafelType:
+        return {QStringLiteral("frmMaaktafel"), QStringLiteral("imgType"), index, QSizeF(3000, 2250),
+                [index] { return PaintTableType(index); }};
+    case Merk::Icoon:
+        return {QStringLiteral("Programma"), QStringLiteral("Icoon"), 0, QSizeF(256, 256) * kTwipsPerPixel,
+                [] { return PaintApplicationIcon(256); }};
+    }
+    return {};
+}
+
+// How many pictures of each kind there are.
+int Aantal(Merk soort)
+{
+    switch (soort) {
+    case Merk::Knop:
+        return kToolbarIcons;
+    case Merk::Opening:
+        return kOpeningPictures;
+    case Merk::TafelType:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
+Picture Haal(PictureStore &store, Merk soort, int index = 0)
+{
+    if (index < 0 || index >= Aantal(soort)) return Picture();
+    const Merkbeschrijving b = Beschrijf(soort, index);
+    return store.get(b.form, b.array, b.index, b.twips, b.paint);
+}
+
+void Bestel(PictureStore &store, Merk soort)
+{
+    for (int index = 0; index < Aantal(soort); ++index) {
+        Merkbeschrijving b = Beschrijf(soort, index);
+        store.order(b.form, b.array, b.index, b.twips, std::move(b.paint));
+    }
+}
+} // namespace
+
 Picture Merkplaatjes::Image1() const
 {
-    return m_store.get(QStringLiteral("MDIForm1"), QStringLiteral("Image1"), 0, QSizeF(4905, 1395),
-                       PaintBrandLogo);
+    return Haal(m_store, Merk::Logo);
 }
 
 Picture Merkplaatjes::Image2() const
 {
-    return m_store.get(QStringLiteral("MDIForm1"), QStringLiteral("Image2"), 0, QSizeF(4410, 840),
-                       PaintFactoryLogo);
+    return Haal(m_store, Merk::Fabriekslogo);
 }
 
 Picture Merkplaatjes::Toolbar(int index) const
 {
-    if (index < 0 || index >= kToolbarIcons) return Picture();
-    return m_store.get(QStringLiteral("Form1"), QStringLiteral("cmdToolbar"), index, QSizeF(240, 240),
-                       [index] { return PaintToolbarIcon(index); });
+    return Haal(m_store, Merk::Knop, index);
 }
 
 Picture Merkplaatjes::Achtergrond() const
 {
-    return m_store.get(QStringLiteral("Form1"), QStringLiteral("Temppicture"), 1, QSizeF(5505, 5760),
-                       PaintSheetBackground);
+    return Haal(m_store, Merk::Achtergrond);
 }
 
 Picture Merkplaatjes::Opening(int index) const
 {
-    if (index < 0 || index >= kOpeningPictures) return Picture();
-    return m_store.get(QStringLiteral("Form3"), QStringLiteral("imgOpening"), index, QSizeF(3000, 2250),
-                       [index] { return PaintOpening(index); });
+    return Haal(m_store, Merk::Opening, index);
 }
 
 void Merkplaatjes::BestelOpeningen()
 {
-    for (int index = 0; index < kOpeningPictures; ++index)
-        m_store.order(QStringLiteral("Form3"), QStringLiteral("imgOpening"), index, QSizeF(3000, 2250),
-                      [index] { return PaintOpening(index); });
+    Bestel(m_store, Merk::Opening);
 }
 
 void Merkplaatjes::BestelAlles()
 {
-    m_store.order(QStringLiteral("MDIForm1"), QStringLiteral("Image1"), 0, QSizeF(4905, 1395),
-                  PaintBrandLogo);
-    m_store.order(QStringLiteral("MDIForm1"), QStringLiteral("Image2"), 0, QSizeF(4410, 840),
-                  PaintFactoryLogo);
-    for (int index = 0; index < kToolbarIcons; ++index)
-        m_store.order(QStringLiteral("Form1"), QStringLiteral("cmdToolbar"), index, QSizeF(240, 240),
-                      [index] { return PaintToolbarIcon(index); });
-    m_store.order(QStringLiteral("Form1"), QStringLiteral("Temppicture"), 1, QSizeF(5505, 5760),
-                  PaintSheetBackground);
-    BestelOpeningen();
-    for (int index = 0; index < 2; ++index)
-        m_store.order(QStringLiteral("frmMaaktafel"), QStringLiteral("imgType"), index, QSizeF(3000, 2250),
-                      [index] { return PaintTableType(index); });
-    m_store.order(QStringLiteral("Programma"), QStringLiteral("Icoon"), 0, QSizeF(256, 256) * kTwipsPerPixel,
-                  [] { return PaintApplicationIcon(256); });
+    for (Merk soort : {Merk::Logo, Merk::Fabriekslogo, Merk::Knop, Merk::Achtergrond, Merk::Opening,
+                       Merk::TafelType, Merk::Icoon})
+        Bestel(m_store, soort);
 }
 
 bool Merkplaatjes::OpeningKlaar(int index) const
 {
     if (index < 0 || index >= kOpeningPictures) return true;
-    return m_store.isReady(QStringLiteral("Form3"), QStringLiteral("imgOpening"), index, QSizeF(3000, 2250));
+    const Merkbeschrijving b = Beschrijf(Merk::Opening, index);
+    return m_store.isReady(b.form, b.array, b.index, b.twips);
 }
 
 Picture Merkplaatjes::TafelType(int index) const
 {
-    if (index < 0 || index > 1) return Picture();
-    return m_store.get(QStringLiteral("frmMaaktafel"), QStringLiteral("imgType"), index, QSizeF(3000, 2250),
-                       [index] { return PaintTableType(index); });
+    return Haal(m_store, Merk::TafelType, index);
 }
 
 Picture Merkplaatjes::Icoon() const
 {
-    return m_store.get(QStringLiteral("Programma"), QStringLiteral("Icoon"), 0,
-                       QSizeF(256, 256) * kTwipsPerPixel, [] { return PaintApplicationIcon(256); });
+    return Haal(m_store, Merk::Icoon);
 }
 
 QList<QImage> Merkplaatjes::IcoonFormaten() const
