@@ -1,5 +1,7 @@
 // The element picture library: name rules, shared pictures, stored sizes, set lifecycle and previews.
 #include "elements/cls_elementen.h"
+#include "pictures/element_painters.h"
+#include "pictures/picture_workshop.h"
 #include <QDir>
 #include <QImage>
 #include <QSet>
@@ -461,6 +463,31 @@ TEST(ElementenLifecycle, StartSetsInOrderWithMessagesBetweenAndReleaseUnloads)
     EXPECT_FALSE(after.sameAs(before));
     EXPECT_EQ(after.image(), before.image());
     EXPECT_EQ(lib.loadedSets(), QStringList({"frmElementenTafelblad"}));
+}
+
+// Behind the start screen the sets the workers made are taken over one a call. A set nobody ordered is
+// left to its first use rather than painted there, where it would hold up the window.
+TEST(ElementenLifecycle, TakingOverWhatTheWorkersMadeNeverPaintsOnTheCallersThread)
+{
+    auto workshop = std::make_shared<PictureWorkshop>(PictureDiskCache(), 1);
+    clsElementen lib(PictureOverrides(QStringList{}), workshop);
+    EXPECT_FALSE(lib.NeemVolgendeSetOver()) << "nothing was ordered";
+    EXPECT_TRUE(lib.loadedSets().isEmpty());
+
+    lib.orderAllSets();
+    workshop->waitForOrders();
+    int genomen = 0;
+    while (genomen < 100 && lib.NeemVolgendeSetOver()) {
+        ++genomen;
+        EXPECT_EQ(lib.loadedSets().size(), genomen) << "one set a call";
+    }
+    QStringList besteld;
+    for (const ElementSetInfo &info : ElementSets())
+        if (!info.set.startsWith(QLatin1String("frmPreviewelementen"))) besteld << info.set;
+    QStringList geladen = lib.loadedSets();
+    geladen.sort();
+    besteld.sort();
+    EXPECT_EQ(geladen, besteld);
 }
 
 TEST(ElementenOverrides, APhotographOnDiskReplacesThePaintedPicture)

@@ -82,13 +82,12 @@ Ontwerpopbouw::Ontwerpopbouw(Programma &programma, MDIForm1 &hoofd)
         {"bestanden en tafels", [this] { bouwBestandenEnTafels(); }},
         {"geschiedenis", [this] { bouwGeschiedenis(); }},
         {"hout van de werkers", {}, [this] { return m_p.Elementen().NeemVolgendeStartsetOver(); }},
-        {"paletplaatje 1", [this] { m_ontwerp->MaakPaletPlaatje(0, 0); }},
-        {"paletplaatje 2", [this] { m_ontwerp->MaakPaletPlaatje(0, 1); }},
-        {"paletplaatje 3", [this] { m_ontwerp->MaakPaletPlaatje(0, 2); }},
-        {"paletplaatje 4", [this] { m_ontwerp->MaakPaletPlaatje(0, 3); }},
-        {"palet", [this] { m_ontwerp->KiesPalet(0); }},
-        {"attribuutpalet", [this] { m_ontwerp->KiesAttribuutpalet(0); }},
     };
+    // The first palette's four previews, one a turn, before it shows them.
+    for (int plaatje = 0; plaatje < 4; ++plaatje)
+        m_stappen.push_back({"paletplaatje", [this, plaatje] { m_ontwerp->MaakPaletPlaatje(0, plaatje); }});
+    m_stappen.push_back({"palet", [this] { m_ontwerp->KiesPalet(0); }});
+    m_stappen.push_back({"attribuutpalet", [this] { m_ontwerp->KiesAttribuutpalet(0); }});
     // The other sets the workers made are taken over before the previews of the other palettes, which
     // show them, so no preview waits for a worker.
     m_stappen.push_back(
