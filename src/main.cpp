@@ -32,5 +32,7 @@ int main(int argc, char **argv)
     if (const std::optional<int> code = RunFotoCommand(programma, QApplication::arguments())) return *code;
 
     std::unique_ptr<MDIForm1> venster = StartHortelbrink(programma, QApplication::arguments());
+    // Ended by a signal while start-up asked something: its answer is not taken, and nothing runs on.
+    if (const int signaal = NoodsignaalBijStart(*venster)) return 128 + signaal;
     return app.exec();
 }

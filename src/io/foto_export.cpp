@@ -1,11 +1,11 @@
 #include "io/foto_export.h"
+#include "core/bestandschrijver.h"
 #include "elements/control_arrays.h"
 #include "model/element_table.h"
 #include "sheet/bladtekening.h"
 #include "state/programma.h"
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 QRect Fotogebied(const ElementTable &tabel)
 {
@@ -43,20 +43,19 @@ QByteArray Fotoformaat(const QString &pad)
                                                                     : QByteArrayLiteral("bmp");
 }
 
-QString SchrijfFoto(const QImage &foto, const QString &pad)
+QString SchrijfFoto(const QImage &foto, const QString &pad, const QByteArray &formaat)
 {
     if (foto.isNull()) return QStringLiteral("er is geen plaatje om te schrijven.");
-    // Written beside the target and renamed over it only once it is complete.
-    QSaveFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly))
-        return QStringLiteral("het bestand kan niet worden aangemaakt (%1).").arg(bestand.errorString());
-    QImageWriter schrijver(&bestand, Fotoformaat(pad));
+    Bestandschrijver bestand(pad);
+    if (!bestand.Open())
+        return QStringLiteral("het bestand kan niet worden aangemaakt (%1).").arg(bestand.Reden());
+    QImageWriter schrijver(&bestand, formaat.isEmpty() ? Fotoformaat(pad) : formaat);
     if (!schrijver.write(foto)) {
-        bestand.cancelWriting();
-        return QStringLiteral("het plaatje kan niet worden geschreven (%1).").arg(schrijver.errorString());
+        const QString reden = bestand.Reden().isEmpty() ? schrijver.errorString() : bestand.Reden();
+        return QStringLiteral("het plaatje kan niet worden geschreven (%1).").arg(reden);
     }
-    if (!bestand.commit())
-        return QStringLiteral("het bestand kan niet worden opgeslagen (%1).").arg(bestand.errorString());
+    if (!bestand.Bewaar())
+        return QStringLiteral("het bestand kan niet worden opgeslagen (%1).").arg(bestand.Reden());
     return QString();
 }
 

@@ -22,10 +22,10 @@ QImage MaakFoto(const ControlArrays &besturingen, const ElementTable &tabel);
 // "bmp" for every other name.
 QByteArray Fotoformaat(const QString &pad);
 
-// Writes the picture to pad in the format of Fotoformaat. The file is replaced whole or not at all:
-// a failed write leaves an existing file as it was and no partial file behind. Returns "" on success,
-// otherwise why it failed, in Dutch.
-QString SchrijfFoto(const QImage &foto, const QString &pad);
+// Writes the picture to pad in formaat, or else in the format of Fotoformaat. The file is replaced whole
+// or not at all: a failed write leaves an existing file as it was and no partial file behind. Returns
+// "" on success, otherwise why it failed, in Dutch.
+QString SchrijfFoto(const QImage &foto, const QString &pad, const QByteArray &formaat = QByteArray());
 
 class Programma;
 

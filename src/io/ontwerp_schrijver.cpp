@@ -1,4 +1,5 @@
 #include "io/ontwerp_schrijver.h"
+#include "core/bestandschrijver.h"
 #include "core/fout.h"
 #include "io/ontwerpbestand.h"
 #include "io/ontwerpcode.h"
@@ -6,7 +7,6 @@
 #include "model/text_match.h"
 #include "sheet/ontwerpblad.h"
 #include "state/programma.h"
-#include <QSaveFile>
 
 namespace
 {
@@ -157,23 +157,22 @@ void SchrijfOntwerpNaar(Ontwerpblad &blad, QIODevice &uit)
 
 void SchrijfOntwerp(Ontwerpblad &blad, const QString &pad, const Schrijfomhulling &omhul)
 {
-    QSaveFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly))
-        throw Fout{75, kBron, QStringLiteral("Fout bij toegang tot pad/bestand: ") + bestand.errorString()};
-    try {
-        if (omhul) {
-            std::unique_ptr<QIODevice> uit = omhul(bestand);
-            SchrijfOntwerpNaar(blad, *uit);
-        } else {
-            SchrijfOntwerpNaar(blad, bestand);
-        }
-    } catch (...) {
-        bestand.cancelWriting();
-        throw;
+    auto fout = [&pad](int nummer, const QString &reden) {
+        return Fout{nummer, kBron,
+                    QStringLiteral("Het bestand \"%1\" kon niet worden geschreven: %2. Het bestand dat er al "
+                                   "stond, is niet veranderd.")
+                        .arg(pad, reden)};
+    };
+    Bestandschrijver bestand(pad);
+    if (!bestand.Open()) throw fout(75, bestand.Reden());
+    // Whatever goes wrong below, the temporary file goes with the writer and the target stays.
+    if (omhul) {
+        std::unique_ptr<QIODevice> uit = omhul(bestand);
+        SchrijfOntwerpNaar(blad, *uit);
+    } else {
+        SchrijfOntwerpNaar(blad, bestand);
     }
-    if (!bestand.commit())
-        throw Fout{57, kBron,
-                   QStringLiteral("Fout bij het schrijven van het bestand: ") + bestand.errorString()};
+    if (!bestand.Bewaar()) throw fout(57, bestand.Reden());
 }
 
 void SchrijfOntwerp(Ontwerpblad &blad, const QString &pad)

@@ -7,8 +7,9 @@
 class Ontwerpblad;
 class QIODevice;
 
-// Writes the open design (cabinet, or table when blad.Tafelweergave) to pad through QSaveFile.
-// Throws Fout on failure; then the previous file is unchanged and no temporary file is left.
+// Writes the open design (cabinet, or table when blad.Tafelweergave) to pad, whole or not at all.
+// Throws Fout naming the file and the reason on failure; then the previous file is unchanged and no
+// temporary file is left.
 void SchrijfOntwerp(Ontwerpblad &blad, const QString &pad);
 
 // The bytes of the design file, written to an open device. Throws Fout when the device does not take

@@ -1,4 +1,5 @@
 #include "pictures/picture_disk_cache.h"
+#include "core/bestandschrijver.h"
 #include "pictures/painter_fonts.h"
 #include "pictures/painter_version.h"
 #include <QCoreApplication>
@@ -6,7 +7,6 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace
@@ -126,11 +126,6 @@ void PictureDiskCache::store(const QString &key, const PackedImages &images) con
         }
     }
     bytes += QCryptographicHash::hash(bytes, kChecksum);
-    QSaveFile file(filePath(key));
-    if (!file.open(QIODevice::WriteOnly)) return;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return;
-    }
-    file.commit();
+    // A failure is silent: the set is painted again next run. It never leaves a cut-off file behind.
+    SchrijfBestand(filePath(key), bytes);
 }

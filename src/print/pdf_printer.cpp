@@ -1,4 +1,5 @@
 #include "print/pdf_printer.h"
+#include "core/bestandschrijver.h"
 #include "print/painter_doel.h"
 #include <QPainter>
 #include <QPdfWriter>
@@ -10,7 +11,11 @@ PdfPrinter::PdfPrinter(const QString &pad)
 
 PdfPrinter::~PdfPrinter()
 {
-    Sluit();
+    // A file not closed on purpose was left half-way (an error while drawing): it is not kept.
+    if (!m_gesloten) {
+        m_mislukt = true;
+        Sluit();
+    }
 }
 
 QSizeF PdfPrinter::Pagina() const
@@ -34,11 +39,26 @@ bool PdfPrinter::ZetStand(int standCode)
     return true;
 }
 
+bool PdfPrinter::Open()
+{
+    if (m_bestand) return m_bestand->isOpen();
+    m_bestand = std::make_unique<Bestandschrijver>(m_pad);
+    if (m_bestand->Open()) return true;
+    m_mislukt = true;
+    return false;
+}
+
+QString PdfPrinter::Reden() const
+{
+    return m_bestand ? m_bestand->Reden() : QString();
+}
+
 std::unique_ptr<PrintDoel> PdfPrinter::BeginDocument()
 {
-    if (m_mislukt) return nullptr;
+    if (m_mislukt || m_gesloten || !Open()) return nullptr;
     if (!m_schrijver) {
-        m_schrijver = std::make_unique<QPdfWriter>(m_pad);
+        // Into the temporary file, never into the target: a cut-off PDF must not replace a good one.
+        m_schrijver = std::make_unique<QPdfWriter>(m_bestand.get());
         m_schrijver->setResolution(600);
         m_schrijver->setCreator(QStringLiteral("Hortelbrink"));
         m_schrijver->setPageLayout(m_layout);
@@ -61,10 +81,18 @@ std::unique_ptr<PrintDoel> PdfPrinter::BeginDocument()
 
 bool PdfPrinter::Sluit()
 {
+    if (m_gesloten) return !m_mislukt && m_paginas > 0;
+    m_gesloten = true;
     if (m_schilder) {
         if (!m_schilder->end()) m_mislukt = true;
         m_schilder.reset();
         m_schrijver.reset();
     }
-    return !m_mislukt && m_paginas > 0;
+    if (!m_bestand) return false;
+    if (m_mislukt || m_paginas == 0) {
+        m_bestand->Verwerp();
+        return false;
+    }
+    if (!m_bestand->Bewaar()) m_mislukt = true;
+    return !m_mislukt;
 }

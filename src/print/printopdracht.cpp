@@ -348,9 +348,10 @@ bool Printopdracht::PrintAlles()
     return true;
 }
 
-bool Printopdracht::SlaOpAlsPdf(const QString &pad)
+QString Printopdracht::SlaOpAlsPdf(const QString &pad)
 {
     PdfPrinter pdf(pad);
+    if (!pdf.Open()) return pdf.Reden();
     pdf.ZetPapier(m_staat.Papier == QLatin1String("A3") ? Papiercode::A3 : Papiercode::A4);
     if (m_staat.StandCode == 2 || (m_staat.StandCode == 0 && m_staat.Stand == QLatin1String("Liggend")))
         pdf.ZetStand(2);
@@ -360,11 +361,12 @@ bool Printopdracht::SlaOpAlsPdf(const QString &pad)
     try {
         for (int nummer = 1; nummer <= laatste; ++nummer)
             tekenPagina(nummer, false, true, &pdf);
-    } catch (const Fout &) {
+    } catch (const Fout &fout) {
+        // The half-drawn file is thrown away with the printer.
         Pagina = pagina;
-        pdf.Sluit();
-        return false;
+        return fout.Description;
     }
     Pagina = pagina;
-    return pdf.Sluit();
+    if (pdf.Sluit()) return QString();
+    return pdf.Reden().isEmpty() ? QStringLiteral("er is geen pagina getekend") : pdf.Reden();
 }

@@ -68,8 +68,8 @@ class Printopdracht
     bool PrintPagina();
     bool PrintAlles();
     // Writes the pages "Print alles" would print into one PDF file, at the paper and orientation of
-    // the preview. False when the file could not be written.
-    bool SlaOpAlsPdf(const QString &pad);
+    // the preview, whole or not at all. "" when written, else why not (in Dutch).
+    QString SlaOpAlsPdf(const QString &pad);
     // Draws the current page on the preview page again.
     void Herteken();
 

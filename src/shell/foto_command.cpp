@@ -74,6 +74,10 @@ std::optional<int> RunFotoCommand(Programma &programma, const QStringList &argum
         meld(QStringLiteral("De foto %1 moet de extensie .bmp of .png hebben.").arg(uit));
         return 1;
     }
+    if (const QString weigering = WeigerUitvoerOverOntwerp(ontwerp, uit); !weigering.isEmpty()) {
+        meld(weigering);
+        return 1;
+    }
     Ontwerpblad blad(programma);
     if (!openOntwerp(programma, blad, ontwerp)) return 1;
     QSize grootte;

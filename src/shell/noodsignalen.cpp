@@ -27,6 +27,8 @@ constexpr int kSignalen[] = {SIGTERM, SIGHUP, SIGINT};
 
 Noodsignalen::Noodsignalen(QObject *parent) : QObject(parent)
 {
+    // One receiver a process: a second one (a test's second window) leaves the first in charge.
+    if (schrijfkant() >= 0) return;
     int paar[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, paar) != 0) return;
     schrijfkant() = paar[1];

@@ -1,4 +1,5 @@
 #include "shell/print_commands.h"
+#include "core/bestandschrijver.h"
 #include "io/bestand_opdrachten.h"
 #include "print/pdf_printer.h"
 #include "print/printopdracht.h"
@@ -7,7 +8,6 @@
 #include "table/maaktafel.h"
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstdio>
 
 namespace
@@ -113,6 +113,11 @@ int maakPdf(Programma &p, const QString &ontwerp, const QString &uit, const Pdfk
     };
     if (!openOntwerp(p, blad, ontwerp, true)) return 1;
     PdfPrinter pdf(uit);
+    // A path that cannot be written is told before anything is drawn.
+    if (!pdf.Open()) {
+        meld(Schrijffout(uit, pdf.Reden()));
+        return 1;
+    }
     Printopdracht opdracht(blad, pdf);
     opdracht.Tafels = &tafel;
     bool geprint = false;
@@ -136,8 +141,7 @@ int maakPdf(Programma &p, const QString &ontwerp, const QString &uit, const Pdfk
         return 1;
     }
     if (!pdf.Sluit()) {
-        meld(QStringLiteral("Kan %1 niet schrijven.").arg(uit));
-        QFile::remove(uit);
+        meld(Schrijffout(uit, pdf.Reden().isEmpty() ? QStringLiteral("er is niets getekend") : pdf.Reden()));
         return 1;
     }
     std::printf("%s geschreven (%d pagina's)\n", qPrintable(uit), pdf.Paginas());
@@ -165,10 +169,9 @@ int maakOnderdelen(Programma &p, const QString &ontwerp, const QString &uit)
     Printopdracht opdracht(blad, printer);
     // Each preview is closed unprinted, so the command composes page 2 and with it the parts list.
     opdracht.Print();
-    QSaveFile bestand(uit);
-    if (!bestand.open(QIODevice::WriteOnly) ||
-        bestand.write(OnderdelenCsv(opdracht.Lijst().Gesorteerd())) < 0 || !bestand.commit()) {
-        meld(QStringLiteral("Kan %1 niet schrijven: %2").arg(uit, bestand.errorString()));
+    const QString reden = SchrijfBestand(uit, OnderdelenCsv(opdracht.Lijst().Gesorteerd()));
+    if (!reden.isEmpty()) {
+        meld(Schrijffout(uit, reden));
         return 1;
     }
     std::printf("%s geschreven (%d onderdelen)\n", qPrintable(uit), int(opdracht.Lijst().Rijen().size()));
@@ -176,6 +179,20 @@ int maakOnderdelen(Programma &p, const QString &ontwerp, const QString &uit)
 }
 
 } // namespace
+
+QString Schrijffout(const QString &uit, const QString &reden)
+{
+    return QStringLiteral("Kan %1 niet schrijven: %2. Een bestand dat er al stond, is niet veranderd.")
+        .arg(uit, reden);
+}
+
+QString WeigerUitvoerOverOntwerp(const QString &ontwerp, const QString &uit)
+{
+    if (!ZelfdeBestand(ontwerp, uit)) return QString();
+    return QStringLiteral("De uitvoer %1 is het ontwerp zelf; dat wordt niet overschreven. Kies een ander "
+                          "bestand om naar te schrijven.")
+        .arg(uit);
+}
 
 QString Gebruikstekst()
 {
@@ -225,6 +242,10 @@ std::optional<int> RunPrintCommand(Programma &programma, const QStringList &argu
     }
     const QString ontwerp = arguments[plaats + 1];
     const QString uit = arguments[plaats + 2];
+    if (const QString weigering = WeigerUitvoerOverOntwerp(ontwerp, uit); !weigering.isEmpty()) {
+        meld(weigering);
+        return 1;
+    }
     if (onderdelen == plaats) {
         if (plaats + 3 < arguments.size()) {
             meld(QStringLiteral("Onbekende keuze \"%1\".\n\n%2").arg(arguments[plaats + 3], Gebruikstekst()));

@@ -14,3 +14,7 @@ std::optional<int> RunPrintCommand(Programma &programma, const QStringList &argu
 bool IsOpdrachtZonderVenster(const QStringList &arguments);
 // The text of "--help".
 QString Gebruikstekst();
+// The message for an output that could not be written, with the system's reason.
+QString Schrijffout(const QString &uit, const QString &reden);
+// The refusal when the output names the design that is read (after links); "" when they differ.
+QString WeigerUitvoerOverOntwerp(const QString &ontwerp, const QString &uit);

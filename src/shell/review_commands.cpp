@@ -1,9 +1,9 @@
 #include "shell/review_commands.h"
 #include "elements/gallery.h"
+#include "io/foto_export.h"
 #include "pictures/brand_pictures.h"
 #include "pictures/contact_sheet.h"
 #include "state/programma.h"
-#include <QImageWriter>
 #include <cstdio>
 
 namespace
@@ -11,10 +11,9 @@ namespace
 
 int Schrijf(const QImage &image, const QString &pad)
 {
-    QImageWriter writer(pad, "png");
-    if (image.isNull() || !writer.write(image)) {
-        std::fprintf(stderr, "Kan %s niet schrijven: %s\n", qPrintable(pad),
-                     qPrintable(writer.errorString()));
+    const QString reden = SchrijfFoto(image, pad, "png");
+    if (!reden.isEmpty()) {
+        std::fprintf(stderr, "Kan %s niet schrijven: %s\n", qPrintable(pad), qPrintable(reden));
         return 1;
     }
     std::printf("%s geschreven (%d x %d)\n", qPrintable(pad), image.width(), image.height());

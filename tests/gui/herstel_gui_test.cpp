@@ -1,5 +1,6 @@
 // Autosave and the recovery question in the real program: when the recovery file is written, when it
 // is not, and what the next start offers.
+#include "../core/echte_schrijffouten.h"
 #include "core/ui/file_dialog.h"
 #include "core/ui/message_box.h"
 #include "io/ontwerpbestand.h"
@@ -100,10 +101,10 @@ TEST_F(HerstelTest, WrittenOnlyWithUnsavedChangesAndNeverIntoTheUsersFile)
     EXPECT_EQ(venster->windowTitle(), titel);
     EXPECT_TRUE(programma->instellingen().Lees(QStringLiteral("Meubel1")).isEmpty());
 
-    // Saving makes the recovery file needless.
+    // Saving makes the recovery file needless at once, not at the next autosave: a crash right after
+    // the save would otherwise offer the older work over the newer file.
     venster->actie(QStringLiteral("mnuFile_2"))->trigger();
     ASSERT_FALSE(programma->Gewijzigd);
-    herstel->Bewaar();
     EXPECT_FALSE(bestand.Bestaat());
 }
 
@@ -145,7 +146,7 @@ TEST_F(HerstelTest, TheNextStartOffersTheDesignAndRestoresIt)
         // Gone without a clean exit: the event loop never quit, so the file stays.
         venster.reset();
     }
-    ASSERT_TRUE(Herstelbestand(map()).Bestaat());
+    ASSERT_EQ(Herstelbestand::Achtergelaten(map()).size(), 1);
 
     MessageBox::clearShown();
     MessageBox::setNextAnswer(QMessageBox::Yes); // "Herstellen"
@@ -168,7 +169,7 @@ TEST_F(HerstelTest, TheNextStartOffersTheDesignAndRestoresIt)
 
 TEST_F(HerstelTest, VerwijderenAndADamagedFileEachLeaveACleanStart)
 {
-    Herstelbestand bestand(map());
+    Herstelbestand bestand = Herstelbestand::Nieuw(map());
     ASSERT_TRUE(
         bestand.Schrijf({QString(), QString(), QDateTime::currentDateTime(),
                          LeesAlles(QStringLiteral(HORTELBRINK_TEST_DATA "/ontwerpen/kast_v32_klein.meu"))}));
@@ -188,6 +189,129 @@ TEST_F(HerstelTest, VerwijderenAndADamagedFileEachLeaveACleanStart)
     ASSERT_EQ(MessageBox::shownTexts().size(), 1u);
     EXPECT_TRUE(MessageBox::shownTexts().front().contains(QStringLiteral("beschadigd")));
     EXPECT_FALSE(bestand.Bestaat());
+    EXPECT_TRUE(QFile::exists(bestand.pad() + QStringLiteral(".beschadigd"))) << "set aside, not deleted";
+    EXPECT_TRUE(Herstelbestand::Achtergelaten(map()).isEmpty()) << "and never offered again";
+}
+
+TEST_F(HerstelTest, ADesignDamagedBehindItsHeaderIsSetAsideAndTheStartScreenShowsAlone)
+{
+    Herstelbestand bestand = Herstelbestand::Nieuw(map());
+    QByteArray kapot = LeesAlles(QStringLiteral(HORTELBRINK_TEST_DATA "/ontwerpen/kast_v32_klein.meu"));
+    kapot.truncate(kapot.size() / 2);
+    ASSERT_TRUE(
+        bestand.Schrijf({QStringLiteral("kast"), QString(), QDateTime::currentDateTime(), kapot, false}));
+    start();
+    ASSERT_EQ(MessageBox::shownTexts().size(), 1u);
+    EXPECT_TRUE(MessageBox::shownTexts().front().contains(QStringLiteral("apart gezet")))
+        << MessageBox::shownTexts().front().toStdString();
+    EXPECT_FALSE(MessageBox::shownTexts().front().contains(QStringLiteral("maker")));
+    EXPECT_FALSE(venster->isVisible()) << "no half-restored main window behind the start screen";
+    EXPECT_TRUE(QFile::exists(bestand.pad() + QStringLiteral(".beschadigd")));
+}
+
+TEST_F(HerstelTest, ACabinetStillBeingMadeComesBackBeingMade)
+{
+    start();
+    venster->NieuwMeubel();
+    ASSERT_TRUE(plaats(0, 6000, 500));
+    ASSERT_EQ(programma->Modus, Ontwerpmodus::Maken);
+    herstel->Bewaar();
+    ASSERT_TRUE(herstel->bestand().Lees());
+    EXPECT_TRUE(herstel->bestand().Lees()->Onderhanden);
+    venster.reset();
+
+    MessageBox::clearShown();
+    MessageBox::setNextAnswer(QMessageBox::Yes); // "Herstellen"
+    start();
+    EXPECT_EQ(programma->Modus, Ontwerpmodus::Maken);
+    EXPECT_FALSE(form->Blad().VerderOntwerpenZichtbaar)
+        << "the palettes, not \"Ga verder met het ontwerpen\"";
+}
+
+TEST_F(HerstelTest, ADesignNamedOnTheCommandLineOpensAfterTheRecoveryQuestion)
+{
+    {
+        start({QStringLiteral("hortelbrink"), kastKopie()});
+        ASSERT_TRUE(plaats(0, 6000, 500));
+        herstel->Bewaar();
+        venster.reset();
+    }
+    const QString ander = dir.filePath(QStringLiteral("ander.meu"));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(HORTELBRINK_TEST_DATA "/ontwerpen/kast_v32_voorbeeld.meu"), ander));
+
+    // "Herstellen", then the named design as "Open..." opens it: first the question to save the
+    // restored changes ("Annuleren" keeps the restored design on the sheet).
+    MessageBox::clearShown();
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    MessageBox::setNextAnswer(QMessageBox::Cancel);
+    start({QStringLiteral("hortelbrink"), ander});
+    ASSERT_EQ(MessageBox::shownTexts().size(), 2u);
+    EXPECT_EQ(programma->Ontwerpnaam, QStringLiteral("kast"));
+    EXPECT_TRUE(programma->Gewijzigd);
+    EXPECT_TRUE(herstel->bestand().Bestaat()) << "the restored work is still kept";
+    venster.reset();
+
+    // "Herstellen", then "Nee" to saving: the restored work is thrown away and the named design opens.
+    MessageBox::clearShown();
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    MessageBox::setNextAnswer(QMessageBox::No);
+    start({QStringLiteral("hortelbrink"), ander});
+    EXPECT_EQ(programma->Ontwerpnaam, QStringLiteral("ander"));
+    EXPECT_FALSE(programma->Gewijzigd);
+    EXPECT_TRUE(Herstelbestand::Achtergelaten(map()).isEmpty());
+    venster.reset();
+    EXPECT_TRUE(Herstelbestand::Achtergelaten(map()).isEmpty()) << "nothing is offered next time";
+}
+
+TEST_F(HerstelTest, ThrowingTheChangesAwayRemovesTheRecoveryFileAtOnce)
+{
+    start({QStringLiteral("hortelbrink"), kastKopie()});
+    ASSERT_TRUE(plaats(0, 6000, 500));
+    herstel->Bewaar();
+    ASSERT_TRUE(herstel->bestand().Bestaat());
+    MessageBox::setNextAnswer(QMessageBox::Cancel);
+    venster->NieuwMeubel();
+    EXPECT_TRUE(herstel->bestand().Bestaat()) << "Annuleren keeps the work";
+    MessageBox::setNextAnswer(QMessageBox::No);
+    venster->NieuwMeubel();
+    EXPECT_FALSE(herstel->bestand().Bestaat());
+}
+
+TEST_F(HerstelTest, SavingOnAFullDiskSaysWhyAndKeepsBothTheFileAndTheWork)
+{
+    const QByteArray origineel =
+        LeesAlles(QStringLiteral(HORTELBRINK_TEST_DATA "/ontwerpen/kast_v32_klein.meu"));
+    for (const Schrijffout fout : {Schrijffout::Groottegrens, Schrijffout::VolleSchijf}) {
+        SCOPED_TRACE(Naam(fout));
+        Schrijfplaats plaats(fout, QStringLiteral("kast.meu"), origineel);
+        if (plaats.Overslaan()) {
+            std::printf("  (%s: not tried, %s)\n", Naam(fout), plaats.Overslaan());
+            continue;
+        }
+        start({QStringLiteral("hortelbrink"), plaats.Doel()});
+        ASSERT_TRUE(this->plaats(0, 6000, 500));
+        herstel->Bewaar();
+        MessageBox::clearShown();
+        {
+            std::optional<Groottegrens> grens;
+            if (fout == Schrijffout::Groottegrens) grens.emplace(kGroottegrens);
+            venster->actie(QStringLiteral("mnuFile_2"))->trigger();
+        }
+        ASSERT_EQ(MessageBox::shownTexts().size(), 1u);
+        const QString melding = MessageBox::shownTexts().front();
+        EXPECT_TRUE(melding.contains(plaats.Doel())) << melding.toStdString();
+        EXPECT_TRUE(melding.contains(fout == Schrijffout::Groottegrens ? QStringLiteral("groter dan")
+                                                                       : QStringLiteral("de schijf is vol")))
+            << melding.toStdString();
+        EXPECT_TRUE(plaats.OngeschondenDoel());
+        EXPECT_EQ(plaats.Overig(), QStringList());
+        EXPECT_TRUE(programma->Gewijzigd) << "the changes are still unsaved";
+        EXPECT_TRUE(herstel->bestand().Bestaat()) << "and still kept for recovery";
+        venster.reset();
+        for (const QString &achtergelaten : Herstelbestand::Achtergelaten(map()))
+            QFile::remove(achtergelaten);
+    }
 }
 
 } // namespace

@@ -259,7 +259,7 @@ TEST_F(PrintopdrachtTest, TableModePrintsTheOneTablePageNotTheCabinet)
 
     // Saved as PDF from the preview: the one page as well.
     const QString pdf = QDir(dir.path()).filePath("tafel.pdf");
-    EXPECT_TRUE(opdracht.SlaOpAlsPdf(pdf));
+    EXPECT_EQ(opdracht.SlaOpAlsPdf(pdf), QString());
     EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 

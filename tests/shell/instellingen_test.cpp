@@ -1,3 +1,4 @@
+#include "../core/echte_schrijffouten.h"
 #include "core/foutmelding.h"
 #include "core/instellingen.h"
 #include <QFile>
@@ -47,6 +48,38 @@ TEST(InstellingenTest, FailedWriteKeepsOtherValues)
     EXPECT_FALSE(s.Schrijf("Map", "/elders"));
     QFile::setPermissions(dir.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(Instellingen(pad).Lees("Naam"), "Anna");
+}
+
+TEST(InstellingenTest, AWriteStoppedHalfWayIsSaidOnceAndKeepsTheFile)
+{
+    QTemporaryDir dir;
+    const QString pad = dir.filePath("h.ini");
+    Instellingen s(pad);
+    ASSERT_TRUE(s.Schrijf("Naam", "Anna"));
+    for (int i = 1; i <= 20; ++i)
+        ASSERT_TRUE(s.Schrijf(QStringLiteral("Meubel%1").arg(i),
+                              QStringLiteral("/home/an/ontwerpen/keuken/kast-met-laden-%1.meu").arg(i)));
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray voor = f.readAll();
+    f.close();
+    QStringList gemeld;
+    s.bijSchrijffout = [&gemeld](const QString &reden) { gemeld << reden; };
+    {
+        // The kernel stops every write past 512 bytes, as a full disk would: the settings' own lock
+        // file gets through, the settings themselves do not.
+        Groottegrens grens(512);
+        EXPECT_FALSE(s.Schrijf("Map", "/elders"));
+        EXPECT_FALSE(s.Schrijf("Meubel2", "/home/an/tafel.meu"));
+    }
+    EXPECT_EQ(gemeld.size(), 1) << "said once a run";
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), voor);
+    f.close();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"h.ini"});
+    EXPECT_TRUE(s.Schrijf("Map", "/nu")) << "with room again, writing works";
+    EXPECT_EQ(Instellingen(pad).Lees("Map"), "/nu");
     EXPECT_EQ(Instellingen(pad).Lees("Naam"), "Anna");
 }
 

@@ -214,8 +214,12 @@ void frmPrintPreview1::opslaanAlsPdf()
                                               QStringLiteral("PDF-bestanden (*.pdf)"));
     if (pad.isEmpty()) return;
     if (!pad.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) pad += QStringLiteral(".pdf");
-    if (!m_opdracht.SlaOpAlsPdf(pad))
-        MessageBox::show(this, QStringLiteral("Hortelbrink"),
-                         QStringLiteral("Het bestand %1 kon niet worden geschreven.").arg(pad),
-                         QMessageBox::Ok, QMessageBox::Critical);
+    const QString reden = m_opdracht.SlaOpAlsPdf(pad);
+    if (!reden.isEmpty())
+        MessageBox::show(
+            this, QStringLiteral("Hortelbrink"),
+            QStringLiteral("Het bestand %1 kon niet worden geschreven: %2.\n\nEen bestand dat er al "
+                           "stond, is niet veranderd.")
+                .arg(pad, reden),
+            QMessageBox::Ok, QMessageBox::Critical);
 }

@@ -292,11 +292,13 @@ bool MDIForm1::VraagEerstOpslaan()
                          QStringLiteral("Het meubel is gewijzigd, wilt u het meubel eerst opslaan?"),
                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Critical);
     QApplication::restoreOverrideCursor();
-    if (antwoord == QMessageBox::Cancel) return false;
     if (antwoord == QMessageBox::Yes) {
         // Never drop the design when it could not be saved.
-        if (!m_opslaan || !m_opslaan()) return false;
+        return m_opslaan && m_opslaan();
     }
+    // A box closed without an answer (a signal ending the program) is no permission to drop the design.
+    if (antwoord != QMessageBox::No) return false;
+    emit wijzigingenVerworpen();
     return true;
 }
 

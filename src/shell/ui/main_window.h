@@ -57,6 +57,10 @@ class MDIForm1 : public QMainWindow
     void ControleerVersie();
     Versiecontrole *versiecontrole() const { return m_versiecontrole; }
 
+  signals:
+    // The user chose not to save the changes: they are about to be thrown away.
+    void wijzigingenVerworpen();
+
   protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;

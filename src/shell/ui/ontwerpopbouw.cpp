@@ -151,6 +151,11 @@ Herstelbinding &Ontwerpopbouw::Herstel()
     return *m_herstel;
 }
 
+int Ontwerpopbouw::Noodsignaal() const
+{
+    return m_herstel ? m_herstel->Noodsignaal() : 0;
+}
+
 void Ontwerpopbouw::BouwAlles()
 {
     while (!Klaar() && !m_bezig)
@@ -292,7 +297,7 @@ void Ontwerpopbouw::bouwBestandenEnTafels()
 void Ontwerpopbouw::bouwGeschiedenis()
 {
     m_geschiedenis = new Geschiedenisbinding(m_p, m_hoofd, *m_ontwerp, m_bestanden->opdrachten());
-    m_herstel = new Herstelbinding(m_p, *m_ontwerp, *m_geschiedenis, &m_hoofd);
+    m_herstel = new Herstelbinding(m_p, m_hoofd, *m_ontwerp, *m_geschiedenis, m_bestanden->opdrachten());
 }
 
 Form3 *Ontwerpopbouw::ToonStartscherm()

@@ -37,6 +37,8 @@ class Ontwerpopbouw : public QObject
     Tafelbinding &Tafels();
     Geschiedenisbinding &Geschiedenis();
     Herstelbinding &Herstel();
+    // The signal that ended the program, when the recovery binding is built and one came; else 0.
+    int Noodsignaal() const;
 
     // Builds whatever is left now.
     void BouwAlles();

@@ -1,11 +1,12 @@
 #include "shell/ui/proefstappen.h"
+#include "core/bestandschrijver.h"
 #include "core/ui/file_dialog.h"
 #include "core/ui/message_box.h"
 #include "io/bestand_opdrachten.h"
 #include "sheet/ui/design_window.h"
 #include "shell/geschiedenis.h"
 #include "shell/ui/main_window.h"
-#include <QSaveFile>
+#include <QEventLoop>
 #include <QTimer>
 
 namespace
@@ -47,9 +48,12 @@ void VoerProefstappenUit(const QStringList &stappen, MDIForm1 &hoofd, Form1 &ont
                 FileDialog::setNextFileName(waarde);
                 opdrachten.OpslaanAls();
             } else if (wat == QLatin1String("kopie")) {
-                QSaveFile kopie(waarde);
-                const QByteArray inhoud = Momentopname(ontwerp.Blad());
-                if (kopie.open(QIODevice::WriteOnly) && kopie.write(inhoud) == inhoud.size()) kopie.commit();
+                SchrijfBestand(waarde, Momentopname(ontwerp.Blad()));
+            } else if (wat == QLatin1String("wacht")) {
+                // The program runs on meanwhile (autosave included), as while a user thinks.
+                QEventLoop lus;
+                QTimer::singleShot(waarde.toInt(), &lus, &QEventLoop::quit);
+                lus.exec();
             } else if (wat == QLatin1String("afsluiten")) {
                 hoofd.Afsluiten();
             }

@@ -1,6 +1,7 @@
 #include "shell/ui/startup.h"
 #include "core/ui/message_box.h"
 #include "io/bestand_opdrachten.h"
+#include "io/ontwerpbestand.h"
 #include "net/ui/form5.h"
 #include "sheet/ui/design_window.h"
 #include "shell/herstelbestand.h"
@@ -15,50 +16,87 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
 
 namespace
 {
-// The design of the recovery file, when the last session did not end cleanly and the user wants it
-// back. True when a design was restored.
-bool BiedHerstelAan(Programma &programma, MDIForm1 &hoofd, Bestandsopdrachten &opdrachten,
-                    Herstelbinding &herstel, Geschiedenisbinding &geschiedenis)
+enum class Herstelafloop { Niets, Hersteld, Noodstop };
+
+void meldBeschadigd(Programma &programma, MDIForm1 &hoofd, Herstelbestand &bestand)
 {
-    Herstelbestand &bestand = herstel.bestand();
-    if (!herstel.Eigenaar() || !bestand.Bestaat()) return false;
-    const std::optional<Herstelgegevens> gegevens = bestand.Lees();
-    if (!gegevens) {
-        MessageBox::show(&hoofd, programma.Titel(),
-                         QStringLiteral("Het herstelbestand van de vorige keer is beschadigd en kan niet "
-                                        "gelezen worden. Het wordt verwijderd."),
-                         QMessageBox::Ok, QMessageBox::Warning);
-        bestand.Verwijder();
-        return false;
-    }
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const auto antwoord = MessageBox::show(
-        &hoofd, programma.Titel(), Herstelvraag(*gegevens), QMessageBox::Yes | QMessageBox::No,
-        QMessageBox::Question,
-        {{QMessageBox::Yes, QStringLiteral("Herstellen")}, {QMessageBox::No, QStringLiteral("Verwijderen")}});
-    QApplication::restoreOverrideCursor();
-    if (antwoord != QMessageBox::Yes) {
-        bestand.Verwijder();
-        return false;
-    }
-    hoofd.show();
-    for (const char *naam : {"mnuNieuweGroep", "mnuFile_1"})
-        hoofd.actie(QLatin1String(naam))->setEnabled(true);
-    programma.Ontwerpnaam = gegevens->Ontwerpnaam;
-    programma.Ontwerppad = gegevens->Ontwerppad;
-    if (!opdrachten.HerstelOntwerp(gegevens->Ontwerp)) return false;
-    // The restored changes are not in any file of the user's until they save.
-    programma.Gewijzigd = true;
-    geschiedenis.BeginNa(false);
-    hoofd.ZetTitel();
-    hoofd.ZetBewerken(true);
-    return true;
+    const QString apart = bestand.ZetApart();
+    QString tekst = QStringLiteral("Het herstelbestand van de vorige keer is beschadigd en kan niet gelezen "
+                                   "worden, dus het ontwerp erin kan niet worden hersteld.");
+    if (!apart.isEmpty())
+        tekst += QStringLiteral("\n\nHet bestand is niet weggegooid maar apart gezet als:\n%1").arg(apart);
+    MessageBox::show(&hoofd, programma.Titel(), tekst, QMessageBox::Ok, QMessageBox::Warning);
 }
 
-// Start-up that loads a design (named on the command line or left in the recovery file) or runs the
+// The designs of recovery files left by programs that did not end cleanly, one question each, until the
+// user takes one back. A file stays on disk until the user chose "Verwijderen" or its design is saved;
+// a signal while a question is up leaves every file for the next start.
+Herstelafloop BiedHerstelAan(Programma &programma, MDIForm1 &hoofd, Bestandsopdrachten &opdrachten,
+                             Herstelbinding &herstel, Geschiedenisbinding &geschiedenis)
+{
+    for (const QString &pad : Herstelbestand::Achtergelaten(Herstelbinding::Map(programma))) {
+        if (pad == herstel.bestand().pad()) continue;
+        Herstelbestand bestand(pad);
+        // Another program starting at the same moment may have taken it.
+        if (!bestand.Claim()) continue;
+        const std::optional<Herstelgegevens> gegevens = bestand.Lees();
+        if (!gegevens || !DecodeerOntwerp(gegevens->Ontwerp).Geldig) {
+            meldBeschadigd(programma, hoofd, bestand);
+            if (herstel.Noodsignaal()) return Herstelafloop::Noodstop;
+            continue;
+        }
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        const auto antwoord = MessageBox::show(&hoofd, programma.Titel(), Herstelvraag(*gegevens),
+                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
+                                               {{QMessageBox::Yes, QStringLiteral("Herstellen")},
+                                                {QMessageBox::No, QStringLiteral("Verwijderen")}});
+        QApplication::restoreOverrideCursor();
+        // The question was closed by the signal, not answered.
+        if (herstel.Noodsignaal()) return Herstelafloop::Noodstop;
+        if (antwoord != QMessageBox::Yes) {
+            bestand.Verwijder();
+            continue;
+        }
+        hoofd.show();
+        for (const char *naam : {"mnuNieuweGroep", "mnuFile_1"})
+            hoofd.actie(QLatin1String(naam))->setEnabled(true);
+        programma.Ontwerpnaam = gegevens->Ontwerpnaam;
+        programma.Ontwerppad = gegevens->Ontwerppad;
+        if (!opdrachten.HerstelOntwerp(gegevens->Ontwerp, gegevens->Onderhanden)) {
+            programma.Ontwerpnaam.clear();
+            programma.Ontwerppad.clear();
+            hoofd.hide();
+            meldBeschadigd(programma, hoofd, bestand);
+            if (herstel.Noodsignaal()) return Herstelafloop::Noodstop;
+            continue;
+        }
+        // The restored changes are not in any file of the user's until they save.
+        programma.Gewijzigd = true;
+        geschiedenis.BeginNa(false);
+        hoofd.ZetTitel();
+        hoofd.ZetBewerken(true);
+        herstel.NeemOver(std::move(bestand));
+        return Herstelafloop::Hersteld;
+    }
+    return Herstelafloop::Niets;
+}
+
+void ToonOntwerpvenster(MDIForm1 &venster, Form1 &ontwerp)
+{
+    venster.show();
+    for (const char *naam : {"mnuNieuweGroep", "mnuFile_1"})
+        venster.actie(QLatin1String(naam))->setEnabled(true);
+    venster.ZetBewerken(true);
+    ontwerp.KiesPalet(0);
+    ontwerp.KiesAttribuutpalet(0);
+}
+
+// Start-up that loads a design (named on the command line or left in a recovery file) or runs the
 // steps of a test script: the splash window shows while everything is built and loaded.
 void StartMetLaden(Programma &programma, MDIForm1 &venster, Ontwerpopbouw &opbouw,
                    const QStringList &proefstappen)
@@ -72,22 +110,25 @@ void StartMetLaden(Programma &programma, MDIForm1 &venster, Ontwerpopbouw &opbou
     Bestandsopdrachten &bestanden = opbouw.Bestanden();
     Herstelbinding &herstel = opbouw.Herstel();
     // The recovery question is not asked over the splash window.
-    if (herstel.Eigenaar() && herstel.bestand().Bestaat()) splash.reset();
+    if (!Herstelbestand::Achtergelaten(Herstelbinding::Map(programma)).isEmpty()) splash.reset();
     venster.hide();
-    if (BiedHerstelAan(programma, venster, bestanden, herstel, opbouw.Geschiedenis())) {
-        ontwerp.KiesPalet(0);
-        ontwerp.KiesAttribuutpalet(0);
-    } else if (!programma.Opdrachtregel.isEmpty()) {
-        venster.show();
-        for (const char *naam : {"mnuNieuweGroep", "mnuFile_1"})
-            venster.actie(QLatin1String(naam))->setEnabled(true);
-        bestanden.LaadOntwerp(programma.Opdrachtregel, OntwerpnaamUitPad(programma.Opdrachtregel));
-        venster.ZetBewerken(true);
-        ontwerp.KiesPalet(0);
-        ontwerp.KiesAttribuutpalet(0);
-    } else {
+    const Herstelafloop herstelling =
+        BiedHerstelAan(programma, venster, bestanden, herstel, opbouw.Geschiedenis());
+    if (herstelling == Herstelafloop::Noodstop) return;
+    const bool hersteld = herstelling == Herstelafloop::Hersteld;
+    if (hersteld) ToonOntwerpvenster(venster, ontwerp);
+    if (!programma.Opdrachtregel.isEmpty()) {
+        // The design named on the command line comes after the restored one, as "Open..." would
+        // open it: the restored changes are offered for saving first.
+        if (!hersteld || venster.VraagEerstOpslaan()) {
+            if (!hersteld) ToonOntwerpvenster(venster, ontwerp);
+            bestanden.LaadOntwerp(programma.Opdrachtregel, OntwerpnaamUitPad(programma.Opdrachtregel));
+            venster.ZetBewerken(true);
+        }
+    } else if (!hersteld) {
         opbouw.ToonStartscherm();
     }
+    if (herstel.Noodsignaal()) return;
     VoerProefstappenUit(proefstappen, venster, ontwerp, bestanden);
 }
 } // namespace
@@ -101,6 +142,20 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
 
     programma.StartWillekeur();
     Instellingen &instellingen = programma.instellingen();
+    // Said once a run, after the command that wrote has finished: the settings file keeps what it had.
+    instellingen.bijSchrijffout = [&programma,
+                                   hoofd = QPointer<MDIForm1>(venster.get())](const QString &reden) {
+        if (!hoofd) return;
+        QTimer::singleShot(0, hoofd.data(), [&programma, hoofd, reden] {
+            MessageBox::show(
+                hoofd, programma.Titel(),
+                QStringLiteral("De instellingen (zoals de laatst gebruikte map en de recente "
+                               "ontwerpen) konden niet worden bewaard: %1.\n\nDe instellingen die "
+                               "er al waren, zijn niet veranderd. Deze melding komt niet opnieuw.")
+                    .arg(reden),
+                QMessageBox::Ok, QMessageBox::Warning);
+        });
+    };
     VulNaamIn(instellingen, Systeemeigenaar());
     programma.Ontwerpmap = BepaalOntwerpmap(instellingen, QCoreApplication::applicationDirPath());
     programma.Tabel.GrowTables(1);
@@ -109,7 +164,8 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
     const QStringList proefstappen = LeesProefstappen();
     BeantwoordHerstelvraag(proefstappen);
     const bool teLaden = !programma.Opdrachtregel.isEmpty() ||
-                         Herstelbestand(Herstelbinding::Map(programma)).Bestaat() || !proefstappen.isEmpty();
+                         !Herstelbestand::Achtergelaten(Herstelbinding::Map(programma)).isEmpty() ||
+                         !proefstappen.isEmpty();
     if (teLaden) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         StartMetLaden(programma, *venster, *opbouw, proefstappen);
@@ -121,4 +177,9 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
         opbouw->BouwNaTekenen(*opbouw->ToonStartscherm());
     }
     return venster;
+}
+
+int NoodsignaalBijStart(MDIForm1 &venster)
+{
+    return Ontwerpopbouw::Van(venster).Noodsignaal();
 }
