@@ -37,7 +37,10 @@ bool zetOpSchijf(const QString &controle, const QString &doel)
     const bool gesynchroniseerd = ::fsync(fd) == 0;
     struct stat oud {
     }, nieuw{};
-    if (gesynchroniseerd && ::stat(naar.constData(), &oud) == 0 && ::fstat(fd, &nieuw) == 0 &&
+    const bool bestond = ::stat(naar.constData(), &oud) == 0;
+    // The settings keep who may read them.
+    if (bestond) ::fchmod(fd, oud.st_mode & 07777);
+    if (gesynchroniseerd && bestond && ::fstat(fd, &nieuw) == 0 &&
         oud.st_mtim.tv_sec == nieuw.st_mtim.tv_sec &&
         oud.st_mtim.tv_nsec / 1000000 == nieuw.st_mtim.tv_nsec / 1000000) {
         timespec tijden[2] = {nieuw.st_atim, oud.st_mtim};

@@ -22,12 +22,14 @@ constexpr int kDeur3 = 15;
 constexpr int kLade1 = 0;
 const QString kCachesleutel = QStringLiteral("frmElementen-grenen");
 
+// Long enough that a limit lets the settings' own lock file through and stops the settings themselves,
+// which QSettings writes in one buffered go at its commit.
 QByteArray Instellingenbestand()
 {
     QByteArray b = "[Hortelbrink]\nNaam=Marieke Tuinstra\n";
-    for (int i = 1; i <= 4; ++i)
-        b += "Meubel" + QByteArray::number(i) + "=/home/marieke/ontwerpen/kast" + QByteArray::number(i) +
-             ".meu\n";
+    for (int i = 1; i <= 20; ++i)
+        b += "Meubel" + QByteArray::number(i) + "=/home/marieke/ontwerpen/keuken/kast-met-laden-" +
+             QByteArray::number(i) + ".meu\n";
     return b;
 }
 
@@ -125,7 +127,7 @@ class SchrijffoutenTest : public BladFixture
              {},
              [this](const QString &pad) { return SchrijfFoto(MaakFoto(p.Besturingen(), p.Tabel), pad); }},
             {"picture cache",
-             PictureDiskCache::FilePath(QString(), kCachesleutel).section(QLatin1Char('/'), -1),
+             QFileInfo(PictureDiskCache::FilePath(QStringLiteral("/"), kCachesleutel)).fileName(),
              Cachebestand(),
              [](const QString &pad) {
                  PictureDiskCache(QFileInfo(pad).absolutePath())
@@ -157,8 +159,8 @@ TEST_F(SchrijffoutenTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFileAndSaysW
             EXPECT_EQ(plaats.Overig(), QStringList());
             if (s.stil) {
                 // Whatever is there now is read as the set that was kept before, or as nothing.
-                const std::optional<PackedImages> terug = PictureDiskCache::Load(plaats.Map(), kCachesleutel);
-                if (terug) EXPECT_EQ(terug->front().image.image().pixelColor(0, 0), QColor(Qt::darkYellow));
+                const std::optional<PackedImages> terug = PictureDiskCache(plaats.Map()).load(kCachesleutel);
+                if (terug) EXPECT_EQ(terug->front().image.unpack().pixelColor(0, 0), QColor(Qt::darkYellow));
             } else {
                 EXPECT_FALSE(reden.isEmpty()) << "a failure is never reported as success";
             }

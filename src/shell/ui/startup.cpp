@@ -23,6 +23,17 @@ namespace
 {
 enum class Herstelafloop { Niets, Hersteld, Noodstop };
 
+// Checked before anything of the program changes, so a damaged file gets a plain message instead of
+// the reader's error box over a half-restored window.
+bool leesbaarOntwerp(const QByteArray &inhoud)
+{
+    try {
+        return DecodeerOntwerp(inhoud).Geldig;
+    } catch (...) {
+        return false;
+    }
+}
+
 void meldBeschadigd(Programma &programma, MDIForm1 &hoofd, Herstelbestand &bestand)
 {
     const QString apart = bestand.ZetApart();
@@ -45,7 +56,7 @@ Herstelafloop BiedHerstelAan(Programma &programma, MDIForm1 &hoofd, Bestandsopdr
         // Another program starting at the same moment may have taken it.
         if (!bestand.Claim()) continue;
         const std::optional<Herstelgegevens> gegevens = bestand.Lees();
-        if (!gegevens || !DecodeerOntwerp(gegevens->Ontwerp).Geldig) {
+        if (!gegevens || !leesbaarOntwerp(gegevens->Ontwerp)) {
             meldBeschadigd(programma, hoofd, bestand);
             if (herstel.Noodsignaal()) return Herstelafloop::Noodstop;
             continue;
