@@ -91,7 +91,7 @@ TEST(BestandsdialoogTest, SizeTypeAndDateAreDutchAndReadWholeUnderAnEnglishDeskt
         for (const Rij &rij : rijen) {
             SCOPED_TRACE(rij.teksten.join(" | ").toStdString());
             const bool isMap = rij.teksten[0] == "Oude ontwerpen";
-            EXPECT_EQ(rij.teksten[1], isMap ? "" : "332,5 KB");
+            EXPECT_EQ(rij.teksten[1], isMap ? "" : "332,5 kB");
             EXPECT_EQ(rij.teksten[2], isMap ? "Map" : "Meubel");
             if (!isMap) {
                 EXPECT_EQ(rij.teksten[3], "05-03-2026 14:07");

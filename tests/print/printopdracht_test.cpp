@@ -319,21 +319,25 @@ TEST_F(PrintopdrachtTest, A3PreviewIsThePagePrintedWhenThePrinterTakesA3)
     PdfPrinter pdf(pad);
     Printopdracht a3opdracht(blad, pdf);
     QList<QSizeF> voorbeeld;
+    QSizeF a3;
     bool eerste = true;
     a3opdracht.toonVoorbeeld = [&] {
         if (!eerste) return;
         eerste = false;
         a3opdracht.A3();
+        a3 = pdf.Pagina();
         voorbeeld << QSizeF(a3opdracht.Voorbeeldmaten().Breedte, a3opdracht.Voorbeeldmaten().Hoogte);
         a3opdracht.Liggend();
         voorbeeld << QSizeF(a3opdracht.Voorbeeldmaten().Breedte, a3opdracht.Voorbeeldmaten().Hoogte);
-        EXPECT_EQ(a3opdracht.Voorbeeldpagina().width(), qRound(23811 * 96 / 1440.0));
+        EXPECT_EQ(a3opdracht.Voorbeeldpagina().width(), qRound(a3.height() * 96 / 1440.0));
         EXPECT_TRUE(a3opdracht.PrintAlles());
     };
     a3opdracht.Print();
     ASSERT_EQ(voorbeeld.size(), 2);
-    EXPECT_EQ(voorbeeld[0], QSizeF(16838, 23811)) << "A3 upright: 297 x 420 mm";
-    EXPECT_EQ(voorbeeld[1], QSizeF(23811, 16838)) << "A3 landscape: 420 x 297 mm";
+    // The PDF printer's A3 page in whole points, 297 x 420 mm (842 x 1191 points).
+    EXPECT_EQ(a3, QSizeF(842 * 20, 1191 * 20));
+    EXPECT_EQ(voorbeeld[0], a3) << "A3 upright";
+    EXPECT_EQ(voorbeeld[1], a3.transposed()) << "A3 landscape";
     ASSERT_TRUE(pdf.Sluit());
     QProcess info;
     info.start("pdfinfo", {pad});
