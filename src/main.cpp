@@ -3,12 +3,14 @@
 #include "core/ui/first_paint_report.h"
 #include "core/ui/ui_style.h"
 #include "shell/foto_command.h"
+#include "shell/opstart.h"
 #include "shell/print_commands.h"
 #include "shell/review_commands.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/startup.h"
 #include "state/programma.h"
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char **argv)
 {
@@ -17,7 +19,15 @@ int main(int argc, char **argv)
     QStringList argumenten;
     for (int i = 0; i < argc; ++i)
         argumenten << QString::fromLocal8Bit(argv[i]);
-    if (IsOpdrachtZonderVenster(argumenten) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    const bool zonderVenster = IsOpdrachtZonderVenster(argumenten);
+    // A mistyped option must not start the window as if it were a design's name; that needs no
+    // display either.
+    if (const std::optional<QString> onbekend = zonderVenster ? std::nullopt : OnbekendeOptie(argumenten)) {
+        std::fprintf(stderr, "Onbekende keuze \"%s\".\n\n%s", qPrintable(*onbekend),
+                     qPrintable(Gebruikstekst()));
+        return 2;
+    }
+    if (zonderVenster && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     InstallFirstPaintReport();

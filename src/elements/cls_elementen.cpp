@@ -116,10 +116,12 @@ const QHash<QString, clsElementen::Target> &clsElementen::NameTable()
             add(QStringLiteral("eikentafelbladkop") + QLatin1String(n), "frmElementenEikenTafel",
                 QStringLiteral("imgTafelbladkop") + QLatin1String(n));
         }
-        // Leg types to pictures; "" is the stainless leg.
+        // Leg types to pictures; "" is the stainless leg. The plain square pine legs share "9", which
+        // is painted square, as they are printed.
         const QList<std::pair<const char *, const char *>> pine = {
-            {"1", "1"}, {"2", "2"}, {"2a", "2a"}, {"3", "3"}, {"4", "1"}, {"5", "7"}, {"5a", "7a"},
-            {"6", "9"}, {"7", "1"}, {"8", "1"},   {"9", ""},  {"10", ""}, {"11", ""}, {"12", ""}};
+            {"1", "1"}, {"1a", "1a"}, {"2", "2"},   {"2a", "2a"}, {"3", "3"},
+            {"4", "9"}, {"5", "7"},   {"5a", "7a"}, {"6", "9"},   {"7", "9"},
+            {"8", "9"}, {"9", ""},    {"10", ""},   {"11", ""},   {"12", ""}};
         const QList<std::pair<const char *, const char *>> oak = {
             {"1", "1"}, {"2", ""}, {"3", "3"},  {"4", "4"},  {"5", ""},   {"6", "1"},
             {"7", "9"}, {"8", ""}, {"9", "11"}, {"10", "1"}, {"11", "1"}, {"12", ""}};

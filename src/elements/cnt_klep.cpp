@@ -475,8 +475,10 @@ void cntKlep::placeHardware(double sGroup)
         }
     }
 
-    if (s == 4 && isOpen()) {
-        // The small drawers of the opened worktop each get one knob, centred on the drawer.
+    if (s == 4) {
+        // The small drawers of the worktop each get one knob, centred on the drawer. They are placed
+        // while closed as well, where they stay hidden, because the printout draws them on the
+        // drawer pedestals whether the worktop is open or not.
         const double lefts[2] = {156, w - 666};
         const QString *names[2] = {&kBsl1, &kBsl2};
         for (int d = 0; d < 2; ++d) {

@@ -110,6 +110,7 @@ QList<ElementSetInfo> BuildSets()
     {
         ElementSetInfo s{"frmElementenTafelpoten", "grenen", {}};
         Add(s.arrays, "imgTafelpoot1", 1080, 6750);
+        Add(s.arrays, "imgTafelpoot1a", 1080, 6750);
         Add(s.arrays, "imgTafelpoot2", 810, 6750);
         Add(s.arrays, "imgTafelpoot2a", 810, 6750);
         Add(s.arrays, "imgTafelpoot3", 900, 6750);

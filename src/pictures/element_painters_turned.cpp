@@ -1,5 +1,6 @@
 // Feet, the crown ornament and the table legs: turned or square pieces, transparent around their shape.
 #include "pictures/element_painters_families.h"
+#include "pictures/tafelpootvormen.h"
 
 namespace
 {
@@ -76,50 +77,106 @@ void PaintOrnament(const SetPainter &p)
            [](Relief &r) { Groove(r, 0.76); });
 }
 
+namespace
+{
+// A square piece whose sides follow edges(fy): its left and right edge in pixels at that part of the
+// height, so one side can run straight while the other slants.
+Relief SquareRelief(QSize size, const std::function<std::pair<double, double>(double fy)> &edges)
+{
+    Relief relief(size.width(), size.height());
+    for (int y = 0; y < size.height(); ++y) {
+        const auto [left, right] = edges((y + 0.5) / size.height());
+        const double half = std::max(0.5, (right - left) / 2);
+        const double round = std::min(3.0, half * 0.3);
+        for (int x = 0; x < size.width(); ++x) {
+            const int i = relief.index(x, y);
+            const double inside = std::min(x + 0.5 - left, right - (x + 0.5));
+            relief.alpha[i] = float(Clamp01(inside + 0.5));
+            if (inside <= -0.5) {
+                relief.alpha[i] = 0.0f;
+                continue;
+            }
+            const double e = Clamp01(inside / std::max(0.5, round));
+            relief.heightMap[i] = float(half * 0.6 * std::sqrt(std::max(0.0, 1.0 - (1 - e) * (1 - e))));
+            relief.layer[i] = 0;
+            relief.u[i] = float(y + 0.5);
+            relief.v[i] = float(x + 0.5 - (left + right) / 2 + 500.0);
+        }
+    }
+    return relief;
+}
+
+// One unit of a turned leg's point list in pixels of its picture. A leg picture is three times the
+// leg's size on the sheet (30 twips to the centimetre), at 7.5 twips a pixel.
+constexpr double kProfielPixels = kProfieleenheid * 30 * 3 / kTwipsPerPixel;
+
+// The relief of a leg as the table printout draws it. A turned profile is laid from the top of the
+// picture to its bottom; across, its units keep their size, as on paper.
+Relief LegRelief(QSize size, const Pootkeuze &poot, bool mirrored)
+{
+    const double w = size.width(), half = w / 2;
+    switch (poot.vorm) {
+    case Pootvorm::Draaiprofiel: {
+        const auto &punten = poot.profiel.punten;
+        const double lengte = punten.empty() ? 1 : std::max(1, punten.back().y);
+        const auto straal = [&](int x) { return std::max(0.0, 1.0 - x * kProfielPixels / half); };
+        QList<LatheSegment> segments;
+        for (size_t i = 1; i < punten.size(); ++i) {
+            const Punt &a = punten[i - 1], &b = punten[i];
+            if (b.y <= a.y) continue;
+            // The block at the top, where the rails are fixed, is square; below it the leg is turned.
+            const bool blok = a.x == 0 && b.x == 0 && segments.isEmpty();
+            segments.append(
+                {a.y / lengte, b.y / lengte, straal(a.x), straal(b.x), LatheSegment::Straight, blok});
+        }
+        Relief r = LatheRelief(size, segments);
+        if (!segments.isEmpty() && segments.first().square) Groove(r, segments.first().y1);
+        for (const Punt &ring : poot.profiel.ringen)
+            Groove(r, ring.y / lengte);
+        return r;
+    }
+    case Pootvorm::Taps:
+        return LatheRelief(size, {{0.0, 1.0, 1.0, 0.6, LatheSegment::Straight, true}});
+    case Pootvorm::BinnenTaps: {
+        // Straight on the outer side; below the break the inner side slants in to the foot.
+        Relief r = SquareRelief(size, [&](double fy) {
+            const double t = fy <= poot.breuk ? 0 : (fy - poot.breuk) / std::max(1e-6, 1 - poot.breuk);
+            const double binnen = w - t * (1 - poot.voet) * w;
+            return mirrored ? std::pair{w - binnen, w} : std::pair{0.0, binnen};
+        });
+        Groove(r, poot.breuk);
+        return r;
+    }
+    case Pootvorm::Rechthoek:
+    case Pootvorm::Geen:
+        break;
+    }
+    return LatheRelief(size, {{0.0, 1.0, 1.0, 1.0, LatheSegment::Straight, true}});
+}
+} // namespace
+
 void PaintTableLegSet(const SetPainter &p)
 {
-    // Turned leg: square block for the rails, vase, rings, taper and foot.
-    const QList<S> turned = {{0.0, 0.2, 0.74, 0.74, S::Straight, true}, {0.2, 0.23, 0.74, 0.5, S::Cove},
-                             {0.23, 0.26, 0.5, 0.7, S::Ball},           {0.26, 0.3, 0.44, 0.44},
-                             {0.3, 0.6, 0.46, 0.92, S::Ball},           {0.6, 0.64, 0.36, 0.38},
-                             {0.64, 0.68, 0.42, 0.64, S::Ball},         {0.68, 0.91, 0.48, 0.34},
-                             {0.91, 0.95, 0.34, 0.5, S::Ball},          {0.95, 1.0, 0.42, 0.38}};
-    // Heavier oak turning: block, long column with rings and a bulb low down.
-    const QList<S> turnedOak = {{0.0, 0.19, 0.78, 0.78, S::Straight, true},
-                                {0.19, 0.22, 0.78, 0.56, S::Cove},
-                                {0.22, 0.25, 0.56, 0.74, S::Ball},
-                                {0.25, 0.52, 0.5, 0.44},
-                                {0.52, 0.55, 0.5, 0.66, S::Ball},
-                                {0.55, 0.82, 0.48, 0.96, S::Ball},
-                                {0.82, 0.86, 0.4, 0.4},
-                                {0.86, 0.9, 0.44, 0.6, S::Ball},
-                                {0.9, 1.0, 0.46, 0.4}};
-    const QList<S> tapered = {{0.0, 0.2, 0.95, 0.95, S::Straight, true},
-                              {0.2, 1.0, 0.95, 0.52, S::Straight, true}};
-    const QList<S> roundTaper = {{0.0, 0.2, 0.95, 0.95, S::Straight, true},
-                                 {0.2, 0.24, 0.95, 0.7, S::Cove},
-                                 {0.24, 0.27, 0.72, 0.82, S::Ball},
-                                 {0.27, 1.0, 0.76, 0.44}};
-    const QList<S> square = {{0.0, 0.965, 0.9, 0.9, S::Straight, true},
-                             {0.965, 1.0, 0.9, 0.78, S::Straight, true}};
-    const QList<S> squareFoot = {{0.0, 0.86, 0.7, 0.7, S::Straight, true},
-                                 {0.86, 1.0, 0.9, 0.9, S::Straight, true}};
+    // Each leg picture shows the leg of one number in its wood; the "a" pictures are the mirrored legs
+    // the right-hand side of a pine table shows.
     struct Leg {
         const char *array;
-        const QList<S> *segments;
-        double groove; // where the block ends
+        int nummer;
+        bool mirrored;
     };
-    const QList<Leg> pine = {{"imgTafelpoot1", &turned, 0.2},      {"imgTafelpoot2", &tapered, 0.2},
-                             {"imgTafelpoot2a", &roundTaper, 0.2}, {"imgTafelpoot3", &square, -1},
-                             {"imgTafelpoot7", &turned, 0.2},      {"imgTafelpoot7a", &tapered, 0.2},
-                             {"imgTafelpoot9", &square, -1}};
-    const QList<Leg> oak = {{"imgTafelpoot1", &turnedOak, 0.19},
-                            {"imgTafelpoot3", &tapered, 0.2},
-                            {"imgTafelpoot4", &square, -1},
-                            {"imgTafelpoot9", &squareFoot, 0.86},
-                            {"imgTafelpoot11", &turnedOak, 0.19}};
-    for (const Leg &leg : p.oak() ? oak : pine)
-        Turned(p, leg.array, *leg.segments, [&leg](Relief &r) {
-            if (leg.groove > 0) Groove(r, leg.groove);
-        });
+    const QList<Leg> pine = {{"imgTafelpoot1", 1, false}, {"imgTafelpoot1a", 1, true},
+                             {"imgTafelpoot2", 2, false}, {"imgTafelpoot2a", 2, true},
+                             {"imgTafelpoot3", 3, false}, {"imgTafelpoot7", 5, false},
+                             {"imgTafelpoot7a", 5, true}, {"imgTafelpoot9", 6, false}};
+    const QList<Leg> oak = {{"imgTafelpoot1", 1, false},
+                            {"imgTafelpoot3", 3, false},
+                            {"imgTafelpoot4", 4, false},
+                            {"imgTafelpoot9", 7, false},
+                            {"imgTafelpoot11", 9, false}};
+    for (const Leg &leg : p.oak() ? oak : pine) {
+        const Relief r = LegRelief(p.pixels(leg.array), KiesPoot(p.houtsoort(), leg.nummer), leg.mirrored);
+        // Legs are cut from narrow squares: fine, straight grain.
+        const WoodPattern wood(p.houtsoort(), p.seed(leg.array), Cut::Quarter, 0.55);
+        p.giveAll(leg.array, r.render({&wood}, p.finishes(leg.array)));
+    }
 }

@@ -4,4 +4,4 @@
 //
 // Any change to what a painter paints (a colour, a grain, a size, a new picture) must bump this number,
 // or users keep seeing the old pictures from their cache.
-inline constexpr int kPainterVersion = 2;
+inline constexpr int kPainterVersion = 3;

@@ -105,7 +105,46 @@ void tekenMeubel(PrintDoel &doel, const Programma &p, const Meubelpagina &pagina
     if (pagina.Maten) printMaten(doel, p, pagina, maxy / ts.k - ts.oy + 500);
 }
 
-void tekenOnderdelenlijst(PrintDoel &doel, const Programma &p, const Onderdelenlijst &lijst)
+// What one sheet of the parts list holds: a run of rows, then, on the last sheet that has them, the
+// remarks' heading and a run of remark lines.
+struct Lijstblad {
+    qsizetype eersteRij = 0, rijen = 0;
+    bool opmerkingenkop = false;
+    qsizetype eersteRegel = 0, regels = 0;
+};
+
+// The parts list's text heights and where its rows may run on a sheet.
+struct Lijstmaten {
+    double rij = 0;   // a line of 10 point text
+    double kop = 0;   // the remarks' heading, 13 point bold
+    double begin = 0; // the first row, under the column heads
+    double grens = 0; // nothing runs below this: the foot notes' rule lies under it
+};
+
+// The foot notes' F: the rule lies 200 above it and the notes start 100 above it.
+double voetF(PrintDoel &doel)
+{
+    const double grootte = doel.FontSize();
+    doel.setFontSize(8);
+    const double f = doel.ScaleHeight() - 4 * (doel.TextHeight(QStringLiteral("TEST")) + 100);
+    doel.setFontSize(grootte);
+    return f;
+}
+
+// The remarks from x = 500: a piece per line break, each wrapped at spaces to 7500 twips.
+QStringList opmerkingsregels(const PrintDoel &doel, const QString &opmerkingen)
+{
+    // The remarks box writes CR LF; a bare LF or CR from elsewhere ends a line as well.
+    QString tekst = opmerkingen;
+    tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList regels;
+    for (const QString &stuk : tekst.split(QLatin1Char('\n')))
+        regels << wikkel(doel, stuk, kOpmerkingenBreedte);
+    return regels;
+}
+
+// The title and column heads every sheet of the list repeats; returns the y of the first row.
+double lijstkop(PrintDoel &doel)
 {
     doel.CurrentY += 400;
     doel.CurrentX = 500;
@@ -125,9 +164,67 @@ void tekenOnderdelenlijst(PrintDoel &doel, const Programma &p, const Onderdelenl
     }
     doel.setFontBold(false);
     doel.Line(500, yh + 240, 9500, yh + 240);
-    doel.CurrentY = yh + 300;
+    return yh + 300;
+}
 
-    for (const Onderdeelrij &r : lijst.Gesorteerd()) {
+// Fills sheets from the top: rows while they fit, then the remarks' heading (700 below the last row)
+// together with its first line, then the remark lines. Whatever does not fit starts the next sheet at
+// the first row's place; a sheet always takes at least one piece, so a page too small for any still ends.
+QList<Lijstblad> deelIn(qsizetype rijen, qsizetype regels, const Lijstmaten &m)
+{
+    QList<Lijstblad> bladen{Lijstblad{}};
+    double y = m.begin;
+    const auto leeg = [&] {
+        const Lijstblad &b = bladen.last();
+        return b.rijen == 0 && !b.opmerkingenkop && b.regels == 0;
+    };
+    const auto volgend = [&](qsizetype rij, qsizetype regel) {
+        bladen.append(Lijstblad{rij, 0, false, regel, 0});
+        y = m.begin;
+    };
+    for (qsizetype i = 0; i < rijen; ++i) {
+        if (y + m.rij > m.grens && !leeg()) volgend(i, 0);
+        ++bladen.last().rijen;
+        y += m.rij;
+    }
+    const double kop = 700 + m.kop + 400;
+    if (y + kop + m.rij > m.grens && !leeg()) volgend(rijen, 0);
+    bladen.last().opmerkingenkop = true;
+    y += kop;
+    for (qsizetype i = 0; i < regels; ++i) {
+        if (y + m.rij > m.grens && !leeg() && i > 0) volgend(rijen, i);
+        ++bladen.last().regels;
+        y += m.rij;
+    }
+    return bladen;
+}
+
+QList<Lijstblad> lijstbladen(PrintDoel &doel, qsizetype rijen, qsizetype regels, double begin)
+{
+    Lijstmaten m;
+    m.begin = begin;
+    doel.setFontBold(false);
+    doel.setFontSize(10);
+    m.rij = doel.TextHeight();
+    doel.setFontBold(true);
+    doel.setFontSize(13);
+    m.kop = doel.TextHeight();
+    doel.setFontBold(false);
+    doel.setFontSize(10);
+    m.grens = voetF(doel) - 300;
+    return deelIn(rijen, regels, m);
+}
+
+int tekenOnderdelenlijst(PrintDoel &doel, const Programma &p, const Onderdelenlijst &lijst, int blad)
+{
+    const double begin = lijstkop(doel);
+    const QList<Onderdeelrij> rijen = lijst.Gesorteerd();
+    const QStringList regels = opmerkingsregels(doel, p.Stijl.Opmerkingen);
+    const QList<Lijstblad> bladen = lijstbladen(doel, rijen.size(), regels.size(), begin);
+    const Lijstblad &b = bladen[std::clamp<qsizetype>(blad, 0, bladen.size() - 1)];
+    doel.CurrentY = begin;
+    for (qsizetype i = b.eersteRij; i < b.eersteRij + b.rijen; ++i) {
+        const Onderdeelrij &r = rijen[i];
         const double y = doel.CurrentY;
         const std::pair<double, QString> velden[] = {{700, QString::number(r.Nummer)},
                                                      {1600, Getomschrijving(r.Naam)},
@@ -141,18 +238,20 @@ void tekenOnderdelenlijst(PrintDoel &doel, const Programma &p, const Onderdelenl
             doel.Print(tekst);
         }
     }
-
-    doel.CurrentY += 700;
-    doel.CurrentX = 500;
-    doel.setFontBold(true);
-    doel.setFontSize(13);
-    doel.Print(QStringLiteral("Opmerkingen"));
-    doel.setFontBold(false);
-    doel.setFontSize(10);
-    doel.CurrentY += 100;
-    doel.CurrentY += 300;
-    PrintOpmerkingen(doel, p.Stijl.Opmerkingen);
+    if (b.opmerkingenkop) {
+        doel.CurrentY += 700;
+        doel.CurrentX = 500;
+        doel.setFontBold(true);
+        doel.setFontSize(13);
+        doel.Print(QStringLiteral("Opmerkingen"));
+        doel.setFontBold(false);
+        doel.setFontSize(10);
+        doel.CurrentY += 100;
+        doel.CurrentY += 300;
+    }
+    printRegels(doel, 500, regels.mid(b.eersteRegel, b.regels));
     PrintVoet(doel);
+    return int(bladen.size());
 }
 } // namespace
 
@@ -174,20 +273,19 @@ Tekenschaal BepaalTekenschaal(const Programma &p, int n)
     return ts;
 }
 
-void TekenMeubelpagina(PrintDoel &doel, const Programma &p, const Meubelpagina &pagina,
-                       Onderdelenlijst &lijst, const Tekenaars &tekenaars)
+int TekenMeubelpagina(PrintDoel &doel, const Programma &p, const Meubelpagina &pagina, Onderdelenlijst &lijst,
+                      const Tekenaars &tekenaars)
 {
-    if (!MeubelpaginaBestaat(p, pagina)) return;
+    if (!MeubelpaginaBestaat(p, pagina)) return 0;
     doel.setDrawWidth(pagina.Printer ? 6 : 1);
     doel.setForeColor(Qt::black);
     doel.setFillStyle(Vulstijl::Transparant);
     Kopgegevens kop = pagina.Kop;
     kop.Pagina = pagina.Pagina;
     PrintKop(doel, kop);
-    if (pagina.Pagina == 3)
-        tekenOnderdelenlijst(doel, p, lijst);
-    else
-        tekenMeubel(doel, p, pagina, lijst, tekenaars, BepaalTekenschaal(p, pagina.N));
+    if (pagina.Pagina == 3) return tekenOnderdelenlijst(doel, p, lijst, pagina.Lijstblad);
+    tekenMeubel(doel, p, pagina, lijst, tekenaars, BepaalTekenschaal(p, pagina.N));
+    return 1;
 }
 
 void PrintKop(PrintDoel &doel, const Kopgegevens &kop)
@@ -242,8 +340,8 @@ void PrintTekstkop(PrintDoel &doel, double x, double y, const QString &kop)
 
 void PrintVoet(PrintDoel &doel)
 {
+    const double f = voetF(doel);
     doel.setFontSize(8);
-    const double f = doel.ScaleHeight() - 4 * (doel.TextHeight(QStringLiteral("TEST")) + 100);
     doel.Line(100, f - 200, doel.Width() - 100, f - 200);
     PrintTekst(doel, 200, f - 100, QStringLiteral("* Geringe maatafwijkingen voorbehouden."));
     for (const char *regel :
@@ -256,9 +354,5 @@ void PrintVoet(PrintDoel &doel)
 
 void PrintOpmerkingen(PrintDoel &doel, const QString &opmerkingen)
 {
-    // The remarks box writes CR LF; a bare LF or CR from elsewhere ends a line as well.
-    QString tekst = opmerkingen;
-    tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    for (const QString &stuk : tekst.split(QLatin1Char('\n')))
-        printRegels(doel, 500, wikkel(doel, stuk, kOpmerkingenBreedte));
+    printRegels(doel, 500, opmerkingsregels(doel, opmerkingen));
 }

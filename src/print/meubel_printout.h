@@ -62,6 +62,9 @@ struct Meubelpagina {
     bool Printer = false; // on a printer lines are 6 pixels wide, in preview 1
     bool Zijaanzicht = true;
     bool Maten = true;
+    // Page 3: which sheet of the parts list, from 0. A list that does not fit above the foot notes
+    // continues on further sheets with the same header, title, column heads and foot.
+    int Lijstblad = 0;
     // The main window's outer-size labels ("#,##0.0" cm).
     QString Hoogte, Breedte, Diepte;
     Kopgegevens Kop;
@@ -72,9 +75,11 @@ struct Meubelpagina {
 bool MeubelpaginaBestaat(const Programma &p, const Meubelpagina &pagina);
 // The drawing factor and offsets of a page at scale 1:n.
 Tekenschaal BepaalTekenschaal(const Programma &p, int n);
-// Composes one page of the cabinet printout on doel. Page 2 refills the parts list, page 3 prints it.
-void TekenMeubelpagina(PrintDoel &doel, const Programma &p, const Meubelpagina &pagina,
-                       Onderdelenlijst &lijst, const Tekenaars &tekenaars);
+// Composes one page of the cabinet printout on doel. Page 2 refills the parts list, page 3 prints
+// sheet pagina.Lijstblad of it. Returns how many sheets the page takes on doel (1 for pages 1 and 2,
+// 0 when nothing is drawn).
+int TekenMeubelpagina(PrintDoel &doel, const Programma &p, const Meubelpagina &pagina, Onderdelenlijst &lijst,
+                      const Tekenaars &tekenaars);
 
 void PrintKop(PrintDoel &doel, const Kopgegevens &kop);
 // Prints tekst from x (and y when given, else the current line), wrapped at spaces to the drawable width.

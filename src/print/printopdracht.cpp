@@ -51,6 +51,8 @@ void Printopdracht::Print()
     Programma &p = m_blad.programma();
     FotoModus = false;
     Pagina = 1;
+    Lijstblad = 0;
+    Lijstbladen = 1;
     m_blad.VerbergHandles();
     p.Tabel.SortElements(ElementTable::Sleutel::Top, ElementTable::Richting::Oplopend);
     Referentienummer = qint32(999999 * p.Random().generateDouble() + 100000);
@@ -70,8 +72,15 @@ void Printopdracht::Print()
     for (int volgende : {2, 3}) {
         if (Pagina >= 4) break;
         Pagina = volgende;
+        Lijstblad = 0;
         nieuwVoorbeeld();
         printMeubel(volgende, true, false, nullptr);
+    }
+    // The parts list's further sheets, as long as the user goes on from one preview to the next.
+    while (Pagina == 3 && Lijstblad + 1 < Lijstbladen) {
+        ++Lijstblad;
+        nieuwVoorbeeld();
+        printMeubel(3, true, false, nullptr);
     }
 }
 
@@ -149,12 +158,13 @@ void Printopdracht::tekenVoorbeeld(const std::function<void(PrintDoel &)> &teken
     if (!herteken && toonVoorbeeld) toonVoorbeeld();
 }
 
-void Printopdracht::tekenPagina(int nummer, bool voorbeeld, bool herteken, Printerpoort *printer)
+void Printopdracht::tekenPagina(int nummer, bool voorbeeld, bool herteken, Printerpoort *printer,
+                                bool alleBladen)
 {
     if (FotoModus)
         printFoto(voorbeeld, herteken, printer);
     else
-        printMeubel(nummer, voorbeeld, herteken, printer);
+        printMeubel(nummer, voorbeeld, herteken, printer, alleBladen);
 }
 
 void Printopdracht::sluitRolluiken()
@@ -175,12 +185,14 @@ void Printopdracht::sluitRolluiken()
 void Printopdracht::nieuwVoorbeeld()
 {
     m_staat = Voorbeeldstaat{};
+    m_papierGenomen = true;
     maatVoorbeeld();
 }
 
 void Printopdracht::maatVoorbeeld()
 {
-    m_maten = VoorbeeldPagina(m_staat.Papier, m_staat.Stand, m_printer.Pagina(), m_printer.Tekenvlak());
+    m_maten = VoorbeeldPagina(m_staat.Papier, m_staat.Stand, m_printer.Pagina(), m_printer.Tekenvlak(),
+                              m_papierGenomen);
 }
 
 Meubelpagina Printopdracht::pagina(int nummer, bool printer) const
@@ -206,21 +218,29 @@ Meubelpagina Printopdracht::pagina(int nummer, bool printer) const
     return m;
 }
 
-void Printopdracht::printMeubel(int nummer, bool voorbeeld, bool herteken, Printerpoort *printer)
+void Printopdracht::printMeubel(int nummer, bool voorbeeld, bool herteken, Printerpoort *printer,
+                                bool alleBladen)
 {
-    const Meubelpagina m = pagina(nummer, !voorbeeld);
+    Meubelpagina m = pagina(nummer, !voorbeeld);
     if (!paginaBestaat(m)) return;
     if (voorbeeld) {
-        tekenVoorbeeld([&](PrintDoel &doel) { tekenInhoud(doel, m); }, herteken);
+        m.Lijstblad = Lijstblad;
+        tekenVoorbeeld([&](PrintDoel &doel) { Lijstbladen = qMax(1, tekenInhoud(doel, m)); }, herteken);
         return;
     }
     if (m_staat.StandCode == 1 || m_staat.StandCode == 2) printer->ZetStand(m_staat.StandCode);
-    std::unique_ptr<PrintDoel> doel = printer->BeginDocument();
-    if (!doel)
-        throw Fout{482, QStringLiteral("Printer"),
-                   QStringLiteral("De printer kan niet beginnen met printen.")};
-    tekenInhoud(*doel, m);
-    doel->EndDoc();
+    // The printer's paper may hold more or fewer rows than the preview's, so it counts its own sheets.
+    const int eerste = alleBladen ? 0 : Lijstblad;
+    int bladen = eerste + 1;
+    for (m.Lijstblad = eerste; m.Lijstblad < bladen; ++m.Lijstblad) {
+        std::unique_ptr<PrintDoel> doel = printer->BeginDocument();
+        if (!doel)
+            throw Fout{482, QStringLiteral("Printer"),
+                       QStringLiteral("De printer kan niet beginnen met printen.")};
+        const int totaal = tekenInhoud(*doel, m);
+        if (alleBladen) bladen = totaal;
+        doel->EndDoc();
+    }
 }
 
 bool Printopdracht::paginaBestaat(const Meubelpagina &m) const
@@ -229,18 +249,16 @@ bool Printopdracht::paginaBestaat(const Meubelpagina &m) const
     return m.Pagina == 1 && Tafels && TafelpaginaBestaat(*Tafels);
 }
 
-void Printopdracht::tekenInhoud(PrintDoel &doel, const Meubelpagina &m)
+int Printopdracht::tekenInhoud(PrintDoel &doel, const Meubelpagina &m)
 {
     const Programma &p = m_blad.programma();
-    if (!Tafelmodus()) {
-        TekenMeubelpagina(doel, p, m, m_lijst, tekenaars);
-        return;
-    }
+    if (!Tafelmodus()) return TekenMeubelpagina(doel, p, m, m_lijst, tekenaars);
     Tafelpagina t;
     t.N = m.N;
     t.Printer = m.Printer;
     t.Kop = m.Kop;
     TekenTafelpagina(doel, p, *Tafels, t, tekenaars);
+    return 1;
 }
 
 void Printopdracht::Herteken()
@@ -269,7 +287,7 @@ bool Printopdracht::Groter()
 void Printopdracht::A4()
 {
     // A refusal of the printer is ignored: the preview is sized as if the paper was taken.
-    m_printer.ZetPapier(Papiercode::A4);
+    m_papierGenomen = m_printer.ZetPapier(Papiercode::A4);
     m_staat.Papier = QStringLiteral("A4");
     maatVoorbeeld();
     Herteken();
@@ -277,7 +295,7 @@ void Printopdracht::A4()
 
 void Printopdracht::A3()
 {
-    m_printer.ZetPapier(Papiercode::A3);
+    m_papierGenomen = m_printer.ZetPapier(Papiercode::A3);
     m_staat.Papier = QStringLiteral("A3");
     maatVoorbeeld();
     Herteken();
@@ -326,7 +344,7 @@ bool Printopdracht::printVanaf(Printerpoort &printer, bool alles)
             Pagina = 5;
         } else {
             for (int c = 0; c < kopieen; ++c)
-                tekenPagina(Pagina, false, true, &printer);
+                tekenPagina(Pagina, false, true, &printer, false);
         }
     } catch (const Fout &fout) {
         meldFout(fout);

@@ -75,6 +75,10 @@ class Printopdracht
 
     // ---- State of the command ----
     int Pagina = 1;
+    // The sheet of the parts list (page 3) the preview shows, from 0, and how many it has; a list
+    // longer than a sheet is shown sheet by sheet, each in a preview of its own.
+    int Lijstblad = 0;
+    int Lijstbladen = 1;
     bool FotoModus = false;
     qint32 Referentienummer = 0;
     // The printable extents the last print from the preview read from the printer (twips).
@@ -86,18 +90,23 @@ class Printopdracht
   private:
     // PrintMeubel, or PrintTafel in table mode: composes the page on the preview (showing the window
     // on the first call) or prints it on printer.
-    void printMeubel(int pagina, bool voorbeeld, bool herteken, Printerpoort *printer);
+    // On a printer, page 3 sends each sheet of the parts list as a job of its own: every sheet when
+    // alleBladen, else the sheet the preview shows.
+    void printMeubel(int pagina, bool voorbeeld, bool herteken, Printerpoort *printer,
+                     bool alleBladen = true);
     Meubelpagina pagina(int nummer, bool printer) const;
     // PrintFoto and PrintFotoTafel: the photo page on the preview or on printer.
     void printFoto(bool voorbeeld, bool herteken, Printerpoort *printer);
     // The current page of the command: the photo page or page nummer of the cabinet or table.
-    void tekenPagina(int nummer, bool voorbeeld, bool herteken, Printerpoort *printer);
+    void tekenPagina(int nummer, bool voorbeeld, bool herteken, Printerpoort *printer,
+                     bool alleBladen = true);
     QImage standaardFoto();
     bool paginaBestaat(const Meubelpagina &m) const;
     // A new preview image drawn by teken; the window is told, and shown unless this is a redraw.
     void tekenVoorbeeld(const std::function<void(PrintDoel &)> &teken, bool herteken);
     // Page m of the cabinet, or the table's one page, on doel.
-    void tekenInhoud(PrintDoel &doel, const Meubelpagina &m);
+    // Returns how many sheets the page takes on doel.
+    int tekenInhoud(PrintDoel &doel, const Meubelpagina &m);
     void nieuwVoorbeeld();
     void maatVoorbeeld();
     void sluitRolluiken();
@@ -109,6 +118,8 @@ class Printopdracht
     Printerpoort &m_printer;
     Voorbeeldstaat m_staat;
     Paginamaten m_maten;
+    // Whether the printer took the paper last chosen in the preview (a new preview asks for none).
+    bool m_papierGenomen = true;
     QImage m_voorbeeld;
     Onderdelenlijst m_lijst;
     QImage m_logo1, m_logo2;

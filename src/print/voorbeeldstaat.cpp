@@ -1,12 +1,12 @@
 #include "print/voorbeeldstaat.h"
 
 Paginamaten VoorbeeldPagina(const QString &papier, const QString &stand, QSizeF printerPagina,
-                            QSizeF printerTekenvlak)
+                            QSizeF printerTekenvlak, bool printerNamPapier)
 {
     const double wp = printerPagina.width(), hp = printerPagina.height();
     const double sw = printerTekenvlak.width(), sh = printerTekenvlak.height();
     const bool liggend = stand == QLatin1String("Liggend");
-    if (papier == QLatin1String("A3"))
+    if (papier == QLatin1String("A3") && !printerNamPapier)
         return liggend ? Paginamaten{2 * wp, hp, 2 * sw, sh} : Paginamaten{hp, 2 * wp, sh, 2 * sw};
     return liggend ? Paginamaten{hp, wp, sh, sw} : Paginamaten{wp, hp, sw, sh};
 }

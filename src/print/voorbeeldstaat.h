@@ -13,9 +13,11 @@ struct Paginamaten {
 };
 
 // The preview page for paper "A4"/"A3" and orientation "Staand"/"Liggend", from the printer's page
-// (Wp x Hp) and drawable extents (Sw x Sh). A3 is drawn as two A4 pages side by side.
+// (Wp x Hp) and drawable extents (Sw x Sh) as the printer reports them. A printer that took the paper
+// already reports that paper's page, which is the page it will print; one that refused A3 still has
+// its smaller page, so A3 is then drawn as two of those side by side.
 Paginamaten VoorbeeldPagina(const QString &papier, const QString &stand, QSizeF printerPagina,
-                            QSizeF printerTekenvlak);
+                            QSizeF printerTekenvlak, bool printerNamPapier);
 
 class Voorbeeldstaat
 {

@@ -9,7 +9,46 @@
 
 QString Opdrachtregel(const QStringList &arguments)
 {
-    return arguments.mid(1).join(QLatin1Char(' '));
+    QStringList rest = arguments.mid(1);
+    if (!rest.isEmpty() && rest.first() == QLatin1String("--")) rest.removeFirst();
+    return rest.join(QLatin1Char(' '));
+}
+
+std::optional<QString> OnbekendeOptie(const QStringList &arguments)
+{
+    // Qt takes these from the command line itself, with one dash or two; the first group is followed
+    // by a value.
+    static const QStringList metWaarde{"platform",
+                                       "platformpluginpath",
+                                       "platformtheme",
+                                       "plugin",
+                                       "qwindowgeometry",
+                                       "geometry",
+                                       "qwindowicon",
+                                       "icon",
+                                       "qwindowtitle",
+                                       "title",
+                                       "session",
+                                       "style",
+                                       "stylesheet",
+                                       "display",
+                                       "name"};
+    static const QStringList zonderWaarde{"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        if (a == QLatin1String("--")) return std::nullopt;
+        if (a.size() < 2 || !a.startsWith(QLatin1Char('-'))) continue;
+        QString naam = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype is = naam.indexOf(QLatin1Char('='));
+        if (is >= 0) naam.truncate(is);
+        if (metWaarde.contains(naam)) {
+            if (is < 0) ++i;
+            continue;
+        }
+        if (zonderWaarde.contains(naam) || naam == QLatin1String("qmljsdebugger")) continue;
+        return a;
+    }
+    return std::nullopt;
 }
 
 QString ZonderAanhalingstekens(QString regel)

@@ -2,11 +2,16 @@
 // The start-up rules that do not need a window: command line, design name, user name, design folder.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class Instellingen;
 
-// The raw command line: the arguments after the program name, joined by blanks.
+// The raw command line: the arguments after the program name, joined by blanks. A leading "--" ends
+// the options and is dropped, so a design whose path starts with "-" can still be named.
 QString Opdrachtregel(const QStringList &arguments);
+// The first argument that looks like an option but is neither one of the toolkit's own nor follows
+// "--"; std::nullopt when there is none. The commands that run without a window read their own.
+std::optional<QString> OnbekendeOptie(const QStringList &arguments);
 // Drops a leading double quote, then a trailing one.
 QString ZonderAanhalingstekens(QString regel);
 // The design name for a path: the first folder-separated part containing ".meu" without its

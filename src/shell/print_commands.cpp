@@ -198,8 +198,8 @@ QString Gebruikstekst()
 {
     return QStringLiteral(
         "Gebruik:\n"
-        "  hortelbrink [ONTWERP.meu]\n"
-        "      start het programma, eventueel met een ontwerp.\n"
+        "  hortelbrink [--] [ONTWERP.meu]\n"
+        "      start het programma, eventueel met een ontwerp (na -- mag de naam met - beginnen).\n"
         "  hortelbrink --pdf ONTWERP.meu UIT.pdf [--schaal N] [--papier A4|A3] [--liggend]\n"
         "              [--zonder-zijaanzicht] [--zonder-maten]\n"
         "      schrijft de drie pagina's van de printout van de kast, of de pagina van een tafel, in een\n"

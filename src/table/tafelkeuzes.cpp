@@ -37,6 +37,7 @@ const Tafelpootmaat &Pootmaat(bool eiken, int nummer)
 
 QString GewonePoot(const QString &tafelpoot)
 {
+    if (tafelpoot == QLatin1String("1a")) return QStringLiteral("1");
     if (tafelpoot == QLatin1String("2a")) return QStringLiteral("2");
     if (tafelpoot == QLatin1String("5a")) return QStringLiteral("5");
     return tafelpoot;
@@ -44,9 +45,11 @@ QString GewonePoot(const QString &tafelpoot)
 
 QString GespiegeldePoot(const QString &houtsoort, const QString &tafelpoot)
 {
+    // The pine legs 1 and 5 are tapered on their inner side, so the right-hand leg is their mirror
+    // image, as the printout draws it; 2 is turned and its "2a" the same leg.
     const QString gewoon = GewonePoot(tafelpoot);
     if (houtsoort == QLatin1String("grenen") &&
-        (gewoon == QLatin1String("2") || gewoon == QLatin1String("5")))
+        (gewoon == QLatin1String("1") || gewoon == QLatin1String("2") || gewoon == QLatin1String("5")))
         return gewoon + QLatin1Char('a');
     return gewoon;
 }

@@ -149,19 +149,13 @@ TEST_F(ElementenTest, RedirectGoesToTheOakFamilyNotThePineOne)
 TEST_F(ElementenTest, TableLegTypesPerWood)
 {
     const char *steel = "";
-    const std::map<QString, const char *> pine = {{"1", "imgTafelpoot1"},
-                                                  {"2", "imgTafelpoot2"},
-                                                  {"2a", "imgTafelpoot2a"},
-                                                  {"3", "imgTafelpoot3"},
-                                                  {"4", "imgTafelpoot1"},
-                                                  {"5", "imgTafelpoot7"},
-                                                  {"5a", "imgTafelpoot7a"},
-                                                  {"6", "imgTafelpoot9"},
-                                                  {"7", "imgTafelpoot1"},
-                                                  {"8", "imgTafelpoot1"},
-                                                  {"9", steel},
-                                                  {"10", steel},
-                                                  {"11", steel},
+    const std::map<QString, const char *> pine = {{"1", "imgTafelpoot1"}, {"1a", "imgTafelpoot1a"},
+                                                  {"2", "imgTafelpoot2"}, {"2a", "imgTafelpoot2a"},
+                                                  {"3", "imgTafelpoot3"}, {"4", "imgTafelpoot9"},
+                                                  {"5", "imgTafelpoot7"}, {"5a", "imgTafelpoot7a"},
+                                                  {"6", "imgTafelpoot9"}, {"7", "imgTafelpoot9"},
+                                                  {"8", "imgTafelpoot9"}, {"9", steel},
+                                                  {"10", steel},          {"11", steel},
                                                   {"12", steel}};
     const std::map<QString, const char *> oak = {{"1", "imgTafelpoot1"},
                                                  {"2", steel},
@@ -286,6 +280,7 @@ std::vector<ArrayCase> StoredArrays()
         all.push_back({set, "imgTafelbladkop2", 11310, 1245, wood});
     }
     all.push_back({"frmElementenTafelpoten", "imgTafelpoot1", 1080, 6750, wood});
+    all.push_back({"frmElementenTafelpoten", "imgTafelpoot1a", 1080, 6750, wood});
     all.push_back({"frmElementenTafelpoten", "imgTafelpoot2", 810, 6750, wood});
     all.push_back({"frmElementenTafelpoten", "imgTafelpoot2a", 810, 6750, wood});
     all.push_back({"frmElementenTafelpoten", "imgTafelpoot3", 900, 6750, wood});
@@ -366,8 +361,8 @@ TEST_F(ElementenTest, FinishesLookAsTheirNamesSay)
 
 TEST_F(ElementenTest, ShapedPiecesAreCutOutAndBoardsAreSolid)
 {
-    for (const char *name : {"bolpoot", "eikenbolpootgroot", "tapsepoot1", "ornament", "tafelpoot1",
-                             "eikentafelpoot11", "tafelbladkop11", "eikentafelblad1"}) {
+    for (const char *name : {"bolpoot", "eikenbolpootgroot", "tapsepoot1", "ornament", "tafelpoot2",
+                             "eikentafelpoot9", "tafelbladkop11", "eikentafelblad1"}) {
         SCOPED_TRACE(name);
         const QImage img = lib->Getelement(0, name).image();
         ASSERT_FALSE(img.isNull());

@@ -2,11 +2,15 @@
 #include "elements/element_control.h"
 #include "model/kind_ranges.h"
 #include "opname_printer.h"
+#include "print/pdf_printer.h"
 #include "print/printopdracht.h"
 #include "table/maaktafel.h"
 #include "table/tafelkeuzes.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -14,6 +18,7 @@ namespace
 constexpr int kDeur1 = 13;
 constexpr int kLade1 = 0;
 constexpr int kRolluikver = 9;
+constexpr int kWerkblad1 = 18;
 
 class PrintopdrachtTest : public BladFixture
 {
@@ -186,24 +191,161 @@ TEST_F(PrintopdrachtTest, PaperAndOrientationSizeThePreviewEvenWhenThePrinterRef
     EXPECT_EQ(printer.papier, Papiercode::A4) << "the refusal is ignored";
 }
 
+// A closed worktop with drawers on page 2: one bronze knob on each drawer pedestal (the sides of
+// 0 to 21.1 cm from each end), drawn from the control's knobs of the small drawers.
+TEST_F(PrintopdrachtTest, WorktopDrawerKnobsStandOnTheirPedestalsOpenOrClosed)
+{
+    ElementControl *werkblad = plaats(kWerkblad1, 3000, 3000);
+    ASSERT_NE(werkblad, nullptr);
+    const Element e = blad.besturingen().ElementVan(*werkblad);
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open ? "open" : "closed");
+        p.Tabel.SetGeopend(e.Onderdeel, e.Index, open);
+        werkblad->setStatus(open ? OpenStatus::Open : OpenStatus::Dicht);
+        printer.jobs.clear();
+        gebruiker = [&] {
+            if (opdracht.Pagina == 2) opdracht.PrintPagina();
+        };
+        opdracht.Print();
+        ASSERT_EQ(printer.jobs.size(), 1);
+        const double u = 566.9291338582677 / 20; // page twips per cm at 1:20
+        const double x0 = 400, w = e.Breedte / 30.0 * u;
+        QList<double> knoppen;
+        for (const Opname &o : printer.jobs[0].pagina->Opnames())
+            if (o.soort == Opname::Soort::Cirkel && std::abs(o.x2 - 1.5 * u) < 0.5) knoppen << o.x1;
+        ASSERT_EQ(knoppen.size(), 2);
+        std::sort(knoppen.begin(), knoppen.end());
+        EXPECT_GT(knoppen[0], x0);
+        EXPECT_LT(knoppen[0], x0 + 21.1 * u) << "on the left pedestal";
+        EXPECT_GT(knoppen[1], x0 + w - 21.1 * u);
+        EXPECT_LT(knoppen[1], x0 + w) << "on the right pedestal";
+    }
+}
+
+// A parts list longer than a page: 120 drawers. It runs on over further sheets, each with the header,
+// title, column heads and foot notes, nothing below the foot's rule, every row once and in order, and
+// the remarks after the last row; the preview shows the sheets one after another.
+TEST_F(PrintopdrachtTest, LongPartsListContinuesOnFurtherSheetsAboveTheFoot)
+{
+    for (int i = 0; i < 120; ++i)
+        ASSERT_NE(plaats(kLade1, qint16(3000 + (i % 10) * 600), qint16(3000 + (i / 10) * 600)), nullptr) << i;
+    p.Stijl.Opmerkingen = QStringLiteral("Graag in de ochtend leveren.\r\nBel vooraf.");
+    gebruiker = [&] {
+        if (opdracht.Pagina == 1) return;
+        EXPECT_EQ(opdracht.Lijst().Rijen().size(), 120);
+    };
+    opdracht.Print();
+    ASSERT_GE(getoond.size(), 5);
+    EXPECT_EQ(getoond.mid(0, 3), (QList<int>{1, 2, 3}));
+    const qsizetype bladen = getoond.size() - 2;
+    EXPECT_EQ(getoond.count(3), bladen) << "each sheet of the list in a preview of its own";
+
+    gebruiker = [&] {
+        if (opdracht.Pagina == 1) EXPECT_TRUE(opdracht.PrintAlles());
+    };
+    getoond.clear();
+    opdracht.Print();
+    ASSERT_EQ(printer.jobs.size(), 2 + bladen) << "pages 1 and 2, then every sheet of the list";
+    const double regel = [] {
+        OpnameDoel maat(11906, 16838, 11706, 16638);
+        maat.setFontSize(10);
+        return maat.TextHeight();
+    }();
+    QList<int> nummers;
+    double laatsteRij = 0;
+    for (qsizetype j = 2; j < printer.jobs.size(); ++j) {
+        SCOPED_TRACE(j);
+        const OpnameDoel &blad = *printer.jobs[j].pagina;
+        for (const char *vast : {"Binnenmaten Onderdelen", "Nummer", "Onderdeel", "Hoogte", "Breedte",
+                                 "Diepte", "Beslag", "* Geringe maatafwijkingen voorbehouden."})
+            EXPECT_NE(blad.Tekst(vast), nullptr) << vast;
+        EXPECT_NE(blad.Tekst(QString::number(opdracht.Referentienummer)), nullptr);
+        const double voetlijn = blad.Tekst("* Geringe maatafwijkingen voorbehouden.")->y1 - 100;
+        const bool laatste = j + 1 == printer.jobs.size();
+        EXPECT_EQ(blad.Tekst("Opmerkingen") != nullptr, laatste);
+        for (const Opname &t : blad.Teksten()) {
+            if (t.tekst.startsWith("* ")) continue;
+            EXPECT_LE(t.y1 + regel, voetlijn) << qPrintable(t.tekst) << " runs into the foot notes";
+            if (t.x1 == 700) {
+                nummers << t.tekst.toInt();
+                laatsteRij = t.y1;
+            }
+        }
+        if (laatste) {
+            ASSERT_NE(blad.Tekst("Opmerkingen"), nullptr);
+            EXPECT_GT(blad.Tekst("Opmerkingen")->y1, laatsteRij);
+            ASSERT_NE(blad.Tekst("Bel vooraf."), nullptr);
+            EXPECT_GT(blad.Tekst("Bel vooraf.")->y1, blad.Tekst("Opmerkingen")->y1);
+        }
+    }
+    QList<int> verwacht;
+    for (int n = 1; n <= 120; ++n)
+        verwacht << n;
+    EXPECT_EQ(nummers, verwacht);
+}
+
 TEST(VoorbeeldPaginaTest, PageSizeTable)
 {
-    const QSizeF pagina(11906, 16838), vlak(11500, 16400);
+    // The printer's page as it reports it: A4 when it refused A3, A3 once it took it.
+    const QSizeF a4(11906, 16838), vlakA4(11500, 16400), a3(16838, 23811), vlakA3(16400, 23400);
     struct Geval {
         const char *papier, *stand;
+        bool genomen;
+        QSizeF pagina, vlak;
         Paginamaten maten;
     };
-    const Geval gevallen[] = {{"A4", "Staand", {11906, 16838, 11500, 16400}},
-                              {"A4", "Liggend", {16838, 11906, 16400, 11500}},
-                              {"A3", "Staand", {16838, 2 * 11906, 16400, 2 * 11500}},
-                              {"A3", "Liggend", {2 * 11906, 16838, 2 * 11500, 16400}}};
+    const Geval gevallen[] = {{"A4", "Staand", true, a4, vlakA4, {11906, 16838, 11500, 16400}},
+                              {"A4", "Liggend", true, a4, vlakA4, {16838, 11906, 16400, 11500}},
+                              {"A3", "Staand", false, a4, vlakA4, {16838, 2 * 11906, 16400, 2 * 11500}},
+                              {"A3", "Liggend", false, a4, vlakA4, {2 * 11906, 16838, 2 * 11500, 16400}},
+                              {"A3", "Staand", true, a3, vlakA3, {16838, 23811, 16400, 23400}},
+                              {"A3", "Liggend", true, a3, vlakA3, {23811, 16838, 23400, 16400}}};
     for (const Geval &g : gevallen) {
-        const Paginamaten m = VoorbeeldPagina(g.papier, g.stand, pagina, vlak);
-        EXPECT_EQ(m.Breedte, g.maten.Breedte) << g.papier << g.stand;
-        EXPECT_EQ(m.Hoogte, g.maten.Hoogte) << g.papier << g.stand;
-        EXPECT_EQ(m.Tekenbreedte, g.maten.Tekenbreedte) << g.papier << g.stand;
-        EXPECT_EQ(m.Tekenhoogte, g.maten.Tekenhoogte) << g.papier << g.stand;
+        const Paginamaten m = VoorbeeldPagina(g.papier, g.stand, g.pagina, g.vlak, g.genomen);
+        EXPECT_EQ(m.Breedte, g.maten.Breedte) << g.papier << g.stand << g.genomen;
+        EXPECT_EQ(m.Hoogte, g.maten.Hoogte) << g.papier << g.stand << g.genomen;
+        EXPECT_EQ(m.Tekenbreedte, g.maten.Tekenbreedte) << g.papier << g.stand << g.genomen;
+        EXPECT_EQ(m.Tekenhoogte, g.maten.Tekenhoogte) << g.papier << g.stand << g.genomen;
     }
+}
+
+// With a printer that takes A3 (the PDF printer), the preview shows the A3 page that is written, in
+// either orientation, not a page twice that size.
+TEST_F(PrintopdrachtTest, A3PreviewIsThePagePrintedWhenThePrinterTakesA3)
+{
+    kast();
+    QTemporaryDir map;
+    const QString pad = map.filePath("a3.pdf");
+    PdfPrinter pdf(pad);
+    Printopdracht a3opdracht(blad, pdf);
+    QList<QSizeF> voorbeeld;
+    QSizeF a3;
+    bool eerste = true;
+    a3opdracht.toonVoorbeeld = [&] {
+        if (!eerste) return;
+        eerste = false;
+        a3opdracht.A3();
+        a3 = pdf.Pagina();
+        voorbeeld << QSizeF(a3opdracht.Voorbeeldmaten().Breedte, a3opdracht.Voorbeeldmaten().Hoogte);
+        a3opdracht.Liggend();
+        voorbeeld << QSizeF(a3opdracht.Voorbeeldmaten().Breedte, a3opdracht.Voorbeeldmaten().Hoogte);
+        EXPECT_EQ(a3opdracht.Voorbeeldpagina().width(), qRound(a3.height() * 96 / 1440.0));
+        EXPECT_TRUE(a3opdracht.PrintAlles());
+    };
+    a3opdracht.Print();
+    ASSERT_EQ(voorbeeld.size(), 2);
+    // The PDF printer's A3 page in whole points, 297 x 420 mm (842 x 1191 points).
+    EXPECT_EQ(a3, QSizeF(842 * 20, 1191 * 20));
+    EXPECT_EQ(voorbeeld[0], a3) << "A3 upright";
+    EXPECT_EQ(voorbeeld[1], a3.transposed()) << "A3 landscape";
+    ASSERT_TRUE(pdf.Sluit());
+    QProcess info;
+    info.start("pdfinfo", {pad});
+    if (!info.waitForFinished(30000) || info.exitCode() != 0) GTEST_SKIP() << "pdfinfo is not installed";
+    const QString tekst = QString::fromUtf8(info.readAllStandardOutput());
+    // Points are twips / 20, rounded: the written page is the previewed one.
+    EXPECT_TRUE(tekst.contains(QRegularExpression("Page size:\\s+1191 x 842 pts \\(A3\\)")))
+        << tekst.toStdString();
 }
 
 TEST_F(PrintopdrachtTest, RollerShuttersAreClosedBeforeThePrintout)

@@ -145,11 +145,12 @@ TEST(Tafelkeuzes, StainlessRailsAndMirroredLegsFollowTheWood)
         EXPECT_EQ(IsStalenPoot("eiken", poot), n == 2 || n == 5 || n == 8 || n == 12) << n;
         EXPECT_EQ(Pootmaat(false, n).Staal, IsStalenPoot("grenen", poot)) << n;
         EXPECT_EQ(Pootmaat(true, n).Staal, IsStalenPoot("eiken", poot)) << n;
-        const bool spiegel = n == 2 || n == 5;
+        const bool spiegel = n == 1 || n == 2 || n == 5;
         EXPECT_EQ(GespiegeldePoot("grenen", poot), spiegel ? poot + "a" : poot) << n;
         EXPECT_EQ(GespiegeldePoot("eiken", poot), poot) << n;
     }
     EXPECT_EQ(GewonePoot("5a"), "5");
+    EXPECT_EQ(GewonePoot("1a"), "1");
 }
 
 } // namespace
