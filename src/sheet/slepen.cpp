@@ -100,12 +100,13 @@ void Slepen::ElementMouseDown(ElementControl &control, Qt::MouseButton button, b
         return;
     }
 
+    // A second press while the part is still held (a double-click) goes on with the same press.
+    if (!m_blad.Verplaatsen || m_blad.Geselecteerd() != &control) m_beginplek = control.rect();
     m_blad.Verplaatsen = true;
     m_blad.Vergroten = false;
     m_blad.Startpunt = QPointF(x, y);
     m_groepGesleept = false;
     m_vanPalet = false;
-    m_beginplek = control.rect();
     m_blad.Selecteer(&control);
     m_blad.setBewerkbaar(ho.editable);
     if (IsImg(control) && m_p.Modus == Ontwerpmodus::Wijzigen) m_blad.setBewerkbaar(false);

@@ -83,7 +83,7 @@ std::optional<Stapregel> VasteStap(Maatveld veld)
     }
 }
 
-// What may be typed into a row: what its steppers can reach, for the top's thickness by top.
+// The steps of a row that may be typed into, for the top's thickness by top.
 std::optional<Stapregel> Typgrenzen(Maatveld veld, const QString &blad)
 {
     if (veld != Maatveld::Bladdikte) return VasteStap(veld);
@@ -618,10 +618,13 @@ std::optional<QString> Stijlkeuze::Controleer(int stap) const
         if (Stand(veld) != Rijstand::Bewerkbaar) continue;
         const std::optional<double> v = Cm(Tekst(veld));
         if (!v) return S("Vul bij \"%1\" een maat in centimeters in, bijvoorbeeld 5,4.").arg(Caption(veld));
+        // "+" climbs from 0, "-" stops at the lower limit: what lies between is reachable too, and 0
+        // leaves the size to the construction's default.
         const std::optional<Stapregel> grenzen = Typgrenzen(veld, m_nu.Blad);
-        if (grenzen && (Onder(*v, grenzen->onder) || Boven(*v, grenzen->boven)))
+        const double onder = grenzen ? std::min(0.0, grenzen->onder) : 0;
+        if (grenzen && (Onder(*v, onder) || Boven(*v, grenzen->boven)))
             return S("Vul bij \"%1\" een maat van %2 tot %3 cm in.")
-                .arg(Caption(veld), CmTekst(grenzen->onder), CmTekst(grenzen->boven));
+                .arg(Caption(veld), CmTekst(onder), CmTekst(grenzen->boven));
     }
     return std::nullopt;
 }

@@ -501,12 +501,14 @@ TEST(Stijlkeuze, ATypedSizeIsBoundToWhatItsSteppersReach)
         {Ontwerp(), 6, Maatveld::Hoogteonderregel, "-0,5", false},
         {MetBlad("rechtblad", 84), 3, Maatveld::Bladdikte, "10", true},
         {MetBlad("rechtblad", 84), 3, Maatveld::Bladdikte, "10,1", false},
-        {MetBlad("rechtblad", 84), 3, Maatveld::Bladdikte, "1,7", false},
+        {MetBlad("rechtblad", 84), 3, Maatveld::Bladdikte, "-0,5", false},
+        {MetBlad("rechtblad", 84), 3, Maatveld::Bladdikte, "0", true},
         {MetBlad("koplijst", 165), 3, Maatveld::Bladdikte, "9,5", false},
         {MetBlad("koplijst", 165), 3, Maatveld::Bladdikte, "3", true},
         {MetOnderstel("hogeplint"), 4, Maatveld::Onderstelhoogte, "50", true},
         {MetOnderstel("hogeplint"), 4, Maatveld::Onderstelhoogte, "51", false},
-        {MetOnderstel("blokken"), 4, Maatveld::Onderstelhoogte, "1,5", false},
+        {MetOnderstel("blokken"), 4, Maatveld::Onderstelhoogte, "-1", false},
+        {MetOnderstel("blokken"), 4, Maatveld::Onderstelhoogte, "1,5", true},
     };
     for (const Geval &g : gevallen) {
         Stijlkeuze k = g.ontwerp.open(g.stap);
