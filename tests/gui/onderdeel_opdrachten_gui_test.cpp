@@ -366,6 +366,21 @@ class OnderdeelProgrammaTest : public HoofdvensterTest
         return n;
     }
     QString pad(const char *naam) const { return QDir(dir.path()).filePath(QLatin1String(naam)); }
+    // A door copied from the context menu, saved and opened again, which opens it with its frame built:
+    // deur is the door of the built cabinet.
+    void GebouwdeKastMetGekopieerdeDeur(ElementControl *&deur)
+    {
+        deur = plaats(15, 3000, 1000, 1500, 2700);
+        ASSERT_NE(deur, nullptr);
+        rechtsKlik(punt(*deur));
+        kies("mnuUitvoeringKopieren");
+        FileDialog::setNextFileName(pad("kast.meu"));
+        item("mnuFile_3")->trigger();
+        FileDialog::setNextFileName(pad("kast.meu"));
+        item("mnuFile_0")->trigger();
+        ASSERT_TRUE(panel->cmdVerderOntwerpen()->isVisible());
+        deur = blad().besturingen().Getbesturing(QStringLiteral("deur3"), 0, 1);
+    }
 };
 
 TEST_F(OnderdeelProgrammaTest, PastingAfterTheCutDoorWasDeletedLeavesTheDoorNowInItsPlace)
@@ -487,17 +502,8 @@ TEST_F(OnderdeelProgrammaTest, AShelfSavedUnderItsDoorsFormerNameOpensInsideThat
 
 TEST_F(OnderdeelProgrammaTest, OnceTheFrameIsBuiltPasteIsOffForComponentsAsTheOtherEditingItems)
 {
-    ElementControl *deur = plaats(15, 3000, 1000, 1500, 2700);
-    ASSERT_NE(deur, nullptr);
-    rechtsKlik(punt(*deur));
-    kies("mnuUitvoeringKopieren");
-    // A saved design opens again with its frame built.
-    FileDialog::setNextFileName(pad("kast.meu"));
-    item("mnuFile_3")->trigger();
-    FileDialog::setNextFileName(pad("kast.meu"));
-    item("mnuFile_0")->trigger();
-    ASSERT_TRUE(panel->cmdVerderOntwerpen()->isVisible());
-    deur = blad().besturingen().Getbesturing(QStringLiteral("deur3"), 0, 1);
+    ElementControl *deur = nullptr;
+    GebouwdeKastMetGekopieerdeDeur(deur);
     ASSERT_NE(deur, nullptr);
 
     klik(*deur);
@@ -530,17 +536,9 @@ TEST_F(OnderdeelProgrammaTest, OnceTheFrameIsBuiltPasteIsOffForComponentsAsTheOt
 // context menu refused to paste.
 TEST_F(OnderdeelProgrammaTest, PasteOfTheMenuBarFollowsTheContextMenusRule)
 {
-    ElementControl *deur = plaats(15, 3000, 1000, 1500, 2700);
-    ASSERT_NE(deur, nullptr);
     EXPECT_TRUE(item("mnuPlakken")->isEnabled());
-    rechtsKlik(punt(*deur));
-    kies("mnuUitvoeringKopieren");
-    FileDialog::setNextFileName(pad("kast.meu"));
-    item("mnuFile_3")->trigger();
-    FileDialog::setNextFileName(pad("kast.meu"));
-    item("mnuFile_0")->trigger();
-    ASSERT_TRUE(panel->cmdVerderOntwerpen()->isVisible());
-    deur = blad().besturingen().Getbesturing(QStringLiteral("deur3"), 0, 1);
+    ElementControl *deur = nullptr;
+    GebouwdeKastMetGekopieerdeDeur(deur);
     ASSERT_NE(deur, nullptr);
 
     // A door of the built cabinet, then the empty sheet with a door to paste: neither menu pastes.
