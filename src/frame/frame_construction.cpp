@@ -6,6 +6,8 @@
 #include "frame/frame_kast.h"
 #include "frame/frame_onderstel.h"
 #include "frame/frame_removal.h"
+#include "model/kind_ranges.h"
+#include "sheet/bladregels.h"
 #include "sheet/ontwerpblad.h"
 #include "state/programma.h"
 
@@ -33,33 +35,70 @@ void PlintenNaarVoren(Ontwerpblad &blad)
             c->ZOrderFront();
     }
 }
+
+// The room the sheet keeps for a design: the usable sheet, and around it as much as lies between its
+// end and the largest position a record holds, for the frame that stands out round the fronts.
+constexpr double kRand = 32767 - kBruikbareMaat;
+bool OpBlad(double left, double top, double breedte, double hoogte)
+{
+    const auto binnen = [](double v) { return v >= -kRand && v <= kBruikbareMaat + kRand; };
+    return breedte >= 0 && hoogte >= 0 && binnen(left) && binnen(top) && binnen(left + breedte) &&
+           binnen(top + hoogte);
+}
 } // namespace
+
+bool BouwFrame(ElementTable &t, Ontwerpstijl &stijl, const Deelmaker &maak,
+               const std::function<void()> &voorkantenVerschoven)
+{
+    int pootnummer = 0;
+    for (int groep = 1; groep <= stijl.AantalGroepen; ++groep) {
+        // A group without fronts ends the construction: the groups after it are not styled either.
+        if (!LijnVoorkantenUit(t, stijl, groep)) return false;
+        voorkantenVerschoven();
+        WisWerkvlaggen(t);
+        SorteerOpOnderkant(t);
+        ZetRegels(t, stijl, groep);
+        voorkantenVerschoven();
+
+        const Voorkantmaten v = Voorkantmaten::Van(t, groep);
+        if (v.leeg) continue;
+        if (!KastEnBlad(stijl, groep, v, maak)) return false;
+        if (!Onderstel(stijl.Groep(groep), groep, v, pootnummer, maak)) return false;
+    }
+    return true;
+}
 
 void maakframe(Ontwerpblad &blad, const std::function<void(bool bezig)> &bezig)
 {
     const Bezig bewaker(bezig);
     Programma &p = blad.programma();
-    ElementTable &t = p.Tabel;
     VerwijderFrame(blad);
-
-    int pootnummer = 0;
-    for (int groep = 1; groep <= p.Stijl.AantalGroepen; ++groep) {
-        // A group without fronts ends the construction: the groups after it are not styled either.
-        if (!LijnVoorkantenUit(p, groep)) return;
-        blad.besturingen().PlaatsBesturingen();
-        WisWerkvlaggen(t);
-        SorteerOpOnderkant(t);
-        ZetRegels(p, groep);
-        blad.besturingen().PlaatsBesturingen();
-
-        const Voorkantmaten v = Voorkantmaten::Van(t, groep);
-        if (v.leeg) continue;
-        if (!MaakKastEnBlad(blad, groep, v)) return;
-        if (!MaakOnderstel(blad, groep, v, pootnummer)) return;
-    }
+    const bool klaar = BouwFrame(
+        p.Tabel, p.Stijl, [&blad](const Deel &deel) { return MaakDeel(blad, deel); },
+        [&blad] { blad.besturingen().PlaatsBesturingen(); });
+    if (!klaar) return;
 
     PlintenNaarVoren(blad);
     blad.ToonBuitenmaten();
     blad.VerbergHandles();
     blad.Meld();
+}
+
+bool FramePastOpBlad(ElementTable t, Ontwerpstijl stijl)
+{
+    // The frame that stands is built anew: its parts must not push the fronts as they would.
+    for (Element &e : t.Slots())
+        if (!e.isFree() && IsConstructie(e.Onderdeel)) e = Element{};
+    bool past = true;
+    BouwFrame(
+        t, stijl,
+        [&past](const Deel &d) {
+            past = OpBlad(d.left, d.top, d.breedte, d.hoogte);
+            return past;
+        },
+        [] {});
+    for (const Element &e : t.Slots())
+        if (!e.isFree() && IsVoorkant(e.Onderdeel) && !OpBlad(e.Left, e.Top, e.Breedte, e.Hoogte))
+            past = false;
+    return past;
 }

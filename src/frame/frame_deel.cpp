@@ -26,6 +26,10 @@ bool MaakDeel(Ontwerpblad &blad, const Deel &deel)
         return false;
     if (deel.laag == Deel::Laag::Achter) c->ZOrderBack();
     if (deel.laag == Deel::Laag::Voor) c->ZOrderFront();
+    if (deel.kroon) {
+        c->setKopkleur(blad.programma().Stijl.Kopkleur);
+        c->setKoptekst(QString());
+    }
     t.AddElement(Element{.Index = qint16(deel.index),
                          .Naam = deel.naam,
                          .Onderdeel = qint16(deel.onderdeel),

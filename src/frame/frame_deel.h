@@ -1,6 +1,7 @@
 #pragma once
 // One construction part put on the sheet: its control set up and its record added.
 #include <QString>
+#include <functional>
 
 class Ontwerpblad;
 class ElementTable;
@@ -15,7 +16,13 @@ struct Deel {
     int left = 0, top = 0, breedte = 0, hoogte = 0; // sheet twips
     int diepte = 0;
     Laag laag = Laag::Gelaten;
+    // The carcass under a raised crown shows the design's crown colour.
+    bool kroon = false;
 };
+
+// Where the construction hands each part: onto the sheet, or to a check of where it would lie.
+// False stops the construction.
+using Deelmaker = std::function<bool(const Deel &)>;
 
 // Loads the control when needed, sets it up, sends it back or front, and adds the record with the
 // size and place the control took. False after an error box (no record is added).

@@ -1,7 +1,9 @@
 #include "frame/frame_fronts.h"
 #include "frame/framematen.h"
+#include "model/element_table.h"
 #include "model/text_match.h"
-#include "state/programma.h"
+#include "sheet/bladregels.h"
+#include "style/design_style.h"
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -47,10 +49,10 @@ void PakVerticaal(QList<Element> &rijen, int i, int groep, const Framematen &m, 
         }
     }
     if (!ietsOnder) {
-        l.Top = qint16(maxy - l.Hoogte);
+        l.Top = Bewaarbaar(maxy - l.Hoogte);
         l.BovenVrij = 1;
     } else if (gevonden) {
-        l.Top = qint16(hoogsteTop - l.Hoogte);
+        l.Top = Bewaarbaar(hoogsteTop - l.Hoogte);
         l.BovenVrij = 1;
     }
 }
@@ -69,9 +71,9 @@ void PakHorizontaal(QList<Element> &rijen, int i, int groep, const Framematen &m
         if (o.Top < Onderkant(l) && (!buur || o.Left + m.SF < buur->Left)) buur = &o;
     }
     if (!ietsNaast)
-        l.Left = qint16(maxx - l.Breedte);
+        l.Left = Bewaarbaar(maxx - l.Breedte);
     else if (buur)
-        l.Left = qint16(buur->Left - l.Breedte - m.SF);
+        l.Left = Bewaarbaar(buur->Left - l.Breedte - m.SF);
     l.ZijVrij = 1;
 }
 
@@ -93,7 +95,7 @@ const Element *Draagvlak(const QList<Element> &rijen, const std::vector<int> &vo
     return nullptr;
 }
 
-int Regelhoogte(const Element &l, const Element *draagvlak, const Framematen &m, const Programma &p,
+int Regelhoogte(const Element &l, const Element *draagvlak, const Framematen &m, const Ontwerpstijl &stijl,
                 int groep)
 {
     if (!draagvlak || 2 * std::abs(draagvlak->Top - Onderkant(l)) > m.RF) return 0;
@@ -101,8 +103,7 @@ int Regelhoogte(const Element &l, const Element *draagvlak, const Framematen &m,
         return BeginsWith(l.Naam, QStringLiteral("verbinding")) ? 0 : m.RF;
     // Equal drawers of a modern cabinet without drawer room sit directly on each other.
     const bool dichteLades = BeginsWith(l.Naam, QStringLiteral("lade")) &&
-                             p.Stijl.Groep(groep).Ruimtelades == 0 &&
-                             p.Stijl.Stijl == QLatin1String("modern");
+                             stijl.Groep(groep).Ruimtelades == 0 && stijl.Stijl == QLatin1String("modern");
     return dichteLades ? 0 : m.RF;
 }
 
@@ -137,7 +138,7 @@ void DuwOmhoog(QList<Element> &rijen, int groep, int g)
                 const int basis = rijen[i].Top + g;
                 if (Onderkant(o) < basis || Onderkant(o) > basis + kDuwafstand) continue;
                 if (!EenBinnenAnder(o, rijen[i])) continue;
-                o.Top = qint16(o.Top - g);
+                o.Top = Bewaarbaar(o.Top - g);
                 bewogen = true;
             }
         }
@@ -145,19 +146,18 @@ void DuwOmhoog(QList<Element> &rijen, int groep, int g)
 }
 } // namespace
 
-bool LijnVoorkantenUit(Programma &p, int groep)
+bool LijnVoorkantenUit(ElementTable &t, const Ontwerpstijl &stijl, int groep)
 {
-    ElementTable &t = p.Tabel;
     using O = ElementTable::Omvang;
     const int maxx = t.ExtentElements(O::MaxX, groep, true, false, false);
     const int maxy = t.ExtentElements(O::MaxY, groep, true, false, false);
     if (maxy == 0) return false;
-    const Framematen m = Framematen::Van(p.Stijl.Groep(groep));
+    const Framematen m = Framematen::Van(stijl.Groep(groep));
 
     for (Element &e : t.Slots()) {
         if (!IsVoorkantVan(e, groep)) continue;
-        if (Onderkant(e) + kVangafstand >= maxy) e.Top = qint16(maxy - e.Hoogte);
-        if (Rechterkant(e) + kVangafstand >= maxx) e.Left = qint16(maxx - e.Breedte);
+        if (Onderkant(e) + kVangafstand >= maxy) e.Top = Bewaarbaar(maxy - e.Hoogte);
+        if (Rechterkant(e) + kVangafstand >= maxx) e.Left = Bewaarbaar(maxx - e.Breedte);
     }
 
     for (Element &e : t.Slots())
@@ -172,10 +172,9 @@ bool LijnVoorkantenUit(Programma &p, int groep)
     return true;
 }
 
-void ZetRegels(Programma &p, int groep)
+void ZetRegels(ElementTable &t, const Ontwerpstijl &stijl, int groep)
 {
-    ElementTable &t = p.Tabel;
-    const Framematen m = Framematen::Van(p.Stijl.Groep(groep));
+    const Framematen m = Framematen::Van(stijl.Groep(groep));
     SorteerOpOnderkant(t);
     // A group with a single front has nothing to stand on.
     int inGroep = 0;
@@ -190,11 +189,11 @@ void ZetRegels(Programma &p, int groep)
         const Element *gevonden = inGroep < 2 ? nullptr : Draagvlak(t.Slots(), opTop, l, groep, m);
         const std::optional<Element> draagvlak = gevonden ? std::optional<Element>(*gevonden) : std::nullopt;
         t.ZetVolgorde(t.Volgorde(Sleutel::TopPlusHoogte, Sleutel::Left, Richting::Aflopend, opTop));
-        const int g = Regelhoogte(l, draagvlak ? &*draagvlak : nullptr, m, p, groep);
+        const int g = Regelhoogte(l, draagvlak ? &*draagvlak : nullptr, m, stijl, groep);
 
         Element &rij = *std::find_if(t.Slots().begin(), t.Slots().end(),
                                      [&](const Element &e) { return !e.isFree() && Zelfde(e, l); });
-        rij.Top = qint16(rij.Top - g);
+        rij.Top = Bewaarbaar(rij.Top - g);
         rij.BovenVrij = 1;
         if (g > 0) {
             DuwOmhoog(t.Slots(), groep, g);

@@ -1,10 +1,7 @@
 #include "frame/frame_kast.h"
-#include "elements/element_control.h"
-#include "frame/frame_deel.h"
 #include "frame/framematen.h"
 #include "model/kind_ranges.h"
-#include "sheet/ontwerpblad.h"
-#include "state/programma.h"
+#include "style/design_style.h"
 
 namespace
 {
@@ -44,7 +41,7 @@ int Zijsoort(bool links, bool rechts, int alleenLinks, int alleenRechts)
     return links ? alleenLinks : alleenRechts;
 }
 
-bool MaakKroon(Ontwerpblad &blad, int groep, const Voorkantmaten &v, const Framematen &m,
+bool MaakKroon(const Deelmaker &maak, int groep, const Voorkantmaten &v, const Framematen &m,
                const Groepsstijl &s)
 {
     const int links = s.Overstekzijkantlinks != 0 ? kLijstOversteek : 0;
@@ -59,7 +56,7 @@ bool MaakKroon(Ontwerpblad &blad, int groep, const Voorkantmaten &v, const Frame
                      .hoogte = kLijsthoogte,
                      .diepte = v.D + kLijstOversteek,
                      .laag = Deel::Laag::Voor};
-    if (!MaakDeel(blad, lijst)) return false;
+    if (!maak(lijst)) return false;
     const int lefts[] = {v.O - m.ZL + 18, v.M + m.ZR - 18 - kOrnamentBreedte};
     for (int zijde = 0; zijde < 2; ++zijde) {
         const Deel ornament{.naam = QStringLiteral("ornament"),
@@ -72,15 +69,15 @@ bool MaakKroon(Ontwerpblad &blad, int groep, const Voorkantmaten &v, const Frame
                             .hoogte = kOrnamentHoogte,
                             .diepte = 0,
                             .laag = Deel::Laag::Voor};
-        if (!MaakDeel(blad, ornament)) return false;
+        if (!maak(ornament)) return false;
     }
     return true;
 }
 
-bool MaakBlad(Ontwerpblad &blad, int groep, const Voorkantmaten &v, const Framematen &m, Groepsstijl &s,
-              int Y)
+// lijstIndex is the control a strip instead of a top takes.
+bool MaakBlad(const Deelmaker &maak, const QString &afwerking, int groep, int lijstIndex,
+              const Voorkantmaten &v, const Framematen &m, Groepsstijl &s, int Y)
 {
-    Programma &p = blad.programma();
     const QString &code = s.Blad;
     const int ovl = Twips(s.Overstekzijkantlinks), ovr = Twips(s.Overstekzijkantrechts);
     const bool links = s.Overstekzijkantlinks != 0, rechts = s.Overstekzijkantrechts != 0;
@@ -89,15 +86,15 @@ bool MaakBlad(Ontwerpblad &blad, int groep, const Voorkantmaten &v, const Framem
     if (code == QLatin1String("sierlijst") || code == QLatin1String("inkeping")) {
         // A strip instead of a top: standing out round the carcass, or set into it.
         const bool inkeping = code == QLatin1String("inkeping");
-        return MaakDeel(blad, Deel{.naam = QStringLiteral("sierlijst"),
-                                   .index = groep - 1,
-                                   .onderdeel = kSierlijst,
-                                   .groep = groep,
-                                   .left = inkeping ? v.O + 24 - m.ZL : v.O - 54 - m.ZL,
-                                   .top = v.P - kLijsthoogte - Y,
-                                   .breedte = inkeping ? binnen - 48 : binnen + 108,
-                                   .hoogte = kLijsthoogte,
-                                   .diepte = inkeping ? v.D - 24 : v.D + kLijstOversteek});
+        return maak(Deel{.naam = QStringLiteral("sierlijst"),
+                         .index = lijstIndex,
+                         .onderdeel = kSierlijst,
+                         .groep = groep,
+                         .left = inkeping ? v.O + 24 - m.ZL : v.O - 54 - m.ZL,
+                         .top = v.P - kLijsthoogte - Y,
+                         .breedte = inkeping ? binnen - 48 : binnen + 108,
+                         .hoogte = kLijsthoogte,
+                         .diepte = inkeping ? v.D - 24 : v.D + kLijstOversteek});
     }
 
     int soort = -1;
@@ -121,25 +118,23 @@ bool MaakBlad(Ontwerpblad &blad, int groep, const Voorkantmaten &v, const Framem
 
     if (s.Hoogteblad == 0) s.Hoogteblad = qint16(Standaardhoogte(code));
     const int T = s.Hoogteblad;
-    return MaakDeel(blad,
-                    Deel{.naam = QStringLiteral("kop_") + p.Stijl.Afwerking,
-                         .index = groep - 1,
-                         .onderdeel = kKop,
-                         .soort = soort,
-                         .groep = groep,
-                         .left = v.O - ovl - m.ZL,
-                         .top = v.P + extraTop - T - Y,
-                         .breedte = binnen + ovl + ovr,
-                         .hoogte = T,
-                         .diepte = lijst ? v.D + T : v.D + Twips(s.Overstekvoorkant + s.Overstekachterkant),
-                         .laag = lijst ? Deel::Laag::Voor : Deel::Laag::Gelaten});
+    return maak(Deel{.naam = QStringLiteral("kop_") + afwerking,
+                     .index = groep - 1,
+                     .onderdeel = kKop,
+                     .soort = soort,
+                     .groep = groep,
+                     .left = v.O - ovl - m.ZL,
+                     .top = v.P + extraTop - T - Y,
+                     .breedte = binnen + ovl + ovr,
+                     .hoogte = T,
+                     .diepte = lijst ? v.D + T : v.D + Twips(s.Overstekvoorkant + s.Overstekachterkant),
+                     .laag = lijst ? Deel::Laag::Voor : Deel::Laag::Gelaten});
 }
 } // namespace
 
-bool MaakKastEnBlad(Ontwerpblad &blad, int groep, const Voorkantmaten &v)
+bool KastEnBlad(Ontwerpstijl &stijl, int groep, const Voorkantmaten &v, const Deelmaker &maak)
 {
-    Programma &p = blad.programma();
-    Groepsstijl &s = p.Stijl.Groep(groep);
+    Groepsstijl &s = stijl.Groep(groep);
     const Framematen m = Framematen::Van(s);
     const bool kroon = s.Tijdloos == QLatin1String("1");
 
@@ -152,7 +147,8 @@ bool MaakKastEnBlad(Ontwerpblad &blad, int groep, const Voorkantmaten &v)
               .breedte = (v.M - v.O) + m.ZL + m.ZR,
               .hoogte = (v.N - v.P) + m.BR + m.OR,
               .diepte = v.D,
-              .laag = Deel::Laag::Achter};
+              .laag = Deel::Laag::Achter,
+              .kroon = kroon};
     if (v.bovenstuk) {
         kast.top = v.P - 30;
         kast.hoogte = (v.N - v.P) + 30;
@@ -161,13 +157,10 @@ bool MaakKastEnBlad(Ontwerpblad &blad, int groep, const Voorkantmaten &v)
         kast.top = v.P - kKapruimte;
         kast.hoogte = (v.N - v.P) + m.OR + kKapruimte;
     }
-    if (!MaakDeel(blad, kast)) return false;
-    if (kroon) {
-        if (ElementControl *c = blad.besturingen().Getbesturing(kast.naam, kast.index, groep)) {
-            c->setKopkleur(p.Stijl.Kopkleur);
-            c->setKoptekst(QString());
-        }
-        if (!MaakKroon(blad, groep, v, m, s)) return false;
-    }
-    return MaakBlad(blad, groep, v, m, s, kroon ? kKapruimte : m.BR);
+    if (!maak(kast)) return false;
+    if (kroon && !MaakKroon(maak, groep, v, m, s)) return false;
+    // Under a crown the strip of the crown holds index group - 1; a strip as top then takes one after
+    // every group's, so both keep a control and a record of their own.
+    const int lijstIndex = kroon ? stijl.AantalGroepen + groep - 1 : groep - 1;
+    return MaakBlad(maak, stijl.Afwerking, groep, lijstIndex, v, m, s, kroon ? kKapruimte : m.BR);
 }

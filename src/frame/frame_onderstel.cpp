@@ -1,8 +1,6 @@
 #include "frame/frame_onderstel.h"
-#include "frame/frame_deel.h"
 #include "frame/framematen.h"
-#include "sheet/ontwerpblad.h"
-#include "state/programma.h"
+#include "style/group_style.h"
 #include <cmath>
 
 namespace
@@ -33,23 +31,23 @@ const Voetsoort *ZoekVoet(const QString &code)
     return nullptr;
 }
 
-bool MaakPlint(Ontwerpblad &blad, int groep, const Voorkantmaten &v, const Framematen &m, Groepsstijl &s)
+bool MaakPlint(const Deelmaker &maak, int groep, const Voorkantmaten &v, const Framematen &m, Groepsstijl &s)
 {
     const QString &code = s.Onderstel;
     const int binnen = (v.M - v.O) + m.ZL + m.ZR;
     if (code == QLatin1String("invallendeplint")) {
         if (s.Hoogteplint == 0) s.Hoogteplint = 105;
         const int inval = Twips(s.InvallenPlintzijkant);
-        return MaakDeel(blad, Deel{.naam = QStringLiteral("plint"),
-                                   .index = groep - 1,
-                                   .onderdeel = kPlint,
-                                   .soort = 2,
-                                   .groep = groep,
-                                   .left = v.O - m.ZL + inval,
-                                   .top = v.N + m.OR,
-                                   .breedte = binnen - 2 * inval,
-                                   .hoogte = s.Hoogteplint,
-                                   .diepte = v.D - Twips(s.InvallenPlintvoorkant)});
+        return maak(Deel{.naam = QStringLiteral("plint"),
+                         .index = groep - 1,
+                         .onderdeel = kPlint,
+                         .soort = 2,
+                         .groep = groep,
+                         .left = v.O - m.ZL + inval,
+                         .top = v.N + m.OR,
+                         .breedte = binnen - 2 * inval,
+                         .hoogte = s.Hoogteplint,
+                         .diepte = v.D - Twips(s.InvallenPlintvoorkant)});
     }
     const bool hoog = code == QLatin1String("hogeplint");
     if (!hoog && code != QLatin1String("bolpoten") && code != QLatin1String("bolpotenklein")) return true;
@@ -64,16 +62,16 @@ bool MaakPlint(Ontwerpblad &blad, int groep, const Voorkantmaten &v, const Frame
     } else if (zonderLinks) {
         soort = 5, a = kPlintOversteek, b = kPlintOversteek;
     }
-    return MaakDeel(blad, Deel{.naam = QStringLiteral("plint"),
-                               .index = groep - 1,
-                               .onderdeel = kPlint,
-                               .soort = soort,
-                               .groep = groep,
-                               .left = v.O - kPlintOversteek - m.ZL + a,
-                               .top = v.N + m.OR - kPlintOverlap,
-                               .breedte = binnen + 2 * kPlintOversteek - b,
-                               .hoogte = s.Hoogteplint,
-                               .diepte = v.D + kPlintOversteek});
+    return maak(Deel{.naam = QStringLiteral("plint"),
+                     .index = groep - 1,
+                     .onderdeel = kPlint,
+                     .soort = soort,
+                     .groep = groep,
+                     .left = v.O - kPlintOversteek - m.ZL + a,
+                     .top = v.N + m.OR - kPlintOverlap,
+                     .breedte = binnen + 2 * kPlintOversteek - b,
+                     .hoogte = s.Hoogteplint,
+                     .diepte = v.D + kPlintOversteek});
 }
 } // namespace
 
@@ -86,35 +84,31 @@ QList<int> Middenpoten(int x, int w, int voet)
     return lefts;
 }
 
-bool MaakOnderstel(Ontwerpblad &blad, int groep, const Voorkantmaten &v, int &pootnummer)
+bool Onderstel(Groepsstijl &s, int groep, const Voorkantmaten &v, int &pootnummer, const Deelmaker &maak)
 {
-    Programma &p = blad.programma();
-    Groepsstijl &s = p.Stijl.Groep(groep);
     const Framematen m = Framematen::Van(s);
-    if (!MaakPlint(blad, groep, v, m, s)) return false;
+    if (!MaakPlint(maak, groep, v, m, s)) return false;
 
     const Voetsoort *voet = ZoekVoet(s.Onderstel);
     if (!voet) return true;
     if (s.Hoogtepoten == 0) s.Hoogtepoten = qint16(voet->hoogte);
     if (s.Breedtepoten == 0) s.Breedtepoten = qint16(voet->breedte);
     // The feet stand under the group's carcass.
-    const Element kast = p.Tabel.FindElement(QStringLiteral("achterkant"), groep - 1, false);
-    if (kast.isFree()) return true;
-    const int X = kast.Left, W = kast.Breedte, w = s.Breedtepoten;
+    const int X = v.O - m.ZL, W = (v.M - v.O) + m.ZL + m.ZR, w = s.Breedtepoten;
     const int top = v.N + m.OR + (voet->bol ? kBolVoetOnderPlint : 0);
     const bool taps = s.Onderstel == QLatin1String("tapsepoten");
 
     const auto poot = [&](int left, int soort) {
-        return MaakDeel(blad, Deel{.naam = QStringLiteral("pootje"),
-                                   .index = pootnummer++,
-                                   .onderdeel = kPootje,
-                                   .soort = soort,
-                                   .groep = groep,
-                                   .left = left,
-                                   .top = top,
-                                   .breedte = w,
-                                   .hoogte = s.Hoogtepoten,
-                                   .diepte = 0});
+        return maak(Deel{.naam = QStringLiteral("pootje"),
+                         .index = pootnummer++,
+                         .onderdeel = kPootje,
+                         .soort = soort,
+                         .groep = groep,
+                         .left = left,
+                         .top = top,
+                         .breedte = w,
+                         .hoogte = s.Hoogtepoten,
+                         .diepte = 0});
     };
     if ((voet->bol || s.Pootzijkantlinks == 1) && !poot(X, taps ? 6 : voet->soort)) return false;
     if ((voet->bol || s.Pootzijkantrechts == 1) && !poot(X + W - w, taps ? 7 : voet->soort)) return false;

@@ -48,22 +48,8 @@ bool FrameGebouwd(Ontwerpblad &blad)
     return eerste && eerste->Visible();
 }
 
-void PasStijlToe(Ontwerpblad &blad, const Stijlwaarden &w, const std::function<void(bool bezig)> &bezig)
+void ZetGroepsstijl(Groepsstijl &g, const Stijlwaarden &w)
 {
-    Programma &p = blad.programma();
-    Ontwerpstijl &stijl = p.Stijl;
-    const int groepnummer = stijl.HuidigeGroep;
-
-    // 1. The frame goes first, so only fronts are rewritten below.
-    VerwijderFrame(blad);
-
-    // 2. The wood of the design and of every element control.
-    if (HoutsoortPositie(HoutsoortCode(w.Houtsoort)) >= 0) stijl.Houtsoort = HoutsoortCode(w.Houtsoort);
-    VoorElkeBesturing(p.Besturingen(), QStringLiteral("img"),
-                      [&](ElementControl &c) { c.sethoutsoort(stijl.Houtsoort); });
-
-    // 3. Base, foot sizes, overhangs, side flags and the sizes of the frame.
-    Groepsstijl &g = stijl.Groep(groepnummer);
     const QString onderstel = OnderstelCode(w.Onderstel);
     const Onderstelkeuze *basis = ZoekOnderstel(onderstel);
     if (basis)
@@ -93,12 +79,35 @@ void PasStijlToe(Ontwerpblad &blad, const Stijlwaarden &w, const std::function<v
     g.Breedtestijldeur = Waarde(w.Breedtestijldeur);
     g.Hoogteregeldeur = Waarde(w.Hoogteregeldeur);
     g.Ruimtelades = w.Ruimtelades;
-
-    // 4. Crown text of old designs goes; the top and its ornament.
-    stijl.Koptekst.clear();
-    stijl.Kopkleur = 0;
     if (const QString blad = BladCode(w.Blad); !blad.isEmpty()) g.Blad = blad;
     g.Tijdloos = w.Tijdloos ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+bool StijlPastOpBlad(const Programma &p, const Stijlwaarden &w)
+{
+    Ontwerpstijl stijl = p.Stijl;
+    ZetGroepsstijl(stijl.Groep(stijl.HuidigeGroep), w);
+    return FramePastOpBlad(p.Tabel, stijl);
+}
+
+void PasStijlToe(Ontwerpblad &blad, const Stijlwaarden &w, const std::function<void(bool bezig)> &bezig)
+{
+    Programma &p = blad.programma();
+    Ontwerpstijl &stijl = p.Stijl;
+    const int groepnummer = stijl.HuidigeGroep;
+
+    // 1. The frame goes first, so only fronts are rewritten below.
+    VerwijderFrame(blad);
+
+    // 2. The wood of the design and of every element control.
+    if (HoutsoortPositie(HoutsoortCode(w.Houtsoort)) >= 0) stijl.Houtsoort = HoutsoortCode(w.Houtsoort);
+    VoorElkeBesturing(p.Besturingen(), QStringLiteral("img"),
+                      [&](ElementControl &c) { c.sethoutsoort(stijl.Houtsoort); });
+
+    // 3. and 4. The group's base, sizes and flags; crown text of old designs goes.
+    ZetGroepsstijl(stijl.Groep(groepnummer), w);
+    stijl.Koptekst.clear();
+    stijl.Kopkleur = 0;
 
     // 5. The door profile, carried into the Soort of the group's doors and block flaps.
     const QString profiel = DeurprofielCode(w.Deurprofiel);

@@ -3,7 +3,16 @@
 #include <functional>
 
 class Ontwerpblad;
+class Programma;
+struct Groepsstijl;
 struct Stijlwaarden;
+
+// The base, sizes, overhangs, flags, top and crown of the working copy, stored in a group's style.
+void ZetGroepsstijl(Groepsstijl &g, const Stijlwaarden &w);
+
+// Whether the frame the working copy would build for the current group, and the fronts it would
+// move, stay in the room the sheet keeps for a design. Nothing of the design changes.
+bool StijlPastOpBlad(const Programma &p, const Stijlwaarden &w);
 
 // Takes the frame away, stores the working copy in the design's style (wood, finish) and in the style
 // of the current group (base, sizes, flags, top, profile), writes wood, profile, hardware, hinges and

@@ -9,6 +9,7 @@
 #include "sheet/interieur.h"
 #include "sheet/ontwerpblad.h"
 #include "state/programma.h"
+#include "table/tafelkeuzes.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -432,6 +433,16 @@ std::optional<Ontwerpbestand> DecodeerVoorLezen(Ontwerpblad &blad, const QByteAr
         if (uit.Bestand.Tafel && modus == Leesmodus::Importeren) {
             Meld(blad, QStringLiteral("Tafels kunnen niet geimporteerd worden."));
             return std::nullopt;
+        }
+        if (uit.Bestand.Tafel) {
+            // A table comes in as the wizard can show and make it; one without a top is no table.
+            const std::optional<Tafelgegevens> tafel =
+                BinnenTafelgrenzen(uit.Bestand.Tafelwaarden, uit.Bestand.Houtsoort);
+            if (!tafel) {
+                Meld(blad, QStringLiteral("Dit is geen geldig Hortelbrink bestand."));
+                return std::nullopt;
+            }
+            uit.Bestand.Tafelwaarden = *tafel;
         }
         return std::move(uit.Bestand);
     } catch (const Fout &fout) {

@@ -123,6 +123,7 @@ Overdracht Plaatsing::PaletSleepStart(const PaletSleep &sleep)
     // one that had to start at the edge of the usable sheet comes under the pointer at the first move.
     const QPointF punt = sleep.muisOpBlad - QPointF(left, top);
     m_blad.slepen().ElementMouseDown(*c, Qt::LeftButton, false, punt.x(), punt.y());
+    m_blad.slepen().VanPalet();
     return Overdracht{c, punt};
 }
 

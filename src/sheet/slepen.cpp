@@ -12,6 +12,7 @@
 #include "sheet/ontwerpblad.h"
 #include "state/programma.h"
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -69,6 +70,11 @@ QList<ElementControl *> Slepen::groepVoorSleep() const
     return leden;
 }
 
+void Slepen::VanPalet()
+{
+    m_vanPalet = true;
+}
+
 void Slepen::ZetPaletten(const QRectF &onderdelenpalet, const QRectF &attribuutpalet,
                          bool attribuutpaletZichtbaar)
 {
@@ -94,10 +100,13 @@ void Slepen::ElementMouseDown(ElementControl &control, Qt::MouseButton button, b
         return;
     }
 
+    // A second press while the part is still held (a double-click) goes on with the same press.
+    if (!m_blad.Verplaatsen || m_blad.Geselecteerd() != &control) m_beginplek = control.rect();
     m_blad.Verplaatsen = true;
     m_blad.Vergroten = false;
     m_blad.Startpunt = QPointF(x, y);
     m_groepGesleept = false;
+    m_vanPalet = false;
     m_blad.Selecteer(&control);
     m_blad.setBewerkbaar(ho.editable);
     if (IsImg(control) && m_p.Modus == Ontwerpmodus::Wijzigen) m_blad.setBewerkbaar(false);
@@ -214,6 +223,7 @@ void Slepen::ElementMouseUp(ElementControl &control, Qt::MouseButton button, boo
         if (naam != QLatin1String("ornament") && naam != QLatin1String("achterkant")) m_blad.ToonHandles();
         const bool groepGesleept = ho.shift || m_groepGesleept;
         m_groepGesleept = false;
+        const bool vanPalet = std::exchange(m_vanPalet, false);
         if (naam.isEmpty() || &control == &m_p.Besturingen().Picture1()) {
             if (groepGesleept) zetGroepNeer();
             m_blad.Verplaatsen = false;
@@ -223,10 +233,11 @@ void Slepen::ElementMouseUp(ElementControl &control, Qt::MouseButton button, boo
         ElementTable &tabel = m_p.Tabel;
         Element e = tabel.FindElement(naam, control.index(), false);
         m_blad.setOnderdeellabel(QStringLiteral("Onderdeel: ") + Getomschrijving(naam));
-        // Where it was let go decides about the palettes, before it is pulled onto the usable sheet.
+        // Where it was let go decides about the palettes, before it is pulled onto the usable sheet. A
+        // press and release where it lay is a click: a part lying under a palette is only selected.
         const QRectF losgelaten = control.rect();
         const bool opPalet =
-            !e.isFree() && e.Onderdeel < 40 &&
+            !e.isFree() && e.Onderdeel < 40 && (vanPalet || losgelaten != m_beginplek) &&
             ((!m_onderdelenpalet.isNull() && losgelaten.left() < m_onderdelenpalet.right()) ||
              (m_attribuutpaletZichtbaar && losgelaten.right() > m_attribuutpalet.left()));
 

@@ -32,6 +32,9 @@ class Slepen
     // gives them, nothing is deleted by a drop.
     void ZetPaletten(const QRectF &onderdelenpalet, const QRectF &attribuutpalet,
                      bool attribuutpaletZichtbaar);
+    // The part whose press just began was taken from a palette: let go over a palette before it
+    // moved, it goes back there.
+    void VanPalet();
 
   private:
     void zetGroepNeer();
@@ -51,4 +54,7 @@ class Slepen
     // The current drag moved the whole group: its drop pulls the group back as one, whatever the
     // control that had the press hands over on release.
     bool m_groepGesleept = false;
+    // Where the pressed part lay when the press began; a release with the part still there is a click.
+    QRectF m_beginplek;
+    bool m_vanPalet = false;
 };

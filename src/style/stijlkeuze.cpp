@@ -24,9 +24,6 @@ const QString kTerugvallend = QStringLiteral("invallendeplint");
 const QString kHogeplint = QStringLiteral("hogeplint");
 const QString kGeenOnderstel = QStringLiteral("geenplint");
 
-// Sizes typed into the dialog end up as sheet twips in 16-bit fields; this keeps them well inside.
-constexpr double kGrootsteMaat = 500;
-
 bool Gelijk(double a, double b)
 {
     return std::abs(a - b) < 1e-9;
@@ -84,6 +81,16 @@ std::optional<Stapregel> VasteStap(Maatveld veld)
     default:
         return std::nullopt;
     }
+}
+
+// The steps of a row that may be typed into, for the top's thickness by top.
+std::optional<Stapregel> Typgrenzen(Maatveld veld, const QString &blad)
+{
+    if (veld != Maatveld::Bladdikte) return VasteStap(veld);
+    if (IsVlakBlad(blad)) return Stapregel{0.1, 1.8, 10};
+    if (blad == kKaplijst) return Stapregel{0.5, 3, 9};
+    if (blad == kPlintlijst) return Stapregel{0.1, 1.8, 15};
+    return std::nullopt;
 }
 
 bool IsDeurmaat(Maatveld veld)
@@ -611,8 +618,13 @@ std::optional<QString> Stijlkeuze::Controleer(int stap) const
         if (Stand(veld) != Rijstand::Bewerkbaar) continue;
         const std::optional<double> v = Cm(Tekst(veld));
         if (!v) return S("Vul bij \"%1\" een maat in centimeters in, bijvoorbeeld 5,4.").arg(Caption(veld));
-        if (*v < 0 || *v > kGrootsteMaat)
-            return S("Vul bij \"%1\" een maat van 0 tot %2 cm in.").arg(Caption(veld)).arg(kGrootsteMaat);
+        // "+" climbs from 0, "-" stops at the lower limit: what lies between is reachable too, and 0
+        // leaves the size to the construction's default.
+        const std::optional<Stapregel> grenzen = Typgrenzen(veld, m_nu.Blad);
+        const double onder = grenzen ? std::min(0.0, grenzen->onder) : 0;
+        if (grenzen && (Onder(*v, onder) || Boven(*v, grenzen->boven)))
+            return S("Vul bij \"%1\" een maat van %2 tot %3 cm in.")
+                .arg(Caption(veld), CmTekst(onder), CmTekst(grenzen->boven));
     }
     return std::nullopt;
 }

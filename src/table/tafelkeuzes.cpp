@@ -14,6 +14,16 @@ qint16 Twips(double cm)
 {
     return qint16(std::clamp(std::lround(cm * 30), -32768L, 32767L));
 }
+
+// What a number field can hold: up to its stepper's top; a rail of at least 1 cm (0 stands for the
+// default rail), no fewer than no drawers and no overhang below flush.
+double Veldgrens(int veld, double v)
+{
+    const Stapgrenzen *g = Grenzen(veld);
+    if (!g) return v;
+    const double onder = veld == Tafelveld::Regel ? 1 : 0;
+    return std::clamp(v, onder, g->Max);
+}
 } // namespace
 
 const QList<Tafelpootmaat> &Pootset(bool eiken)
@@ -134,8 +144,8 @@ void Tafelkeuzes::ZetVeld(int veld, const QString &tekst)
     QString t = tekst.trimmed();
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     const double v = t.toDouble(&getal);
-    if (veld == Tafelveld::Lengte && getal && v > 245) Velden[veld] = S("245");
-    if (veld == Tafelveld::Breedte && getal && v > 160) Velden[veld] = S("160");
+    // A number above what the field's "+" reaches becomes that top (a length above 245 becomes 245).
+    if (const Stapgrenzen *g = Grenzen(veld); g && getal && v > g->Max) Velden[veld] = VeldTekst(g->Max);
     if (veld == Tafelveld::Regel && tekst == QLatin1String("0")) Velden[veld] = S("9");
 }
 
@@ -160,23 +170,44 @@ Tafelkeuzes Tafelkeuzes::Van(const Tafelgegevens &t, const Ontwerpstijl &stijl)
     Tafelkeuzes k;
     k.Kleur = stijl.Kleurindex;
     k.ZetEiken(stijl.Houtsoort != QLatin1String("grenen"));
-    k.ZetVeld(Tafelveld::Lengte, VeldTekst(t.Tafellengte / 30.0));
-    k.ZetVeld(Tafelveld::Breedte, VeldTekst(t.Tafelbreedte / 30.0));
+    const auto zet = [&k](int veld, double cm) { k.ZetVeld(veld, VeldTekst(Veldgrens(veld, cm))); };
+    zet(Tafelveld::Lengte, t.Tafellengte / 30.0);
+    zet(Tafelveld::Breedte, t.Tafelbreedte / 30.0);
     k.RondeHoeken = t.Bladhoeken == 4;
     bool ok = false;
     const int poot = GewonePoot(t.Tafelpoot).toInt(&ok);
     if (ok && poot >= 1 && poot <= 12) (k.Eiken ? k.PootEiken : k.PootGrenen) = poot;
     const long dikte = std::lround(t.Bladdikte / 30.0 * 10);
     k.Dikte = dikte == 18 ? 18 : dikte == 28 ? 28 : 38;
-    k.ZetVeld(Tafelveld::OverstekKop, VeldTekst(t.Overstek / 30.0));
-    k.ZetVeld(Tafelveld::OverstekLang, VeldTekst(t.Overstek1 / 30.0));
-    k.ZetVeld(Tafelveld::Regel, VeldTekst(t.Dikteregel / 30.0));
+    zet(Tafelveld::OverstekKop, t.Overstek / 30.0);
+    zet(Tafelveld::OverstekLang, t.Overstek1 / 30.0);
+    // A rail of 0 stands for the default rail.
+    if (t.Dikteregel == 0)
+        k.ZetVeld(Tafelveld::Regel, S("0"));
+    else
+        zet(Tafelveld::Regel, t.Dikteregel / 30.0);
     if (t.Bladprofiel >= 0 && t.Bladprofiel <= 2) k.Profiel = t.Bladprofiel;
     // A hardware code outside the list keeps the list's own choice.
     if (t.Tafelbeslag - 5 >= 0 && t.Tafelbeslag - 5 < Tafelbeslagen().size()) k.Beslag = t.Tafelbeslag - 5;
-    k.ZetVeld(Tafelveld::LadesLang, QString::number(t.Aantallades1));
-    k.ZetVeld(Tafelveld::LadesKort, QString::number(t.Aantallades2));
+    zet(Tafelveld::LadesLang, t.Aantallades1);
+    zet(Tafelveld::LadesKort, t.Aantallades2);
     return k;
+}
+
+std::optional<QString> Tafelkeuzes::Controleer() const
+{
+    if (Waarde(Tafelveld::Lengte) <= 0 || Waarde(Tafelveld::Breedte) <= 0)
+        return S("Geef de tafel een lengte en een breedte van meer dan 0 cm.");
+    return std::nullopt;
+}
+
+std::optional<Tafelgegevens> BinnenTafelgrenzen(const Tafelgegevens &t, const QString &houtsoort)
+{
+    if (t.Tafellengte <= 0 || t.Tafelbreedte <= 0) return std::nullopt;
+    // The wizard's own fields decide: what they cannot show does not come in.
+    Ontwerpstijl stijl;
+    stijl.Houtsoort = houtsoort;
+    return Tafelkeuzes::Van(t, stijl).Toepassen(stijl);
 }
 
 void Tafelkeuzes::KiesType(Tafeltype type)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <optional>
 
 struct Ontwerpstijl;
 
@@ -77,8 +78,8 @@ struct Tafelkeuzes {
 
     // Only digits reach a number field.
     static bool ToetsToegestaan(QChar toets);
-    // A field gets a new text (typed or stepped): a length above 245 becomes 245, a width above 160
-    // becomes 160, a rail of 0 becomes 9.
+    // A field gets a new text (typed or stepped): a number above what the field's "+" reaches becomes
+    // that top (a length above 245 becomes 245, a width above 160 becomes 160), a rail of 0 becomes 9.
     void ZetVeld(int veld, const QString &tekst);
     // "+" (plus) or "-" of a field's stepper, within its limits.
     void Stap(int veld, bool plus);
@@ -92,14 +93,21 @@ struct Tafelkeuzes {
     // Switching the wood keeps the colour position (0 when it has none in the new list).
     void ZetEiken(bool eiken);
 
-    // The controls filled from the table values and the design's wood and colour.
+    // The controls filled from the table values and the design's wood and colour; a number beyond
+    // what its field can hold is held at the field's limit.
     static Tafelkeuzes Van(const Tafelgegevens &tafel, const Ontwerpstijl &stijl);
+    // The message for a table that cannot be made (no length or no width); nothing when it can.
+    std::optional<QString> Controleer() const;
     // A click on a type picture: the settings of a dining or coffee table on top of these controls.
     void KiesType(Tafeltype type);
     // The table values these controls give; the wood and colour go into the style, whose finish
     // code is derived again.
     Tafelgegevens Toepassen(Ontwerpstijl &stijl) const;
 };
+
+// The table values of a file as the wizard would make them from what its fields can hold, for a table
+// of wood houtsoort; nothing for a table without a length or a width.
+std::optional<Tafelgegevens> BinnenTafelgrenzen(const Tafelgegevens &tafel, const QString &houtsoort);
 
 // A number with a decimal comma and no trailing zeros, as the fields show centimetres ("200", "200,5").
 QString VeldTekst(double waarde);

@@ -1,4 +1,9 @@
+#include "elements/element_control.h"
 #include "frame_fixture.h"
+#include "io/ontwerp_lezer.h"
+#include "io/ontwerp_schrijver.h"
+#include "sheet/groepen.h"
+#include <QBuffer>
 
 namespace
 {
@@ -141,6 +146,58 @@ TEST_F(KastTest, TheTopFollowsTheBladCode)
             EXPECT_EQ(kop->Left, o.O - m.ZL - Twips(c.ovl));
             EXPECT_EQ(kop->Breedte, (o.M - o.O) + m.ZL + m.ZR + Twips(c.ovl) + Twips(c.ovr));
         }
+    }
+}
+
+// A crown and a strip as top both are "sierlijst": on one control the crown's strip went missing, the
+// table held two records for one control, and a save after reopening kept only one of them.
+TEST_F(KastTest, ACrownAndAStripAsTopKeepAControlEachThroughASaveAndReopen)
+{
+    for (const char *code : {"sierlijst", "inkeping"}) {
+        SCOPED_TRACE(code);
+        p.NieuwOntwerp();
+        blad.besturingen().WisBesturingen();
+        p.Stijl = Ontwerpstijl::NieuwOntwerp();
+        // Two groups, so a strip of one group never takes the control of the other's.
+        zetVoorkanten();
+        blad.groepen().NieuweGroep();
+        plaats(13, 9000, 1000, 1500, 1350);
+        for (int groep = 1; groep <= 2; ++groep) {
+            p.Stijl.Groep(groep).Blad = QString::fromLatin1(code);
+            p.Stijl.Groep(groep).Tijdloos = QStringLiteral("1");
+        }
+        bouw();
+
+        const auto lijsten = [this] {
+            QList<std::pair<int, QRectF>> uit;
+            for (const Element &e : constructie(QStringLiteral("sierlijst"))) {
+                ElementControl *c = blad.besturingen().Getbesturing(e.Naam, e.Index, e.Groep);
+                EXPECT_TRUE(c && c->Visible()) << e.Index;
+                if (c) EXPECT_EQ(c->rect(), QRectF(e.Left, e.Top, e.Breedte, e.Hoogte)) << e.Index;
+                uit.append({e.Index, QRectF(e.Left, e.Top, e.Breedte, e.Hoogte)});
+            }
+            std::sort(uit.begin(), uit.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+            return uit;
+        };
+        const QList<std::pair<int, QRectF>> gebouwd = lijsten();
+        ASSERT_EQ(gebouwd.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(gebouwd[i].first, i);
+        // In each group the crown's strip lies 63 twips above the fronts, the strip as top 435 above.
+        for (int groep = 0; groep < 2; ++groep)
+            EXPECT_EQ(gebouwd[groep].second.top() - gebouwd[2 + groep].second.bottom(), 435 - 63) << groep;
+
+        const auto bytes = [this] {
+            QByteArray uit;
+            QBuffer buffer(&uit);
+            buffer.open(QIODevice::WriteOnly);
+            SchrijfOntwerpNaar(blad, buffer);
+            return uit;
+        };
+        const QByteArray opgeslagen = bytes();
+        ASSERT_TRUE(LeesOntwerpGegevens(blad, opgeslagen, Leesmodus::Openen));
+        EXPECT_EQ(lijsten(), gebouwd);
+        EXPECT_EQ(bytes(), opgeslagen);
     }
 }
 } // namespace

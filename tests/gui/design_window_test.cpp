@@ -332,6 +332,31 @@ TEST_F(DesignWindowTest, DroppingBackOnAPaletteDeletesTheComponent)
     EXPECT_EQ(aantal("deur3"), 1);
 }
 
+// A component whose left edge lies under the component palette (opened so, or built out to the
+// left) was deleted by a plain click on the part of it that shows: only a drag let go there deletes.
+TEST_F(DesignWindowTest, AClickOnAComponentUnderThePaletteOnlySelectsIt)
+{
+    ElementControl *deur = form->Blad().plaatsen().PlaatsNieuwOnderdeel(13, 0, 1500, 3000, 1500, 1350, 0);
+    ASSERT_NE(deur, nullptr);
+    ASSERT_EQ(aantal("deur1"), 1);
+    const QPoint opDeur(Px(1500 + 1300), Px(3000 + 700));
+    ASSERT_FALSE(kind<QWidget>(QStringLiteral("Frame1"))->geometry().contains(opDeur));
+    form->Blad().VerbergHandles();
+    stuur(QEvent::MouseButtonPress, opDeur, Qt::LeftButton, Qt::LeftButton);
+    stuur(QEvent::MouseButtonRelease, opDeur, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(aantal("deur1"), 1);
+    EXPECT_TRUE(deur->Visible());
+    EXPECT_EQ(deur->rect(), QRectF(1500, 3000, 1350, 1500));
+    EXPECT_EQ(form->Blad().Geselecteerd(), deur);
+    EXPECT_TRUE(form->Blad().HandlesZichtbaar());
+
+    // Moved and let go over the palette, it goes.
+    stuur(QEvent::MouseButtonPress, opDeur, Qt::LeftButton, Qt::LeftButton);
+    stuur(QEvent::MouseMove, opDeur - QPoint(20, 0), Qt::NoButton, Qt::LeftButton);
+    stuur(QEvent::MouseButtonRelease, opDeur - QPoint(20, 0), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(aantal("deur1"), 0);
+}
+
 // The second press of a double-click arrives as a double-click event: it is a press, not a drop. Taken
 // for a drop on a palette it deleted the component while the release still came for it.
 TEST_F(DesignWindowTest, ADoubleClickIsAPressNotADrop)

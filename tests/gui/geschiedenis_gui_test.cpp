@@ -302,6 +302,30 @@ TEST_F(GeschiedenisTest, MenuItemsAtTheTopOfBewerkenWithTheirKeys)
     EXPECT_EQ(lees().elementen.size(), 1);
 }
 
+// A size typed and finished with Enter leaves the focus in its box, whose own text undo took Ctrl+Z
+// and left the design as it was.
+TEST_F(GeschiedenisTest, TheKeysUndoAndRedoTheDesignWhileASizeBoxHasTheFocus)
+{
+    ElementControl *deur = plaats(13, 3000, 1500);
+    ASSERT_TRUE(deur);
+    selecteer(*deur);
+    klaar();
+    const Toestand voor = lees();
+    typMaat(1, QStringLiteral("50"));
+    klaar();
+    const Toestand na = lees();
+    ASSERT_NE(na.elementen, voor.elementen);
+    QLineEdit *vak = panel->txtMaten(1);
+    venster->activateWindow();
+    vak->setFocus();
+    QTest::keyClick(vak, Qt::Key_Z, Qt::ControlModifier);
+    klaar();
+    VerwachtGelijk(voor, lees(), "Ctrl+Z in the size box");
+    QTest::keyClick(vak, Qt::Key_Y, Qt::ControlModifier);
+    klaar();
+    VerwachtGelijk(na, lees(), "Ctrl+Y in the size box");
+}
+
 TEST_F(GeschiedenisTest, ALongDragIsOneStep)
 {
     ElementControl *lade = plaats(0, 3000, 1500);

@@ -366,6 +366,21 @@ class OnderdeelProgrammaTest : public HoofdvensterTest
         return n;
     }
     QString pad(const char *naam) const { return QDir(dir.path()).filePath(QLatin1String(naam)); }
+    // A door copied from the context menu, saved and opened again, which opens it with its frame built:
+    // deur is the door of the built cabinet.
+    void GebouwdeKastMetGekopieerdeDeur(ElementControl *&deur)
+    {
+        deur = plaats(15, 3000, 1000, 1500, 2700);
+        ASSERT_NE(deur, nullptr);
+        rechtsKlik(punt(*deur));
+        kies("mnuUitvoeringKopieren");
+        FileDialog::setNextFileName(pad("kast.meu"));
+        item("mnuFile_3")->trigger();
+        FileDialog::setNextFileName(pad("kast.meu"));
+        item("mnuFile_0")->trigger();
+        ASSERT_TRUE(panel->cmdVerderOntwerpen()->isVisible());
+        deur = blad().besturingen().Getbesturing(QStringLiteral("deur3"), 0, 1);
+    }
 };
 
 TEST_F(OnderdeelProgrammaTest, PastingAfterTheCutDoorWasDeletedLeavesTheDoorNowInItsPlace)
@@ -487,17 +502,8 @@ TEST_F(OnderdeelProgrammaTest, AShelfSavedUnderItsDoorsFormerNameOpensInsideThat
 
 TEST_F(OnderdeelProgrammaTest, OnceTheFrameIsBuiltPasteIsOffForComponentsAsTheOtherEditingItems)
 {
-    ElementControl *deur = plaats(15, 3000, 1000, 1500, 2700);
-    ASSERT_NE(deur, nullptr);
-    rechtsKlik(punt(*deur));
-    kies("mnuUitvoeringKopieren");
-    // A saved design opens again with its frame built.
-    FileDialog::setNextFileName(pad("kast.meu"));
-    item("mnuFile_3")->trigger();
-    FileDialog::setNextFileName(pad("kast.meu"));
-    item("mnuFile_0")->trigger();
-    ASSERT_TRUE(panel->cmdVerderOntwerpen()->isVisible());
-    deur = blad().besturingen().Getbesturing(QStringLiteral("deur3"), 0, 1);
+    ElementControl *deur = nullptr;
+    GebouwdeKastMetGekopieerdeDeur(deur);
     ASSERT_NE(deur, nullptr);
 
     klik(*deur);
@@ -523,6 +529,42 @@ TEST_F(OnderdeelProgrammaTest, OnceTheFrameIsBuiltPasteIsOffForComponentsAsTheOt
     rechtsKlik(QPoint(300, 900));
     EXPECT_TRUE(item("mnuUitvoeringPlakken")->isEnabled());
     kies("mnuUitvoeringPlakken");
+    EXPECT_EQ(programma->Tabel.CountElements(QStringLiteral("type"), QStringLiteral("audiotv")), 2);
+}
+
+// "Plakken" of the "Bewerken" menu was always on: it pasted a door into the built cabinet that the
+// context menu refused to paste.
+TEST_F(OnderdeelProgrammaTest, PasteOfTheMenuBarFollowsTheContextMenusRule)
+{
+    EXPECT_TRUE(item("mnuPlakken")->isEnabled());
+    ElementControl *deur = nullptr;
+    GebouwdeKastMetGekopieerdeDeur(deur);
+    ASSERT_NE(deur, nullptr);
+
+    // A door of the built cabinet, then the empty sheet with a door to paste: neither menu pastes.
+    const QPoint leeg(300, 900);
+    for (const QPoint waar : {punt(*deur), leeg}) {
+        QTest::mouseClick(form->Picture1(), Qt::LeftButton, {}, waar);
+        EXPECT_FALSE(item("mnuPlakken")->isEnabled()) << waar.x();
+        rechtsKlik(waar);
+        EXPECT_FALSE(item("mnuUitvoeringPlakken")->isEnabled()) << waar.x();
+        menu()->hide();
+    }
+    const int deuren = programma->Tabel.CountElements(QStringLiteral("type"), QStringLiteral("deur3"));
+    venster->activateWindow();
+    QTest::keyClick(venster.get(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(programma->Tabel.CountElements(QStringLiteral("type"), QStringLiteral("deur3")), deuren);
+
+    // A set may be pasted into the built cabinet: the menu item comes on with it.
+    ElementControl *tv = blad().plaatsen().PlaatsNieuwOnderdeel(30, 3, 9000, 1000, 0, 0, 0);
+    ASSERT_NE(tv, nullptr);
+    klik(*tv);
+    EXPECT_TRUE(item("mnuPlakken")->isEnabled());
+    rechtsKlik(punt(*tv, {50, 50}));
+    kies("mnuUitvoeringKopieren");
+    QTest::mouseClick(form->Picture1(), Qt::LeftButton, {}, leeg);
+    EXPECT_TRUE(item("mnuPlakken")->isEnabled());
+    item("mnuPlakken")->trigger();
     EXPECT_EQ(programma->Tabel.CountElements(QStringLiteral("type"), QStringLiteral("audiotv")), 2);
 }
 

@@ -310,4 +310,85 @@ TEST_F(StijldialoogTest, ASizeThatCannotBeAppliedIsRefusedWithAMessageAndTheDesi
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(opgeslagen(), voor);
 }
+
+// 500 cm of side stile was taken: the back, top and plinth wrapped round their 16-bit widths and the
+// cabinet left the sheet, in the window, the saved file and every printout after it.
+TEST_F(StijldialoogTest, SideStilesOfFiveMetresAreRefusedAndNothingIsApplied)
+{
+    const QByteArray voor = opgeslagen();
+    auto d = open(6);
+    for (const char *naam : {"txtBreedtestijlzijkantlinks", "txtBreedtestijlzijkantrechts"}) {
+        QLineEdit *vak = vind<QLineEdit>(*d, naam);
+        vak->selectAll();
+        QTest::keyClicks(vak, QStringLiteral("500"));
+    }
+    klik(*d, "cmdToepassen");
+    ASSERT_EQ(MessageBox::shownTexts().size(), 1u);
+    const QString &melding = MessageBox::shownTexts().front();
+    EXPECT_TRUE(melding.contains(S("\"Breedte zijstijl links:\""))) << melding.toStdString();
+    EXPECT_TRUE(melding.contains(S("30,0"))) << melding.toStdString();
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(opgeslagen(), voor);
+    for (const Element &e : p.Tabel.Slots())
+        if (!e.isFree()) EXPECT_GT(e.Breedte, 0) << e.Naam.toStdString();
+}
+
+// Enter in a size box took the dialog's first button, "Annuleren", and threw the typed size away.
+TEST_F(StijldialoogTest, EnterInASizeBoxKeepsTheValueAndTheDialogOpen)
+{
+    auto d = open(6);
+    QLineEdit *vak = vind<QLineEdit>(*d, "txtHoogteregelfront");
+    vak->setFocus();
+    vak->selectAll();
+    QTest::keyClicks(vak, QStringLiteral("7.5"));
+    QTest::keyClick(vak, Qt::Key_Return);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(vak->text(), S("7,5"));
+    EXPECT_EQ(d->Keuze().Tekst(Maatveld::Hoogteregelfront), S("7,5"));
+    QTest::keyClick(vak, Qt::Key_Enter);
+    EXPECT_TRUE(d->isVisible());
+    klik(*d, "cmdToepassen");
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(p.Stijl.Groep(1).Hoogteregelfront, 7.5);
+}
+
+// Sizes the steppers allow can still push a cabinet off the sheet: five drawers stacked from the top
+// of the sheet, each rail of 30 cm lifting every drawer above it.
+class HoogeKastTest : public StijldialoogTest
+{
+  protected:
+    void SetUp() override
+    {
+        MessageBox::clearShown();
+        MessageBox::setRecordOnly(true);
+        for (int i = 0; i < 5; ++i)
+            ASSERT_NE(plaats(0, 3000, qint16(i * 450), 450, 1350), nullptr);
+        bouw();
+        p.Modus = Ontwerpmodus::Wijzigen;
+    }
+};
+
+TEST_F(HoogeKastTest, ARailThatLiftsTheCabinetOffTheSheetIsRefused)
+{
+    const QByteArray voor = opgeslagen();
+    auto d = open(6);
+    QLineEdit *vak = vind<QLineEdit>(*d, "txtHoogteregelfront");
+    vak->selectAll();
+    QTest::keyClicks(vak, QStringLiteral("30"));
+    klik(*d, "cmdToepassen");
+    ASSERT_EQ(MessageBox::shownTexts().size(), 1u);
+    EXPECT_TRUE(MessageBox::shownTexts().front().contains(S("past het meubel niet meer op het tekenblad")))
+        << MessageBox::shownTexts().front().toStdString();
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(opgeslagen(), voor);
+
+    // A rail that keeps the cabinet on the sheet is applied.
+    MessageBox::clearShown();
+    vak->selectAll();
+    QTest::keyClicks(vak, QStringLiteral("10"));
+    klik(*d, "cmdToepassen");
+    EXPECT_TRUE(MessageBox::shownTexts().empty());
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(p.Stijl.Groep(1).Hoogteregelfront, 10);
+}
 } // namespace

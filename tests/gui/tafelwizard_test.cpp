@@ -1,6 +1,7 @@
 // The table wizard on its own: the pages it opens on, the type choices, typing, the steppers, the
 // wood switch and the preview legs.
 #include "../table/andere_tafel.h"
+#include "core/ui/message_box.h"
 #include "elements/cnt_tafelpoot.h"
 #include "state/programma.h"
 #include "table/ui/frm_maaktafel.h"
@@ -121,6 +122,39 @@ TEST_F(TafelwizardTest, TypingKeepsOnlyDigitsAndCapsTheLength)
     QTest::mouseClick(w.cmdToepassen(), Qt::LeftButton);
     EXPECT_EQ(p.Tafel.Tafellengte, 245 * 30);
     EXPECT_EQ(p.Tafel.Tafelbreedte, 95 * 30);
+}
+
+// A table without a length or width is no table: "Toepassen" says so and the wizard stays open.
+TEST_F(TafelwizardTest, AZeroLengthOrWidthIsRefusedAndTheWizardStaysOpen)
+{
+    PijnTafel();
+    const Tafelgegevens voor = p.Tafel;
+    MessageBox::clearShown();
+    MessageBox::setRecordOnly(true);
+    frmMaaktafel w(p, 2);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    bool toegepast = false;
+    QObject::connect(&w, &frmMaaktafel::gesloten, [&](bool t) { toegepast = t; });
+    for (const int veld : {Tafelveld::Lengte, Tafelveld::Breedte}) {
+        QLineEdit *vak = w.Veld(veld);
+        const QString oud = vak->text();
+        vak->selectAll();
+        QTest::keyClicks(vak, QStringLiteral("0"));
+        QTest::mouseClick(w.cmdToepassen(), Qt::LeftButton);
+        ASSERT_EQ(MessageBox::shownTexts().size(), 1u) << veld;
+        EXPECT_TRUE(MessageBox::shownTexts().front().contains(QStringLiteral("lengte en een breedte")));
+        EXPECT_TRUE(w.isVisible()) << veld;
+        EXPECT_FALSE(toegepast) << veld;
+        EXPECT_EQ(p.Tafel, voor) << veld;
+        MessageBox::clearShown();
+        vak->selectAll();
+        QTest::keyClicks(vak, oud);
+    }
+    QTest::mouseClick(w.cmdToepassen(), Qt::LeftButton);
+    EXPECT_TRUE(MessageBox::shownTexts().empty());
+    EXPECT_TRUE(toegepast);
+    MessageBox::setRecordOnly(false);
 }
 
 TEST_F(TafelwizardTest, TheRailAndDrawerButtonsStopAtTheirLimits)

@@ -164,6 +164,62 @@ TEST(OntwerpBestand, MissingFileAndEmptyPath)
     EXPECT_TRUE(Momentopname(o) == voor);
 }
 
+// A table comes in as the wizard can hold it: 32767 drawers made 65 500 drawer controls, and a table
+// without a length or width drew garbage.
+TEST(OntwerpBestand, ATableIsReadWithinTheWizardsLimitsOrRefused)
+{
+    const auto tafelbestand = [](const Tafelgegevens &t) {
+        Omgeving bron;
+        bron.blad.Tafelweergave = true;
+        bron.p.Stijl.Houtsoort = QStringLiteral("eiken");
+        bron.p.Tafel = t;
+        return bron.bytes();
+    };
+    const Tafelgegevens goed{6000, 2400, 3, QStringLiteral("1"), 2250, 300, 84, 150, 150, 270, 0, 9,
+                             1050, 2,    1};
+
+    Tafelgegevens te_veel = goed;
+    te_veel.Aantallades1 = te_veel.Aantallades2 = 32767;
+    te_veel.Tafellengte = 32767;
+    te_veel.Tafelbreedte = 9000;
+    te_veel.Overstek = te_veel.Overstek1 = 32767;
+    te_veel.Dikteregel = -300;
+    te_veel.Poothoogte = -5;
+    Omgeving o;
+    ASSERT_TRUE(LeesOntwerpGegevens(o.blad, tafelbestand(te_veel), Leesmodus::Openen));
+    EXPECT_TRUE(o.meldingen.empty());
+    const Tafelgegevens &t = o.p.Tafel;
+    EXPECT_EQ(t.Aantallades1, 10);
+    EXPECT_EQ(t.Aantallades2, 10);
+    EXPECT_EQ(t.Tafellengte, 245 * 30);
+    EXPECT_EQ(t.Tafelbreedte, 160 * 30);
+    EXPECT_EQ(t.Overstek, 25 * 30);
+    EXPECT_EQ(t.Overstek1, 10 * 30);
+    EXPECT_EQ(t.Dikteregel, 30);
+    EXPECT_EQ(t.Poothoogte, 2250) << "the leg's own height";
+
+    struct Geval {
+        const char *wat;
+        qint16 lengte, breedte;
+    };
+    const Geval geweigerd[] = {{"zero length", 0, 2400},
+                               {"negative length", -6000, 2400},
+                               {"zero width", 6000, 0},
+                               {"negative width", 6000, -1}};
+    for (const Geval &g : geweigerd) {
+        Tafelgegevens fout = goed;
+        fout.Tafellengte = g.lengte;
+        fout.Tafelbreedte = g.breedte;
+        Omgeving doel;
+        BouwVoorbeeld(doel);
+        const Momentopname voor(doel);
+        EXPECT_FALSE(LeesOntwerpGegevens(doel.blad, tafelbestand(fout), Leesmodus::Openen)) << g.wat;
+        EXPECT_EQ(doel.meldingen, std::vector<QString>{kGeenBestand}) << g.wat;
+        EXPECT_TRUE(Momentopname(doel) == voor) << g.wat;
+        EXPECT_EQ(doel.tafelsGemaakt, 0) << g.wat;
+    }
+}
+
 TEST(OntwerpBestand, TableDesignRoundTripAndNoImport)
 {
     Omgeving bron;

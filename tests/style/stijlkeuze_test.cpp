@@ -476,9 +476,47 @@ TEST(Stijlkeuze, TypedSizesThatCannotBeAppliedAreNamed)
     EXPECT_TRUE(fout->contains(S("\"Hoogte middenregels:\""))) << fout->toStdString();
     k.Typ(Maatveld::Hoogteregelfront, S("900"));
     ASSERT_TRUE(k.Controleer(6));
-    EXPECT_TRUE(k.Controleer(6)->contains(S("500"))) << k.Controleer(6)->toStdString();
+    EXPECT_TRUE(k.Controleer(6)->contains(S("30,0"))) << k.Controleer(6)->toStdString();
     // An empty box counts as 0, as for the steppers.
     k.Typ(Maatveld::Hoogteregelfront, QString());
     EXPECT_FALSE(k.Controleer(6));
+}
+
+// A typed size may go as far as the row's steppers go and no further: 500 cm of side stile gave the
+// back a width that wrapped round the 16-bit record.
+TEST(Stijlkeuze, ATypedSizeIsBoundToWhatItsSteppersReach)
+{
+    struct Geval {
+        Ontwerp ontwerp;
+        int stap;
+        Maatveld veld;
+        const char *tekst;
+        bool goed;
+    };
+    const Geval gevallen[] = {
+        {Ontwerp(), 6, Maatveld::Breedtestijlzijkantlinks, "500", false},
+        {Ontwerp(), 6, Maatveld::Breedtestijlzijkantrechts, "30,5", false},
+        {Ontwerp(), 6, Maatveld::Breedtestijlfront, "30", true},
+        {Ontwerp(), 6, Maatveld::Hoogteregelfront, "0", true},
+        {Ontwerp(), 6, Maatveld::Hoogteonderregel, "-0,5", false},
+        {MetBlad("rechtblad", 84), 3, Maatveld::Bladdikte, "10", true},
+        {MetBlad("rechtblad", 84), 3, Maatveld::Bladdikte, "10,1", false},
+        {MetBlad("rechtblad", 84), 3, Maatveld::Bladdikte, "-0,5", false},
+        {MetBlad("rechtblad", 84), 3, Maatveld::Bladdikte, "0", true},
+        {MetBlad("koplijst", 165), 3, Maatveld::Bladdikte, "9,5", false},
+        {MetBlad("koplijst", 165), 3, Maatveld::Bladdikte, "3", true},
+        {MetOnderstel("hogeplint"), 4, Maatveld::Onderstelhoogte, "50", true},
+        {MetOnderstel("hogeplint"), 4, Maatveld::Onderstelhoogte, "51", false},
+        {MetOnderstel("blokken"), 4, Maatveld::Onderstelhoogte, "-1", false},
+        {MetOnderstel("blokken"), 4, Maatveld::Onderstelhoogte, "1,5", true},
+    };
+    for (const Geval &g : gevallen) {
+        Stijlkeuze k = g.ontwerp.open(g.stap);
+        ASSERT_EQ(k.Stand(g.veld), Rijstand::Bewerkbaar) << g.tekst;
+        k.Typ(g.veld, S(g.tekst));
+        const std::optional<QString> fout = k.Controleer(g.stap);
+        EXPECT_EQ(!fout, g.goed) << g.tekst << " " << (fout ? fout->toStdString() : std::string());
+        if (fout) EXPECT_TRUE(fout->contains(Stijlkeuze::Caption(g.veld))) << fout->toStdString();
+    }
 }
 } // namespace

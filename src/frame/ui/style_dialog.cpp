@@ -78,6 +78,8 @@ constexpr int kLijstRij = 17;
 const QString kHint =
     S("Klik op Toepassen om het meubel te wijzigen of Annuleren om naar het meubel te gaan.");
 const QString kNvt = S("niet van toepassing");
+const QString kPastNiet = S("Met deze maten past het meubel niet meer op het tekenblad. Kies kleinere maten "
+                            "of zet het meubel verder van de rand van het tekenblad.");
 
 QString VeldNaam(Maatveld veld)
 {
@@ -248,9 +250,12 @@ void frmMaakmeubel::bouw()
     m_annuleren = Knop(S("Annuleren"), QStringLiteral("cmdAnnuleren"), voet);
     m_annuleren->setGeometry(14, 8, 110, 26);
     connect(m_annuleren, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter belongs to the size boxes, not to a button of the dialog.
+    m_annuleren->setAutoDefault(false);
     m_toepassen = Knop(S("Toepassen"), QStringLiteral("cmdToepassen"), voet);
     m_toepassen->setGeometry(kDialoogBreedte - 14 - 110, 8, 110, 26);
     connect(m_toepassen, &QPushButton::clicked, this, &frmMaakmeubel::toepassen);
+    m_toepassen->setAutoDefault(false);
 
     // Page 1: wood.
     QWidget *pagina = maakPagina(Stijlpagina::Houtsoort, QStringLiteral("fraHoutsoort"),
@@ -649,6 +654,15 @@ bool frmMaakmeubel::eventFilter(QObject *object, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         auto *toets = static_cast<QKeyEvent *>(event);
         auto *vak = qobject_cast<QLineEdit *>(object);
+        if (vak && (toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter)) {
+            // Enter takes what was typed, as it stands, and the dialog stays open for the next size.
+            for (auto it = m_rijen.cbegin(); it != m_rijen.cend(); ++it)
+                if (it.value().tekst == vak && !vak->isReadOnly()) {
+                    m_keuze.Typ(Maatveld(it.key()), vak->text());
+                    toonRij(Maatveld(it.key()));
+                }
+            return true;
+        }
         if (vak && !vak->isReadOnly() && toets->text() == QLatin1String(".")) {
             // Sizes take a decimal comma, whatever the keyboard sends.
             QKeyEvent komma(QEvent::KeyPress, Qt::Key_Comma, toets->modifiers(), QStringLiteral(","));
@@ -666,6 +680,10 @@ void frmMaakmeubel::toepassen()
         return;
     }
     const Stijlwaarden waarden = m_keuze.Toepassen(m_stap);
+    if (!StijlPastOpBlad(m_blad.programma(), waarden)) {
+        MessageBox::show(this, m_blad.programma().Titel(), kPastNiet, QMessageBox::Ok, QMessageBox::Warning);
+        return;
+    }
     PasStijlToe(m_blad, waarden, [](bool bezig) {
         if (bezig)
             QApplication::setOverrideCursor(Qt::WaitCursor);

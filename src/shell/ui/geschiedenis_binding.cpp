@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -48,6 +49,20 @@ QByteArray Geschiedenisbinding::toestand()
 bool Geschiedenisbinding::eventFilter(QObject *object, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // A text box of the main window claims Ctrl+Z and its kin for its own text; in this window
+        // they belong to the design, whichever box holds the focus.
+        auto *w = qobject_cast<QWidget *>(object);
+        const auto *toets = static_cast<QKeyEvent *>(event);
+        const QKeySequence reeks(toets->keyCombination());
+        const bool geschiedenis =
+            m_ongedaan->shortcuts().contains(reeks) || m_opnieuw->shortcuts().contains(reeks);
+        if (geschiedenis && w && w->window() == &m_hoofd) {
+            event->ignore();
+            return true;
+        }
+        break;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::KeyPress:
         // The start screen only prepares a design; the first touch elsewhere begins editing it.

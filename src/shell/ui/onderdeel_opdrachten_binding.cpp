@@ -1,9 +1,12 @@
 #include "shell/ui/onderdeel_opdrachten_binding.h"
+#include "elements/control_arrays.h"
 #include "sheet/onderdeel_opdrachten.h"
+#include "sheet/ontwerpblad.h"
 #include "sheet/ui/design_window.h"
 #include "shell/ui/bottom_panel.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/panel_button.h"
+#include "state/programma.h"
 #include <QAction>
 #include <QMenu>
 #include <memory>
@@ -32,6 +35,14 @@ void BouwGroepitems(QMenu &menu, Form1 &ontwerp, bool beschikbaar)
     }
 }
 
+// What the context menu offers for the selection, or for the empty sheet when nothing is selected.
+bool PlakkenInMenu(Ontwerpblad &blad)
+{
+    const ElementControl *selectie = blad.Geselecteerd();
+    const bool leegBlad = !selectie || selectie == &blad.programma().Besturingen().Picture1();
+    return blad.opdrachten().PlakkenMogelijk(leegBlad);
+}
+
 } // namespace
 
 void KoppelOnderdeelopdrachten(MDIForm1 &hoofd, Form1 &ontwerp)
@@ -52,7 +63,7 @@ void KoppelOnderdeelopdrachten(MDIForm1 &hoofd, Form1 &ontwerp)
     const char *const bewerken[] = {"mnuKnippen", "mnuKopieren", "mnuPlakken"};
     for (int i = 0; i < 3; ++i) {
         QAction *item = hoofd.actie(QLatin1String(bewerken[i]));
-        item->setEnabled(true);
+        item->setEnabled(i < 2 || PlakkenInMenu(blad));
         QObject::connect(item, &QAction::triggered, &ontwerp, [&o, i] { o.Bewerken(i); });
         QObject::connect(hoofd.actie(QLatin1String(kUitvoeringItems[3 + i])), &QAction::triggered, &ontwerp,
                          [&o, i] { o.Bewerken(i); });
@@ -95,4 +106,11 @@ void KoppelOnderdeelopdrachten(MDIForm1 &hoofd, Form1 &ontwerp)
             panel->cmdVerwijder()->setEnabled(status.Verwijder);
         *vorige = status;
     });
+    // "Plakken" of the menu (and its Ctrl+V) follows the context menu's rule, as the sheet now stands.
+    QAction *plakken = hoofd.actie(QStringLiteral("mnuPlakken"));
+    const auto volg = [plakken, &blad] { plakken->setEnabled(PlakkenInMenu(blad)); };
+    QObject::connect(&ontwerp, &Form1::bladGewijzigd, plakken, volg);
+    for (QObject *o : plakken->associatedObjects())
+        if (auto *bewerkmenu = qobject_cast<QMenu *>(o))
+            QObject::connect(bewerkmenu, &QMenu::aboutToShow, plakken, volg);
 }

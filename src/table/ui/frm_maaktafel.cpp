@@ -1,4 +1,5 @@
 #include "table/ui/frm_maaktafel.h"
+#include "core/ui/message_box.h"
 #include "core/ui/ui_style.h"
 #include "elements/cnt_tafelpoot.h"
 #include "elements/control_painter.h"
@@ -655,6 +656,10 @@ void frmMaaktafel::KiesType(Tafeltype type)
 
 void frmMaaktafel::Toepassen()
 {
+    if (const std::optional<QString> fout = m_k.Controleer()) {
+        MessageBox::show(this, m_p.Titel(), *fout, QMessageBox::Ok, QMessageBox::Warning);
+        return;
+    }
     Pas();
     m_klaar = true;
     close();
