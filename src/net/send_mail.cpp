@@ -1,4 +1,5 @@
 #include "net/send_mail.h"
+#include "io/ontwerpwaarde.h"
 #include "net/netfout.h"
 #include "net/smtp_tekst.h"
 #include "net/uuencode.h"

@@ -1,4 +1,5 @@
 #include "net/smtp_tekst.h"
+#include "io/ontwerpwaarde.h"
 #include <QRegularExpression>
 #include <QTimeZone>
 
@@ -82,38 +83,14 @@ bool IsAscii(const QString &tekst)
     return true;
 }
 
-namespace
-{
-// The characters of the bytes 0x80 to 0x9F; 0 where Windows-1252 leaves the byte unused.
-constexpr char16_t kHogeHelft[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
-std::optional<char> Windows1252Byte(char32_t teken)
-{
-    if (teken < 0x80 || (teken >= 0xA0 && teken <= 0xFF)) return char(teken);
-    for (int i = 0; i < 32; ++i)
-        if (kHogeHelft[i] != 0 && kHogeHelft[i] == teken) return char(0x80 + i);
-    return std::nullopt;
-}
-} // namespace
-
 std::optional<char32_t> OnverstuurbaarTeken(const QString &tekst)
 {
-    for (char32_t teken : tekst.toUcs4())
-        if (!Windows1252Byte(teken)) return teken;
+    for (char32_t teken : tekst.toUcs4()) {
+        const QString een = QString::fromUcs4(&teken, 1);
+        // Control codes of that range are no text, even where the code page keeps their byte.
+        if ((teken >= 0x80 && teken < 0xA0) || VanWindows1252(NaarWindows1252(een)) != een) return teken;
+    }
     return std::nullopt;
-}
-
-QByteArray NaarWindows1252(const QString &tekst)
-{
-    QByteArray uit;
-    uit.reserve(tekst.size());
-    for (char32_t teken : tekst.toUcs4())
-        uit.append(Windows1252Byte(teken).value_or('?'));
-    return uit;
 }
 
 QString ToonbaarTeken(char32_t teken)

@@ -29,10 +29,10 @@ bool HeeftRegelbreuk(const QString &tekst);
 // True when every character is plain ASCII, as addresses and header lines must be.
 bool IsAscii(const QString &tekst);
 
-// The first character of the text that Windows-1252 has no byte for; none when the whole text fits.
+// The first character of the text that Windows-1252 has no byte for, or that is a control code of
+// the range 0x80 to 0x9F; none when the whole text fits. NaarWindows1252 (io/ontwerpwaarde.h) makes
+// the bytes.
 std::optional<char32_t> OnverstuurbaarTeken(const QString &tekst);
-// The text in Windows-1252; a character it cannot hold becomes "?" (check with OnverstuurbaarTeken).
-QByteArray NaarWindows1252(const QString &tekst);
 // A character as the user can see it in a message: the character itself, or "U+XXXX" when it does
 // not print.
 QString ToonbaarTeken(char32_t teken);

@@ -1,5 +1,5 @@
 #include "net/uuencode.h"
-#include "net/smtp_tekst.h"
+#include "io/ontwerpwaarde.h"
 
 namespace
 {
