@@ -21,9 +21,20 @@ QString LaatsteDeel(const QString &pad)
     return pad.mid(scheiding + 1);
 }
 
+// The socket reports a failed notification with the platform's own code, a failed step with the
+// step's error; the caller gets either as the blocking calls raise them, the code in the form of
+// every failed system call.
+Fout Socketfout(const Fout &gemeld)
+{
+    // The platform's codes are small; the numbered errors of the socket have texts of their own.
+    const bool platformcode = gemeld.Number > 0 && gemeld.Number < 1000 &&
+                              Netfout::Standaardtekst(gemeld.Number) == Netfout::Standaardtekst(0);
+    return platformcode ? Netfout::Systeemfout(gemeld.Number, gemeld.Source) : gemeld;
+}
+
 bool IsTijdslimiet(const Fout &f)
 {
-    return f.Number == Netfout::Systeemfout(ETIMEDOUT, QString()).Number;
+    return f.Number == ETIMEDOUT || f.Number == Netfout::Systeemfout(ETIMEDOUT, QString()).Number;
 }
 } // namespace
 
@@ -57,13 +68,7 @@ void SendMail::voortgang()
 
 void SendMail::socketfout(qint32 number, const QString &description)
 {
-    if (m_socketfout) return;
-    // A failed connect reports the platform's own code; it travels in the form of every failed
-    // system call.
-    if (number > 0 && number < 0x10000)
-        m_socketfout = Netfout::Systeemfout(number, QStringLiteral("Winsock"));
-    else
-        m_socketfout = Fout{number, QStringLiteral("Winsock"), description};
+    if (!m_socketfout) m_socketfout = Fout{number, QStringLiteral("Winsock"), description};
 }
 
 bool SendMail::gestopt() const
@@ -135,7 +140,7 @@ void SendMail::SmtpConnect(const QString &RemoteHost, qint32 port)
     // A server may greet with a refusal and hang up before this looks.
     if (m_socket->State() != Winsock::sckConnected && m_antwoorden.empty()) {
         zetOorzaak(Oorzaak::Geweigerd);
-        if (m_socketfout) throw *m_socketfout;
+        if (m_socketfout) throw Socketfout(*m_socketfout);
         throw Netfout::Maak(Netfout::OngeldigArgument, kBron, QString::fromLatin1(geenVerbinding));
     }
     if (m_socket->State() == Winsock::sckConnected) {
@@ -274,7 +279,7 @@ void SendMail::mislukt(const char *beschrijving)
         zetOorzaak(Oorzaak::Onleesbaar);
     } else if (m_socketfout) {
         zetOorzaak(IsTijdslimiet(*m_socketfout) ? Oorzaak::Tijdslimiet : Oorzaak::Verbroken);
-        throw *m_socketfout;
+        throw Socketfout(*m_socketfout);
     } else {
         zetOorzaak(m_tijdOp ? Oorzaak::Tijdslimiet : Oorzaak::Verbroken);
     }

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QTimer>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace
@@ -493,5 +494,9 @@ TEST_F(SendMailTest, AFailureTellsWhatKindItWas)
         EXPECT_NE(f.Number, 0) << g.naam;
         EXPECT_EQ(m.Mislukt(), g.oorzaak) << g.naam << ": " << f.Description.toStdString();
         EXPECT_EQ(regie.Berichten(), 0) << g.naam;
+        // A refused connect reaches the caller as the platform raised it.
+        if (!g.draaiboek) {
+            EXPECT_EQ(unsigned(f.Number), 0x80070000u + ECONNREFUSED);
+        }
     }
 }
