@@ -51,13 +51,14 @@ bool Klantgegevens::Bewaar(Instellingen &instellingen) const
     return alles;
 }
 
-std::optional<Afkeuring> ControleerGegevens(const Klantgegevens &g)
+std::optional<Afkeuring> ControleerGegevens(const Klantgegevens &g, const QString &opmerkingen)
 {
     for (const Veldinfo &v : kVelden)
         if ((g.*v.Lid).isEmpty()) return Afkeuring{v.Veld, QString::fromUtf8(v.Leeg)};
     const QString &email = g.Email;
+    // An address outside ASCII cannot go into the mail's commands, so the firm could not answer it.
     if (!email.contains(QLatin1Char('@')) || email.contains(QLatin1Char(' ')) ||
-        !email.contains(QLatin1Char('.')))
+        !email.contains(QLatin1Char('.')) || !IsAscii(email))
         return Afkeuring{Gegevensveld::Email, QStringLiteral("U heeft een ongeldig e-mail adres ingevuld.")};
     // The details go into the mail's commands, header lines and text: a line break there could
     // write lines of its own.
@@ -66,7 +67,19 @@ std::optional<Afkeuring> ControleerGegevens(const Klantgegevens &g)
             return Afkeuring{v.Veld, QStringLiteral("Het veld %1 bevat een regeleinde of een ongeldig teken. "
                                                     "Haal dat weg en probeer het opnieuw.")
                                          .arg(QString::fromUtf8(v.Kopje))};
-    return std::nullopt;
+    // The mail's text goes in Windows-1252; a character it has no place for would arrive as a
+    // question mark, or not at all.
+    const auto onverstuurbaar = [](Gegevensveld veld, const QString &kopje, const QString &tekst) {
+        const auto teken = OnverstuurbaarTeken(tekst);
+        return teken ? std::optional<Afkeuring>(Afkeuring{
+                           veld, QStringLiteral("Het veld %1 bevat het teken \"%2\", dat niet per e-mail "
+                                                "verstuurd kan worden. Haal dat weg en probeer het opnieuw.")
+                                     .arg(kopje, ToonbaarTeken(*teken))})
+                     : std::nullopt;
+    };
+    for (const Veldinfo &v : kVelden)
+        if (auto a = onverstuurbaar(v.Veld, QString::fromUtf8(v.Kopje), g.*v.Lid)) return a;
+    return onverstuurbaar(Gegevensveld::Opmerkingen, QStringLiteral("opmerkingen"), opmerkingen);
 }
 
 QString Offertetekst(const Klantgegevens &g, const QString &opmerkingen)
@@ -124,19 +137,27 @@ QString Afgebrokenmelding()
     return QStringLiteral("Het versturen is afgebroken. De offerteaanvraag is niet verstuurd.");
 }
 
+struct Offerteaanvraag::Zending {
+    SendMail Mail;
+    bool EigenaarWeg = false;
+};
+
 Offerteaanvraag::Offerteaanvraag(Programma &programma, Ontwerpblad &blad)
-    : m_programma(programma), m_blad(blad), m_antwoordtijd(SendMail::StandaardAntwoordtijd)
+    : m_programma(programma), m_blad(blad)
 {
 }
 
 Offerteaanvraag::~Offerteaanvraag()
 {
-    delete m_mail;
+    if (!m_zending) return;
+    m_zending->EigenaarWeg = true;
+    m_zending->Mail.Afbreken();
 }
 
 void Offerteaanvraag::Verstuur(const Klantgegevens &g, const QString &opmerkingen)
 {
     m_afgebroken = false;
+    m_oorzaak = SendMail::Oorzaak::Geen;
     // The customer's design goes into a folder only this user can read, and goes with it on every
     // way out of here.
     QTemporaryDir map;
@@ -146,18 +167,12 @@ void Offerteaanvraag::Verstuur(const Klantgegevens &g, const QString &opmerkinge
     m_laatsteBijlage = pad;
     SchrijfOntwerp(m_blad, pad);
 
-    SendMail mail;
-    m_mail = &mail;
-    struct Los {
-        SendMail *&mail;
-        ~Los() { mail = nullptr; }
-    } los{m_mail};
-    mail.setAntwoordtijd(m_antwoordtijd);
-    const Relayadres relay =
-        LeesRelay(m_programma.instellingen().Verbinding(QLatin1String(Verbindingen::Relay)));
-    if (m_afgebroken) throw Netfout::Maak(Netfout::Geannuleerd, QStringLiteral("SendMail"));
-    mail.SmtpConnect(relay.Host, relay.Poort);
-    QCoreApplication::processEvents();
+    // Every wait below lets the program run, and this object may be gone when one ends: from then on
+    // only what the sending holds itself is touched.
+    const auto zending = std::make_shared<Zending>();
+    m_zending = zending;
+    SendMail &mail = zending->Mail;
+    mail.setTijdslimiet(m_tijdslimiet);
     mail.From = g.Email;
     mail.SendTo = Merkmailadres(m_programma);
     mail.Body = Offertetekst(g, opmerkingen);
@@ -165,12 +180,32 @@ void Offerteaanvraag::Verstuur(const Klantgegevens &g, const QString &opmerkinge
     mail.ReplyTo = g.Email;
     mail.SendDate = m_programma.Klok();
     mail.setImportance(1);
-    mail.AttachFile(pad);
-    mail.SendMessage();
+    const Relayadres relay =
+        LeesRelay(m_programma.instellingen().Verbinding(QLatin1String(Verbindingen::Relay)));
+    try {
+        mail.AttachFile(pad);
+        // What cannot be sent is refused before the server hears of it.
+        mail.Controleer();
+        mail.SmtpConnect(relay.Host, relay.Poort);
+        QCoreApplication::processEvents();
+        mail.SendMessage();
+    } catch (const Fout &) {
+        if (!zending->EigenaarWeg) {
+            m_afgebroken = mail.Afgebroken();
+            m_oorzaak = mail.Mislukt();
+            m_zending.reset();
+        }
+        throw;
+    }
+    if (!zending->EigenaarWeg) m_zending.reset();
+}
+
+bool Offerteaanvraag::Afrondend() const
+{
+    return m_zending && m_zending->Mail.Afrondend();
 }
 
 void Offerteaanvraag::Afbreken()
 {
-    m_afgebroken = true;
-    if (m_mail) m_mail->Afbreken();
+    if (m_zending) m_zending->Mail.Afbreken();
 }

@@ -1,12 +1,13 @@
 #include "net/send_mail.h"
+#include "io/ontwerpwaarde.h"
 #include "net/netfout.h"
 #include "net/smtp_tekst.h"
 #include "net/uuencode.h"
 #include "net/wachten.h"
 #include "net/winsock.h"
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
 namespace
 {
@@ -19,9 +20,28 @@ QString LaatsteDeel(const QString &pad)
                   pad.lastIndexOf(QLatin1Char(':'))});
     return pad.mid(scheiding + 1);
 }
+
+// The socket reports a failed notification with the platform's own code, a failed step with the
+// step's error; the caller gets either as the blocking calls raise them, the code in the form of
+// every failed system call.
+Fout Socketfout(const Fout &gemeld)
+{
+    // The platform's codes are small; the numbered errors of the socket have texts of their own.
+    const bool platformcode = gemeld.Number > 0 && gemeld.Number < 1000 &&
+                              Netfout::Standaardtekst(gemeld.Number) == Netfout::Standaardtekst(0);
+    return platformcode ? Netfout::Systeemfout(gemeld.Number, gemeld.Source) : gemeld;
+}
+
+bool IsTijdslimiet(const Fout &f)
+{
+    return f.Number == ETIMEDOUT || f.Number == Netfout::Systeemfout(ETIMEDOUT, QString()).Number;
+}
 } // namespace
 
-SendMail::SendMail(QObject *parent) : QObject(parent) {}
+SendMail::SendMail(QObject *parent) : QObject(parent)
+{
+    m_stilte.start();
+}
 
 SendMail::~SendMail()
 {
@@ -34,27 +54,115 @@ void SendMail::setImportance(qint32 waarde)
     m_importance = waarde;
 }
 
+void SendMail::zetOorzaak(Oorzaak oorzaak)
+{
+    // The first cause found is the real one; what follows from it (a closed line) is not.
+    if (m_oorzaak == Oorzaak::Geen) m_oorzaak = oorzaak;
+}
+
+void SendMail::voortgang()
+{
+    ++m_voortgang;
+    m_stilte.restart();
+}
+
+void SendMail::socketfout(qint32 number, const QString &description)
+{
+    if (!m_socketfout) m_socketfout = Fout{number, QStringLiteral("Winsock"), description};
+}
+
+bool SendMail::gestopt() const
+{
+    return m_afgebroken || m_socketfout || !m_socket || m_socket->State() != Winsock::sckConnected;
+}
+
+bool SendMail::wacht(const std::function<bool()> &klaar)
+{
+    // The limit counts from the last sign of life, so a large message on a slow line is never cut
+    // off while it moves.
+    m_tijdOp = false;
+    for (;;) {
+        if (klaar()) return true;
+        const qint64 rest = qint64(m_tijdslimiet) - m_stilte.elapsed();
+        if (rest <= 0) {
+            m_tijdOp = true;
+            return false;
+        }
+        const quint64 teller = m_voortgang;
+        WachtTerwijlBezig(int(rest), [&] { return m_voortgang != teller || klaar(); });
+    }
+}
+
 void SendMail::SmtpConnect(const QString &RemoteHost, qint32 port)
 {
+    m_oorzaak = Oorzaak::Geen;
     if (!m_socket) {
         m_socket = new Winsock;
-        connect(m_socket, &Winsock::ConnectEvent, this, &SendMail::gebeurd);
-        connect(m_socket, &Winsock::CloseConnectionEvent, this, &SendMail::gebeurd);
-        connect(m_socket, &Winsock::SendComplete, this, &SendMail::gebeurd);
-        connect(m_socket, &Winsock::Error, this, &SendMail::gebeurd);
+        connect(m_socket, &Winsock::ConnectEvent, this, &SendMail::voortgang);
+        connect(m_socket, &Winsock::SendProgress, this, &SendMail::voortgang);
+        connect(m_socket, &Winsock::Error, this, &SendMail::socketfout);
         connect(m_socket, &Winsock::DataArrival, this, &SendMail::leesAntwoord);
     }
     if (m_socket->State() != Winsock::sckClosed) m_socket->CloseConnection();
-    m_socket->setRemoteHost(RemoteHost);
-    m_socket->setRemotePort(port);
-    m_gebeurd = false;
-    m_socket->Connect(QString(), 0, true);
-    // The greeting normally ends this pause.
-    WachtTerwijlBezig(m_antwoordtijd, [this] { return m_gebeurd || m_afgebroken; });
-    if (m_afgebroken) throw Netfout::Maak(Netfout::Geannuleerd, kBron);
-    if (m_socket->State() != Winsock::sckConnected)
-        throw Netfout::Maak(Netfout::OngeldigArgument, kBron,
-                            QStringLiteral("Could not connect to SMTP server."));
+    m_lezer.Leeg();
+    m_antwoorden.clear();
+    m_antwoordcode = 0;
+    m_antwoordtekst.clear();
+    m_socketfout.reset();
+    m_groetBinnen = m_verzonden = m_stoppenGevraagd = false;
+    if (m_afgebroken) {
+        zetOorzaak(Oorzaak::Afgebroken);
+        throw Netfout::Maak(Netfout::Geannuleerd, kBron);
+    }
+    try {
+        m_socket->setRemoteHost(RemoteHost);
+        m_socket->setRemotePort(port);
+        m_stilte.restart();
+        // Not the blocking form: a connect nobody answers is given up after the time limit too.
+        m_socket->Connect(QString(), 0, false);
+    } catch (const Fout &) {
+        zetOorzaak(Oorzaak::Geweigerd);
+        throw;
+    }
+    wacht([this] { return m_afgebroken || m_socket->State() != Winsock::sckConnecting; });
+    const auto afgebroken = [this] {
+        m_socket->CloseConnection();
+        zetOorzaak(Oorzaak::Afgebroken);
+        return Netfout::Maak(Netfout::Geannuleerd, kBron);
+    };
+    const char *const geenVerbinding = "Could not connect to SMTP server.";
+    if (m_afgebroken) throw afgebroken();
+    if (m_socket->State() == Winsock::sckConnecting) {
+        m_socket->CloseConnection();
+        zetOorzaak(Oorzaak::Tijdslimiet);
+        throw Netfout::Maak(Netfout::OngeldigArgument, kBron, QString::fromLatin1(geenVerbinding));
+    }
+    // A server may greet with a refusal and hang up before this looks.
+    if (m_socket->State() != Winsock::sckConnected && m_antwoorden.empty()) {
+        zetOorzaak(Oorzaak::Geweigerd);
+        if (m_socketfout) throw Socketfout(*m_socketfout);
+        throw Netfout::Maak(Netfout::OngeldigArgument, kBron, QString::fromLatin1(geenVerbinding));
+    }
+    if (m_socket->State() == Winsock::sckConnected) {
+        m_socket->setSendTimeout(m_tijdslimiet);
+        m_socket->setReceiveTimeout(m_tijdslimiet);
+    }
+
+    const int groet = wachtOpAntwoord();
+    if (m_afgebroken) throw afgebroken();
+    if (groet == 220) {
+        m_groetBinnen = true;
+        return;
+    }
+    // A server that keeps silent so far gets the rest of the limit once the message is to go.
+    if (groet == 0 && !m_onleesbaar && !gestopt()) return;
+    m_groetBinnen = true;
+    try {
+        mislukt(geenVerbinding);
+    } catch (const Fout &) {
+        m_socket->CloseConnection();
+        throw;
+    }
 }
 
 void SendMail::AttachFile(const QString &path, const QString &FileName, qint32 UnixModes)
@@ -66,23 +174,34 @@ void SendMail::AttachFile(const QString &path, const QString &FileName, qint32 U
 
 void SendMail::leesAntwoord()
 {
-    m_gebeurd = true;
-    m_antwoordcode = 0;
-    QVariant tekst = QString();
-    m_socket->GetData(tekst, Winsock::vbString);
-    m_antwoordtekst = tekst.toString();
-    bool getal = false;
-    const int code = m_antwoordtekst.left(3).toInt(&getal);
-    if (getal && m_antwoordtekst.size() >= 3) m_antwoordcode = code;
-    if (m_antwoordcode >= 400) Disconnect();
+    if (!m_socket || m_socket->State() != Winsock::sckConnected) return;
+    QVariant data = QByteArray();
+    try {
+        m_socket->GetData(data, Winsock::vbByteArray);
+    } catch (const Fout &f) {
+        socketfout(f.Number, f.Description);
+        return;
+    }
+    const QByteArray bytes = data.toByteArray();
+    if (bytes.isEmpty()) return;
+    voortgang();
+    bool weigering = false;
+    for (const Smtpantwoord &a : m_lezer.Voeg(bytes)) {
+        weigering = weigering || a.Code >= 400;
+        m_antwoorden.push_back(a);
+    }
+    // A refusal ends the session at once; the command that waits for it fails.
+    if (weigering) Disconnect();
 }
 
 void SendMail::Disconnect()
 {
     try {
         if (m_socket && m_socket->State() == Winsock::sckConnected) {
-            // Straight to the platform, so the line is on its way before the socket closes.
-            m_socket->SendData(QVariant(QByteArrayLiteral("QUIT\r\n")), 0, true);
+            // Straight to the platform, so the line is on its way before the socket closes; behind a
+            // queue the server does not take, it would only wait.
+            if (m_socket->Wachtrij() == 0)
+                m_socket->SendData(QVariant(QByteArrayLiteral("QUIT\r\n")), 0, true);
             m_socket->CloseConnection();
         }
     } catch (...) {
@@ -90,16 +209,26 @@ void SendMail::Disconnect()
     }
 }
 
+bool SendMail::Afrondend() const
+{
+    return m_puntOnderweg && m_socket && m_socket->State() == Winsock::sckConnected &&
+           m_socket->Wachtrij() == 0;
+}
+
 void SendMail::Afbreken()
 {
-    m_afgebroken = true;
+    m_stoppenGevraagd = true;
+    // Once the message has left, cutting the line would not take it back, only hide what the server
+    // says about it.
+    if (Afrondend()) return;
+    if (!m_verzonden) m_afgebroken = true;
     if (m_socket) m_socket->CloseConnection();
 }
 
 void SendMail::verstuur(QByteArray bytes)
 {
-    m_antwoordcode = 0;
-    m_gebeurd = false;
+    // Each step has the whole limit from the moment it starts.
+    m_stilte.restart();
     // Within the message only the final "." may begin a line with a single dot.
     if (m_inBericht) bytes = Verdubbelpunt(bytes);
     m_socket->SendData(QVariant(bytes), 0, false);
@@ -107,7 +236,7 @@ void SendMail::verstuur(QByteArray bytes)
 
 void SendMail::verstuurRegel(const QString &tekst)
 {
-    verstuur(tekst.toLocal8Bit() + "\r\n");
+    verstuur(NaarWindows1252(tekst) + "\r\n");
 }
 
 bool SendMail::bytesWachten() const
@@ -121,22 +250,47 @@ bool SendMail::bytesWachten() const
 
 int SendMail::wachtOpAntwoord()
 {
-    // A closed connection will not answer any more; no reason to sit out the time-out.
-    WachtTerwijlBezig(m_antwoordtijd, [this] {
-        return m_antwoordcode != 0 || m_afgebroken || bytesWachten() ||
-               m_socket->State() != Winsock::sckConnected;
+    wacht([this] {
+        if (m_antwoorden.empty() && bytesWachten()) leesAntwoord();
+        // A closed connection will not answer any more; no reason to sit out the limit.
+        return !m_antwoorden.empty() || gestopt();
     });
-    QCoreApplication::processEvents();
-    if (m_antwoordcode == 0 && bytesWachten()) leesAntwoord();
-    return m_antwoordcode;
+    m_antwoordcode = 0;
+    m_antwoordtekst.clear();
+    m_onleesbaar = false;
+    if (m_antwoorden.empty()) return 0;
+    const Smtpantwoord antwoord = m_antwoorden.front();
+    m_antwoorden.pop_front();
+    m_antwoordcode = antwoord.Code;
+    m_antwoordtekst = antwoord.Tekst;
+    m_onleesbaar = antwoord.Code == 0;
+    return antwoord.Code;
+}
+
+void SendMail::mislukt(const char *beschrijving)
+{
+    if (m_afgebroken) {
+        zetOorzaak(Oorzaak::Afgebroken);
+    } else if (m_antwoordcode >= 500) {
+        zetOorzaak(Oorzaak::Blijvend);
+    } else if (m_antwoordcode >= 400) {
+        zetOorzaak(Oorzaak::Tijdelijk);
+    } else if (m_antwoordcode != 0 || m_onleesbaar) {
+        zetOorzaak(Oorzaak::Onleesbaar);
+    } else if (m_socketfout) {
+        zetOorzaak(IsTijdslimiet(*m_socketfout) ? Oorzaak::Tijdslimiet : Oorzaak::Verbroken);
+        throw Socketfout(*m_socketfout);
+    } else {
+        zetOorzaak(m_tijdOp ? Oorzaak::Tijdslimiet : Oorzaak::Verbroken);
+    }
+    throw Netfout::Maak(Netfout::OngeldigArgument, kBron, QString::fromLatin1(beschrijving));
 }
 
 void SendMail::opdracht(const QString &regel, std::initializer_list<int> goed, const char *mislukt)
 {
     verstuurRegel(regel);
     const int code = wachtOpAntwoord();
-    if (std::find(goed.begin(), goed.end(), code) == goed.end())
-        throw Netfout::Maak(Netfout::OngeldigArgument, kBron, QString::fromLatin1(mislukt));
+    if (std::find(goed.begin(), goed.end(), code) == goed.end()) this->mislukt(mislukt);
 }
 
 void SendMail::verstuurBijlage(const Bijlage &bijlage)
@@ -151,28 +305,68 @@ void SendMail::verstuurBijlage(const Bijlage &bijlage)
         verstuur(regel);
 }
 
+void SendMail::Controleer()
+{
+    const auto weiger = [this](const QString &beschrijving) {
+        m_oorzaak = Oorzaak::Onverstuurbaar;
+        return Netfout::Maak(Netfout::OngeldigArgument, kBron, beschrijving);
+    };
+    for (const QString *veld : {&From, &SendTo, &Cc, &Bcc, &ReplyTo, &Subject}) {
+        // A line break would let the text write commands or header lines of its own.
+        if (HeeftRegelbreuk(*veld))
+            throw weiger(QStringLiteral("An address or the subject holds a line break."));
+        // Commands and header lines carry plain ASCII; the text's label does not cover them.
+        if (!IsAscii(*veld))
+            throw weiger(QStringLiteral("An address or the subject holds a character outside ASCII."));
+    }
+    for (const Bijlage &b : m_bijlagen) {
+        if (HeeftRegelbreuk(b.Pad)) throw weiger(QStringLiteral("An attachment's name holds a line break."));
+        if (const auto teken = OnverstuurbaarTeken(LaatsteDeel(b.Pad)))
+            throw weiger(QStringLiteral("An attachment's name holds a character Windows-1252 cannot hold: ") +
+                         ToonbaarTeken(*teken));
+    }
+    if (const auto teken = OnverstuurbaarTeken(Body))
+        throw weiger(QStringLiteral("The text holds a character Windows-1252 cannot hold: ") +
+                     ToonbaarTeken(*teken));
+}
+
+void SendMail::sluitNetjes()
+{
+    // The message is the server's now; how the goodbye goes changes nothing about that.
+    if (m_stoppenGevraagd) {
+        Disconnect();
+        return;
+    }
+    try {
+        verstuurRegel(QStringLiteral("QUIT"));
+        wachtOpAntwoord();
+    } catch (const Fout &) {
+    }
+    if (m_socket) m_socket->CloseConnection();
+}
+
 void SendMail::SendMessage()
 {
-    if (!m_socket || m_socket->State() != Winsock::sckConnected)
+    m_oorzaak = Oorzaak::Geen;
+    if (!m_socket || m_socket->State() != Winsock::sckConnected) {
+        zetOorzaak(m_afgebroken ? Oorzaak::Afgebroken : Oorzaak::Verbroken);
         throw Netfout::Maak(Netfout::NietVerbonden, kBron, QStringLiteral("Not Connected."));
+    }
+    Controleer();
+    m_verzonden = false;
     try {
-        // A line break in a command or a header line would let the text write commands or headers
-        // of its own; such a message does not leave at all.
-        for (const QString *veld : {&From, &SendTo, &Cc, &Bcc, &ReplyTo, &Subject})
-            if (HeeftRegelbreuk(*veld))
-                throw Netfout::Maak(Netfout::OngeldigArgument, kBron,
-                                    QStringLiteral("An address or the subject holds a line break."));
-        for (const Bijlage &b : m_bijlagen)
-            if (HeeftRegelbreuk(b.Pad))
-                throw Netfout::Maak(Netfout::OngeldigArgument, kBron,
-                                    QStringLiteral("An attachment's name holds a line break."));
-
-        opdracht(QStringLiteral("HELO ") + HeloDomein(From), {220, 250, 354}, "The command HELO failed.");
-        opdracht(QStringLiteral("MAIL FROM: ") + AdresVoorOpdracht(From), {250},
+        if (!m_groetBinnen) {
+            // HELO goes only after the whole greeting, which still has what is left of its limit.
+            const int groet = wachtOpAntwoord();
+            m_groetBinnen = true;
+            if (groet != 220) mislukt("The command HELO failed.");
+        }
+        opdracht(QStringLiteral("HELO ") + HeloDomein(From), {250}, "The command HELO failed.");
+        opdracht(QStringLiteral("MAIL FROM:<%1>").arg(AdresVoorOpdracht(From)), {250},
                  "The command MAIL FROM failed.");
         for (const QString *ontvanger : {&SendTo, &Cc, &Bcc}) {
             if (ontvanger != &SendTo && ontvanger->isEmpty()) continue;
-            opdracht(QStringLiteral("RCPT TO: ") + AdresVoorOpdracht(*ontvanger), {250},
+            opdracht(QStringLiteral("RCPT TO:<%1>").arg(AdresVoorOpdracht(*ontvanger)), {250},
                      "The command RCPT TO failed.");
         }
         opdracht(QStringLiteral("DATA"), {354}, "The command DATA failed.");
@@ -189,6 +383,10 @@ void SendMail::SendMessage()
         if (!ReplyTo.isEmpty()) verstuurRegel(QStringLiteral("Reply-To: ") + AdresVoorKop(ReplyTo));
         for (const QString &regel : Belangregels(m_importance))
             verstuurRegel(regel);
+        // Without the label a reader guesses the text's characters, and guesses wrong.
+        verstuurRegel(QStringLiteral("MIME-Version: 1.0"));
+        verstuurRegel(QStringLiteral("Content-Type: text/plain; charset=windows-1252"));
+        verstuurRegel(QStringLiteral("Content-Transfer-Encoding: 8bit"));
 
         verstuur(QByteArrayLiteral("\r\n"));
         for (const QByteArray &regel : Berichtregels(Body))
@@ -197,14 +395,21 @@ void SendMail::SendMessage()
             verstuurBijlage(b);
 
         m_inBericht = false;
+        m_puntOnderweg = true;
         verstuur(QByteArrayLiteral("\r\n.\r\n"));
+        const int code = wachtOpAntwoord();
+        m_puntOnderweg = false;
         // Only a 250 means the server took the message.
-        if (wachtOpAntwoord() != 250)
-            throw Netfout::Maak(Netfout::OngeldigArgument, kBron,
-                                QStringLiteral("The message was not accepted by the server."));
+        if (code == 0) mislukt("The server did not answer after the message.");
+        if (code != 250) mislukt("The message was not accepted by the server.");
+        m_verzonden = true;
     } catch (const Fout &f) {
         m_inBericht = false;
+        m_puntOnderweg = false;
+        zetOorzaak(m_afgebroken ? Oorzaak::Afgebroken : Oorzaak::Verbroken);
+        Disconnect();
         if (m_afgebroken) throw Netfout::Maak(Netfout::Geannuleerd, kBron);
         throw Fout{f.Number, kBron, f.Description};
     }
+    sluitNetjes();
 }

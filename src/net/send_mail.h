@@ -1,13 +1,19 @@
 #pragma once
 // `SendMail`: sends one mail message with attached files to an SMTP server over a `Winsock`: the plain
-// dialogue (HELO, MAIL FROM, RCPT TO, DATA), a fixed set of header lines, the text, and each attachment
-// as a uuencoded block. It waits for the replies itself with the windows alive. Failures are thrown as
-// Fout with the source "SendMail".
+// dialogue (HELO, MAIL FROM, RCPT TO, DATA, QUIT), a fixed set of header lines, the text in
+// Windows-1252, and each attachment as a uuencoded block. It waits for the replies itself with the
+// windows alive, and no step waits longer than the time limit without a byte going out or coming in.
+// Failures are thrown as Fout with the source "SendMail"; Mislukt() tells what kind of failure it was.
+#include "core/fout.h"
+#include "net/smtp_antwoord.h"
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <deque>
 #include <functional>
+#include <optional>
 
 class Winsock;
 
@@ -15,8 +21,22 @@ class SendMail : public QObject
 {
     Q_OBJECT
   public:
-    // How long a reply may take before it counts as none.
-    static constexpr int StandaardAntwoordtijd = 60000;
+    // How long any step (connecting, a reply, sending the message) may go without progress.
+    static constexpr int StandaardTijdslimiet = 60000;
+
+    // What made the last SmtpConnect or SendMessage fail; whether trying again later can help
+    // depends on it.
+    enum class Oorzaak {
+        Geen,
+        Geweigerd,      // no connection could be made (refused, unknown host, unreachable)
+        Verbroken,      // the connection ended or failed on the way
+        Tijdslimiet,    // the server or the network stood still longer than the time limit
+        Tijdelijk,      // the server refused for now (a 4xx reply)
+        Blijvend,       // the server refused (a 5xx reply)
+        Onleesbaar,     // the server's words were no reply that fits the command
+        Afgebroken,     // the user stopped it
+        Onverstuurbaar, // the message cannot go as it stands; nothing was sent
+    };
 
     explicit SendMail(QObject *parent = nullptr);
     ~SendMail() override;
@@ -39,21 +59,32 @@ class SendMail : public QObject
     void SmtpConnect(const QString &RemoteHost, qint32 port);
     // FileName "" is the last part of path; UnixModes -1 is 664. A missing file raises 53.
     void AttachFile(const QString &path, const QString &FileName = QString(), qint32 UnixModes = -1);
+    // Raises 5 when the message cannot go as it stands: a line break in an address, the subject or
+    // an attachment's name, a character outside ASCII in an address or the subject, or a character
+    // of the text that Windows-1252 cannot hold. SendMessage checks the same before its first command.
+    void Controleer();
     // The whole dialogue; succeeds only when the server accepted the message.
     void SendMessage();
     // Says QUIT and closes at once, without waiting for the reply; never fails.
     void Disconnect();
 
     // The user's way out while a wait is running: closes the connection, so the running command ends
-    // with 1004 "The operation was canceled.".
+    // with 1004 "The operation was canceled.". Once the message has left (Afrondend), the server may
+    // already hold it: then the server's reply still decides and the connection stays.
     void Afbreken();
     bool Afgebroken() const { return m_afgebroken; }
+    // The final "." has left; only the server's word on the message is awaited.
+    bool Afrondend() const;
+    Oorzaak Mislukt() const { return m_oorzaak; }
 
-    // Test seams: the reply time-out and the clock for "now".
-    void setAntwoordtijd(int ms) { m_antwoordtijd = ms; }
+    // The time limit of every step in milliseconds (at least 1).
+    void setTijdslimiet(int ms) { m_tijdslimiet = ms < 1 ? 1 : ms; }
+    int Tijdslimiet() const { return m_tijdslimiet; }
+    // Test seam: the clock for "now".
     std::function<QDateTime()> Klok = [] { return QDateTime::currentDateTime(); };
 
     Winsock *Socket() const { return m_socket; }
+    // The last reply taken: its code (0 = none) and its lines.
     qint32 Antwoordcode() const { return m_antwoordcode; }
     QString Antwoordtekst() const { return m_antwoordtekst; }
 
@@ -65,21 +96,39 @@ class SendMail : public QObject
     };
 
     void leesAntwoord();
-    void gebeurd() { m_gebeurd = true; }
+    void socketfout(qint32 number, const QString &description);
+    void voortgang();
+    bool gestopt() const;
+    bool wacht(const std::function<bool()> &klaar);
     void verstuur(QByteArray bytes);
     void verstuurRegel(const QString &tekst);
     int wachtOpAntwoord();
     bool bytesWachten() const;
+    [[noreturn]] void mislukt(const char *beschrijving);
     void opdracht(const QString &regel, std::initializer_list<int> goed, const char *mislukt);
     void verstuurBijlage(const Bijlage &bijlage);
+    void sluitNetjes();
+    void zetOorzaak(Oorzaak oorzaak);
 
     Winsock *m_socket = nullptr;
-    int m_antwoordtijd = StandaardAntwoordtijd;
+    int m_tijdslimiet = StandaardTijdslimiet;
+    Antwoordlezer m_lezer;
+    std::deque<Smtpantwoord> m_antwoorden;
     qint32 m_antwoordcode = 0;
     QString m_antwoordtekst;
-    bool m_gebeurd = false;
+    bool m_onleesbaar = false;
+    // The clock of the time limit: restarted by every step and by every byte going out or coming in.
+    QElapsedTimer m_stilte;
+    quint64 m_voortgang = 0;
+    bool m_tijdOp = false;
+    std::optional<Fout> m_socketfout;
+    bool m_groetBinnen = false;
     bool m_inBericht = false;
+    bool m_puntOnderweg = false;
+    bool m_verzonden = false;
     bool m_afgebroken = false;
+    bool m_stoppenGevraagd = false;
+    Oorzaak m_oorzaak = Oorzaak::Geen;
     qint32 m_importance = 1;
     QList<Bijlage> m_bijlagen;
 };

@@ -1,4 +1,5 @@
 #include "net/smtp_tekst.h"
+#include "io/ontwerpwaarde.h"
 #include <QRegularExpression>
 #include <QTimeZone>
 
@@ -75,6 +76,30 @@ bool HeeftRegelbreuk(const QString &tekst)
     return false;
 }
 
+bool IsAscii(const QString &tekst)
+{
+    for (QChar c : tekst)
+        if (c.unicode() > 0x7F) return false;
+    return true;
+}
+
+std::optional<char32_t> OnverstuurbaarTeken(const QString &tekst)
+{
+    for (char32_t teken : tekst.toUcs4()) {
+        const QString een = QString::fromUcs4(&teken, 1);
+        // Control codes of that range are no text, even where the code page keeps their byte.
+        if ((teken >= 0x80 && teken < 0xA0) || VanWindows1252(NaarWindows1252(een)) != een) return teken;
+    }
+    return std::nullopt;
+}
+
+QString ToonbaarTeken(char32_t teken)
+{
+    const QString tekst = QString::fromUcs4(&teken, 1);
+    if (QChar::isPrint(teken) && !QChar::isSpace(teken)) return tekst;
+    return QStringLiteral("U+%1").arg(quint32(teken), 4, 16, QLatin1Char('0')).toUpper();
+}
+
 QList<QByteArray> Berichtregels(const QString &tekst)
 {
     QString t = tekst;
@@ -83,15 +108,11 @@ QList<QByteArray> Berichtregels(const QString &tekst)
     t.remove(QChar(0));
     QList<QByteArray> regels;
     for (const QString &regel : t.split(QLatin1Char('\n'))) {
-        QByteArray bytes = regel.toLocal8Bit();
-        // Pieces of at most 997 bytes leave room for a doubled dot; a piece never ends inside a
-        // multi-byte character.
+        QByteArray bytes = NaarWindows1252(regel);
+        // Pieces of at most 997 bytes leave room for a doubled dot.
         while (bytes.size() > kMaxRegellengte - 1) {
-            qsizetype knip = kMaxRegellengte - 1;
-            while (knip > 1 && (quint8(bytes[knip]) & 0xC0) == 0x80)
-                --knip;
-            regels.append(bytes.left(knip));
-            bytes.remove(0, knip);
+            regels.append(bytes.left(kMaxRegellengte - 1));
+            bytes.remove(0, kMaxRegellengte - 1);
         }
         regels.append(bytes);
     }

@@ -1,4 +1,5 @@
 #include "net/uuencode.h"
+#include "io/ontwerpwaarde.h"
 
 namespace
 {
@@ -32,7 +33,7 @@ QList<QByteArray> UuBlok(const QByteArray &inhoud, int unixModus, const QString 
     regels.append(QByteArrayLiteral("\r\n"));
     regels.append(QByteArrayLiteral("begin ") +
                   QString::number(unixModus).rightJustified(3, QLatin1Char('0')).toLatin1() + ' ' +
-                  naam.toLocal8Bit() + "\r\n");
+                  NaarWindows1252(naam) + "\r\n");
     for (qsizetype i = 0; i < inhoud.size(); i += 45)
         regels.append(UuRegel(inhoud.mid(i, 45)));
     regels.append(QByteArrayLiteral("`\r\n"));

@@ -296,6 +296,12 @@ void Winsock::leesbaar()
         verwerk(FdRead, 0);
         return;
     }
+    // A connection is told of before any of its data; the read notifier may come first when the peer
+    // has written before the event loop turned.
+    if (m_state == sckConnecting) {
+        verwerk(FdConnect, Socketfout(m_socket));
+        if (!socketGeldig() || m_state != sckConnected) return;
+    }
     pollfd p{m_socket, short(POLLIN | POLLRDHUP), 0};
     poll(&p, 1, 0);
     const bool einde = p.revents & (POLLRDHUP | POLLHUP | POLLERR);

@@ -25,8 +25,13 @@ class Form5Test : public HoofdvensterTest
     void StartServer(const QStringList &extra = {})
     {
         ASSERT_TRUE(server.Start(extra));
+        ZetRelay(server.Relay());
+    }
+
+    void ZetRelay(const QString &relay)
+    {
         QSettings s(programma->instellingen().path(), QSettings::IniFormat);
-        s.setValue(QStringLiteral("Verbindingen/Relay"), server.Relay());
+        s.setValue(QStringLiteral("Verbindingen/Relay"), relay);
         s.sync();
     }
 
@@ -267,4 +272,85 @@ TEST_F(Form5Test, MenuItemsAndToolbarButtonsAreAvailable)
     });
     QTest::mouseClick(form->findChild<QWidget *>(QStringLiteral("cmdToolbar_7")), Qt::LeftButton);
     EXPECT_EQ(programma->Stijl.Opmerkingen, QStringLiteral("via de knop"));
+}
+
+TEST_F(Form5Test, AnnulerenAfterTheMessageLeftWaitsForTheServersWord)
+{
+    SmtpDraaiboekserver regie;
+    SmtpDraaiboekserver::Draaiboek traag;
+    traag.PauzeNaPunt = 600;
+    ASSERT_TRUE(regie.Start(traag));
+    ZetRelay(regie.Relay());
+    auto f = Open(Vensterstanden::Offerte);
+    f->show();
+    Vul(*f, goed);
+    MessageBox::clearShown();
+    QString label;
+    QTimer kijk;
+    QObject::connect(&kijk, &QTimer::timeout, f.get(), [&] {
+        if (!label.isEmpty() || !f->Aanvraag()->Afrondend()) return;
+        QTest::mouseClick(f->Command2(), Qt::LeftButton);
+        label = f->findChild<QLabel *>(QStringLiteral("lblVersturen"))->text();
+    });
+    kijk.start(5);
+    f->Verstuur();
+    EXPECT_EQ(label, QStringLiteral("Wacht op de mailserver..."));
+    ASSERT_EQ(MessageBox::shownTexts().size(), 1u);
+    EXPECT_EQ(MessageBox::shownTexts().front(), Verzondenmelding(QStringLiteral("tornavelde@tornavelde.nl")));
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(regie.Berichten(), 1);
+}
+
+TEST_F(Form5Test, TextThatCannotBeSentIsRefusedWithAMessageBeforeConnecting)
+{
+    SmtpDraaiboekserver regie;
+    ASSERT_TRUE(regie.Start());
+    ZetRelay(regie.Relay());
+    auto f = Open(Vensterstanden::Offerte);
+    f->show();
+    QStringList waarden = goed;
+    waarden[0] = QStringLiteral("Jos\u00e9 \u00cblberg");
+    Vul(*f, waarden);
+    f->txtOpmerkingen()->setPlainText(QStringLiteral("Prijs in \u20ac graag.\nKleur: eiken \u2713"));
+    MessageBox::clearShown();
+    f->Verstuur();
+    ASSERT_EQ(MessageBox::shownTexts().size(), 1u);
+    EXPECT_EQ(
+        MessageBox::shownTexts().front(),
+        QStringLiteral("Het veld opmerkingen bevat het teken \"\u2713\", dat niet per e-mail verstuurd kan "
+                       "worden. Haal dat weg en probeer het opnieuw."));
+    EXPECT_EQ(f->focusWidget(), f->txtOpmerkingen());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->Command5()->isEnabled());
+    QTest::qWait(100);
+    EXPECT_EQ(regie.Verbindingen(), 0);
+
+    // Without it, the same request goes, accents, euro sign and all.
+    f->txtOpmerkingen()->setPlainText(QStringLiteral("Prijs in \u20ac graag."));
+    MessageBox::clearShown();
+    f->Verstuur();
+    ASSERT_EQ(MessageBox::shownTexts().size(), 1u);
+    EXPECT_EQ(MessageBox::shownTexts().front(), Verzondenmelding(QStringLiteral("tornavelde@tornavelde.nl")));
+    EXPECT_TRUE(regie.Bericht().contains("Naam     = Jos\xE9 \xCBlberg\r\n"));
+    EXPECT_TRUE(regie.Bericht().contains("Prijs in \x80 graag.\r\n"));
+}
+
+TEST_F(Form5Test, AConnectNobodyAnswersEndsInTheFailureMessage)
+{
+    OnbeantwoordePoort stil;
+    ASSERT_TRUE(stil.Start());
+    ZetRelay(stil.Relay());
+    auto f = Open(Vensterstanden::Offerte);
+    f->show();
+    Vul(*f, goed);
+    f->Aanvraag()->setTijdslimiet(500);
+    MessageBox::clearShown();
+    // Should the wait have no end, the user ends it, which is not what is looked for.
+    QTimer::singleShot(30000, f.get(), [&] { QTest::mouseClick(f->Command2(), Qt::LeftButton); });
+    f->Verstuur();
+    ASSERT_EQ(MessageBox::shownTexts().size(), 1u);
+    EXPECT_EQ(MessageBox::shownTexts().front(), Mislukmelding(QStringLiteral("ondersteuning@drossaver.nl")));
+    EXPECT_EQ(f->Aanvraag()->Mislukt(), SendMail::Oorzaak::Tijdslimiet);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->Command5()->isEnabled());
 }

@@ -126,10 +126,12 @@ TEST(SmtpTekst, MessageLinesNeverCarryABareLineEndOrAnOverlongLine)
     for (const QByteArray &s : stukken)
         EXPECT_LE(Verdubbelpunt(s).size(), kMaxRegellengte + 2);
 
-    // A multi-byte character is never cut in two.
-    const QString breed = QString(996, QLatin1Char('y')) + QStringLiteral("\u00e9\u00e9");
-    for (const QByteArray &s : Berichtregels(breed))
-        EXPECT_EQ(QString::fromUtf8(s).toUtf8(), s);
+    // Every character is one byte of Windows-1252, so a wrapped line keeps its characters whole.
+    const QString breed = QString(996, QLatin1Char('y')) + QStringLiteral("\u00e9\u20ac");
+    const QList<QByteArray> breedStukken = Berichtregels(breed);
+    ASSERT_EQ(breedStukken.size(), 2);
+    EXPECT_EQ(breedStukken[0], QByteArray(996, 'y') + "\xE9");
+    EXPECT_EQ(breedStukken[1], QByteArrayLiteral("\x80"));
 
     EXPECT_EQ(Verdubbelpunt("."), QByteArrayLiteral("..\r\n"));
     EXPECT_EQ(Verdubbelpunt("a.b"), QByteArrayLiteral("a.b\r\n"));

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace
@@ -56,6 +57,9 @@ TEST(Offerteaanvraag, FieldsAreCheckedInTheOrderOfTheForm)
          "U heeft een ongeldig e-mail adres ingevuld."},
         {[](Klantgegevens &g) { g.Email = QStringLiteral("jan @voorbeeld.nl"); }, Gegevensveld::Email,
          "U heeft een ongeldig e-mail adres ingevuld."},
+        // The address goes into the mail's commands, which carry plain ASCII only.
+        {[](Klantgegevens &g) { g.Email = QStringLiteral("jos\u00e9@voorbeeld.nl"); }, Gegevensveld::Email,
+         "U heeft een ongeldig e-mail adres ingevuld."},
     };
     for (const Geval &g : gevallen) {
         Klantgegevens k = Goed();
@@ -80,6 +84,35 @@ TEST(Offerteaanvraag, FieldsAreCheckedInTheOrderOfTheForm)
             EXPECT_EQ(int(a->Veld), i);
             EXPECT_TRUE(a->Melding.contains(QStringLiteral("regeleinde"))) << a->Melding.toStdString();
         }
+    }
+
+    // What Windows-1252 holds passes; anything else is named, in its field, the remarks last.
+    Klantgegevens accenten = Goed();
+    accenten.Naam = QStringLiteral("Jos\u00e9 \u00cblberg");
+    accenten.Plaats = QStringLiteral("Cura\u00e7ao \u2013 \u20ac");
+    EXPECT_FALSE(ControleerGegevens(accenten, QStringLiteral("Na\u00efef, \u201egraag\u201d")).has_value());
+    struct Onverstuurbaar {
+        QString Klantgegevens::*veld;
+        QString opmerkingen;
+        Gegevensveld verwacht;
+        const char *melding;
+    };
+    const Onverstuurbaar tekens[] = {
+        {&Klantgegevens::Naam, QString(), Gegevensveld::Naam,
+         "Het veld naam bevat het teken \"\u2713\", dat niet per e-mail verstuurd kan worden. Haal dat weg "
+         "en probeer het opnieuw."},
+        {&Klantgegevens::Adres, QString(), Gegevensveld::Adres, "\"\u2713\""},
+        {nullptr, QStringLiteral("Kleur: eiken \U0001F600"), Gegevensveld::Opmerkingen,
+         "Het veld opmerkingen bevat het teken \"\U0001F600\""},
+        {nullptr, QStringLiteral("stuur\u0085teken"), Gegevensveld::Opmerkingen, "\"U+0085\""},
+    };
+    for (const Onverstuurbaar &t : tekens) {
+        Klantgegevens k = Goed();
+        if (t.veld) k.*t.veld += QStringLiteral(" \u2713");
+        const auto a = ControleerGegevens(k, t.opmerkingen);
+        ASSERT_TRUE(a.has_value()) << t.melding;
+        EXPECT_EQ(a->Veld, t.verwacht) << t.melding;
+        EXPECT_TRUE(a->Melding.contains(QString::fromUtf8(t.melding))) << a->Melding.toStdString();
     }
 }
 
@@ -141,8 +174,13 @@ class OfferteVerzenden : public ::testing::Test
     void Start(const QStringList &extra = {})
     {
         ASSERT_TRUE(server.Start(extra));
+        ZetRelay(server.Relay());
+    }
+
+    void ZetRelay(const QString &relay)
+    {
         QSettings s(o.p.instellingen().path(), QSettings::IniFormat);
-        s.setValue(QStringLiteral("Verbindingen/Relay"), server.Relay());
+        s.setValue(QStringLiteral("Verbindingen/Relay"), relay);
         s.sync();
     }
 };
@@ -157,7 +195,7 @@ TEST_F(OfferteVerzenden, TheDesignTravelsAsTheWriterWritesIt)
     aanvraag.Verstuur(Goed(), QStringLiteral("Met dank."));
 
     EXPECT_EQ(server.Dialoog(), (QStringList{"HELO voorbeeld.nl", "MAIL jan@voorbeeld.nl",
-                                             "RCPT tornavelde@tornavelde.nl", "DATA"}));
+                                             "RCPT tornavelde@tornavelde.nl", "DATA", "QUIT"}));
     const QByteArray bericht = server.Bericht();
     EXPECT_TRUE(bericht.contains("\r\nSubject: Offerteaanvraag vanuit Hortelbrink\r\n"));
     EXPECT_TRUE(bericht.contains("\r\nReply-To: jan@voorbeeld.nl\r\nX-Priority: 3\r\n"));
@@ -203,4 +241,42 @@ TEST_F(OfferteVerzenden, AFailureLeavesNoTemporaryFileBehind)
     EXPECT_FALSE(aanvraag.Bezig());
     EXPECT_FALSE(aanvraag.LaatsteBijlage().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(aanvraag.LaatsteBijlage()));
+}
+
+TEST_F(OfferteVerzenden, TextThatCannotBeSentIsRefusedBeforeConnecting)
+{
+    BouwVoorbeeld(o);
+    SmtpDraaiboekserver regie;
+    ASSERT_TRUE(regie.Start());
+    ZetRelay(regie.Relay());
+    Offerteaanvraag aanvraag(o.p, o.blad);
+    const Fout f = FoutVan([&] { aanvraag.Verstuur(Goed(), QStringLiteral("Kleur: eiken \u2713")); });
+    EXPECT_EQ(f.Number, 5);
+    EXPECT_EQ(aanvraag.Mislukt(), SendMail::Oorzaak::Onverstuurbaar);
+    EXPECT_FALSE(aanvraag.Afgebroken());
+    EXPECT_FALSE(QFileInfo::exists(aanvraag.LaatsteBijlage()));
+    QTest::qWait(100);
+    EXPECT_EQ(regie.Verbindingen(), 0);
+}
+
+TEST_F(OfferteVerzenden, TheRequestMayGoAwayWhileItWaits)
+{
+    BouwVoorbeeld(o);
+    Start({QStringLiteral("--stil")});
+    // The window that owns the request is torn down while the greeting is awaited.
+    auto aanvraag = std::make_unique<Offerteaanvraag>(o.p, o.blad);
+    Offerteaanvraag *const zelf = aanvraag.get();
+    QString bijlage;
+    bool bezig = false;
+    QTimer::singleShot(300, [&] {
+        bezig = aanvraag->Bezig();
+        bijlage = aanvraag->LaatsteBijlage();
+        aanvraag.reset();
+    });
+    const Fout f = FoutVan([&] { zelf->Verstuur(Goed(), QString()); });
+    EXPECT_TRUE(bezig);
+    EXPECT_EQ(aanvraag, nullptr);
+    EXPECT_EQ(f.Number, 1004);
+    EXPECT_FALSE(bijlage.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(bijlage));
 }

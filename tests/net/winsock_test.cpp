@@ -133,6 +133,22 @@ TEST_F(WinsockTest, SynchronousConnectRaisesNoEventAsynchronousDoes)
     EXPECT_EQ(tweede.State(), Winsock::sckConnected);
 }
 
+TEST_F(WinsockTest, AConnectionIsReportedBeforeTheDataThatWaitsOnItAlready)
+{
+    // The peer greets before the event loop has turned once: the connection and its first bytes are
+    // ready together.
+    sock.Connect(QStringLiteral("127.0.0.1"), server.serverPort(), false);
+    ASSERT_TRUE(server.waitForNewConnection(5000));
+    peer = server.nextPendingConnection();
+    peer->write("220 hallo\r\n");
+    ASSERT_TRUE(peer->waitForBytesWritten(5000));
+    QTest::qSleep(100);
+    ASSERT_TRUE(Tot([&] { return gebeurd.contains(QStringLiteral("DataArrival 11")); }))
+        << gebeurd.join(" | ").toStdString();
+    EXPECT_EQ(gebeurd, (QStringList{"Connect", "DataArrival 11"}));
+    EXPECT_EQ(sock.State(), Winsock::sckConnected);
+}
+
 TEST_F(WinsockTest, RefusedConnectionsCloseAndReportTheSystemError)
 {
     QTcpServer dicht;

@@ -301,6 +301,7 @@ bool Form5::eventFilter(QObject *object, QEvent *event)
 void Form5::zetBezig(bool bezig)
 {
     m_versturen = bezig;
+    m_versturenLabel->setText(QStringLiteral("Bezig met versturen..."));
     m_verstuur->setEnabled(!bezig);
     m_frame3->setEnabled(!bezig);
     m_frame2->setEnabled(!bezig);
@@ -333,9 +334,12 @@ void Form5::Verstuur()
         MessageBox::show(this, titel, Mislukmelding(support), QMessageBox::Ok, QMessageBox::Critical);
         return;
     }
-    if (const auto afkeuring = ControleerGegevens(g)) {
+    if (const auto afkeuring = ControleerGegevens(g, m_opmerkingen->toPlainText())) {
         MessageBox::show(this, titel, afkeuring->Melding, QMessageBox::Ok, QMessageBox::Warning);
-        m_velden[int(afkeuring->Veld)]->setFocus();
+        if (afkeuring->Veld == Gegevensveld::Opmerkingen)
+            m_opmerkingen->setFocus();
+        else
+            m_velden[int(afkeuring->Veld)]->setFocus();
         return;
     }
     if (!m_aanvraag) {
@@ -360,10 +364,17 @@ void Form5::Verstuur()
     accept();
 }
 
+void Form5::stopVersturen()
+{
+    m_aanvraag->Afbreken();
+    // The message has already left: the server's answer decides, and the user sees why nothing ends.
+    if (m_aanvraag->Afrondend()) m_versturenLabel->setText(QStringLiteral("Wacht op de mailserver..."));
+}
+
 void Form5::Annuleren()
 {
     if (m_versturen) {
-        m_aanvraag->Afbreken();
+        stopVersturen();
         return;
     }
     QDialog::reject();
@@ -377,7 +388,7 @@ void Form5::reject()
 void Form5::closeEvent(QCloseEvent *event)
 {
     if (m_versturen) {
-        m_aanvraag->Afbreken();
+        stopVersturen();
         event->ignore();
         return;
     }

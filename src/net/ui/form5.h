@@ -46,7 +46,8 @@ class Form5 : public QDialog
 
     // "Verstuur" or "Opslaan".
     void Verstuur();
-    // "Annuleren" and "X": closes without keeping anything; while sending it stops the sending.
+    // "Annuleren" and "X": closes without keeping anything; while sending it stops the sending, unless
+    // the message has already left, whose fate the server's reply then tells.
     void Annuleren();
 
     // Test seam: how a link is opened (the system's default handler otherwise).
@@ -63,6 +64,7 @@ class Form5 : public QDialog
     void tikPunten();
     void onderstreep(QLabel *link);
     void zetBezig(bool bezig);
+    void stopVersturen();
 
     Programma &m_p;
     int m_stand;
