@@ -1,4 +1,5 @@
 // The picture of the design: its size, its content, the sheet it leaves alone, and the file it becomes.
+#include "../core/echte_schrijffouten.h"
 #include "../sheet/blad_fixture.h"
 #include "../sheet/bladstand.h"
 #include "frame/frame_construction.h"
@@ -27,28 +28,7 @@ QByteArray Inhoud(const QString &pad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
 }
 
-// Files may grow to at most `bytes` while it lives; writing past that fails instead of stopping
-// the process.
-class Bestandsgrens
-{
-  public:
-    explicit Bestandsgrens(rlim_t bytes)
-    {
-        m_signaal = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_oud);
-        rlimit nieuw = m_oud;
-        nieuw.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &nieuw);
-    }
-    ~Bestandsgrens()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_oud);
-        std::signal(SIGXFSZ, m_signaal);
-    }
-
-  private:
-    rlimit m_oud{};
-    void (*m_signaal)(int) = nullptr;
+void (*m_signaal)(int) = nullptr;
 };
 
 class FotoTest : public BladFixture
@@ -254,7 +234,7 @@ TEST_F(FotoTest, FailedWriteKeepsTheExistingFileAndLeavesNothingBehind)
     QString fout;
     {
         // The bitmap needs 72 kB; the disk is full after 4 kB.
-        Bestandsgrens grens(4096);
+        Groottegrens grens(4096);
         fout = ExporteerFoto(p, pad);
     }
     EXPECT_TRUE(fout.startsWith("De foto kon niet worden opgeslagen als " + pad + ": "))
