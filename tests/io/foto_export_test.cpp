@@ -28,9 +28,6 @@ QByteArray Inhoud(const QString &pad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
 }
 
-void (*m_signaal)(int) = nullptr;
-};
-
 class FotoTest : public BladFixture
 {
   protected:
