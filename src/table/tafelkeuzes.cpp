@@ -203,6 +203,8 @@ std::optional<QString> Tafelkeuzes::Controleer() const
 
 std::optional<Tafelgegevens> BinnenTafelgrenzen(const Tafelgegevens &t, const QString &houtsoort)
 {
+    // A table the wizard has not made yet is saved without a top; it comes back as it was saved.
+    if (t.Tafellengte == 0 && t.Tafelbreedte == 0) return t;
     if (t.Tafellengte <= 0 || t.Tafelbreedte <= 0) return std::nullopt;
     // The wizard's own fields decide: what they cannot show does not come in.
     Ontwerpstijl stijl;

@@ -106,7 +106,8 @@ TEST_F(PrintPreviewTest, StripButtonsChangeScalePaperAndBoxes)
         EXPECT_NE(opdracht.Voorbeeldpagina(), voor) << "the text block went";
         kind<QPushButton>(s, "Command6")->click();
         kind<QPushButton>(s, "Command9")->click();
-        EXPECT_EQ(s.picPFScroll()->width(), UiStijl::Px(2 * 11906));
+        // The printer takes A3, so the preview is the A3 page it prints, not two A4 pages side by side.
+        EXPECT_EQ(s.picPFScroll()->width(), UiStijl::Px(16838));
         EXPECT_TRUE(s.HScroll1()->isVisibleTo(&s));
         s.HScroll1()->setValue(1500);
         EXPECT_EQ(s.picPFScroll()->x(), UiStijl::Px(-1500));
