@@ -47,8 +47,14 @@ struct Ontwerp {
                                        .Groep = qint16(p.Stijl.HuidigeGroep),
                                        .MaxBreedte = 1.8,
                                        .MinBreedte = 1.8});
-            qint16 b = 54, h = 1500, beslag = 0, scharnieren = 0;
-            blad.besturingen().SetBesturing(schot, qint16(i), b, h, 1300, 0, beslag, scharnieren, 54, 3, 0);
+            Besturingsopzet opzet{.naam = schot,
+                                  .index = qint16(i),
+                                  .onderdeel = 54,
+                                  .soort = 3,
+                                  .left = 1300,
+                                  .breedte = 54,
+                                  .hoogte = 1500};
+            blad.besturingen().SetBesturing(opzet);
             laat(*blad.plaatsen().PlaatsNieuwOnderdeel(30, 3, qint16(x + 300), qint16(y + 300), 0, 0, 0));
             if (i == 55) {
                 deur = d;

@@ -8,7 +8,6 @@
 
 namespace
 {
-constexpr int kBovenstuk = 11;
 }
 
 bool MaakDeel(Ontwerpblad &blad, const Deel &deel)
@@ -20,10 +19,16 @@ bool MaakDeel(Ontwerpblad &blad, const Deel &deel)
     ElementControl *c = b.Getbesturing(deel.naam, deel.index, deel.groep);
     if (!c) c = b.LoadBesturing(deel.naam, deel.index, deel.onderdeel, qint16(deel.soort), deel.groep);
     if (!c) return false;
-    qint16 breedte = qint16(deel.breedte), hoogte = qint16(deel.hoogte), beslag = 0, scharnieren = 0;
-    if (!b.SetBesturing(deel.naam, qint16(deel.index), breedte, hoogte, qint16(deel.left), qint16(deel.top),
-                        beslag, scharnieren, qint16(deel.onderdeel), qint16(deel.soort), qint16(deel.groep)))
-        return false;
+    Besturingsopzet opzet{.naam = deel.naam,
+                          .index = qint16(deel.index),
+                          .onderdeel = qint16(deel.onderdeel),
+                          .soort = qint16(deel.soort),
+                          .groep = qint16(deel.groep),
+                          .left = qint16(deel.left),
+                          .top = qint16(deel.top),
+                          .breedte = qint16(deel.breedte),
+                          .hoogte = qint16(deel.hoogte)};
+    if (!b.SetBesturing(opzet)) return false;
     if (deel.laag == Deel::Laag::Achter) c->ZOrderBack();
     if (deel.laag == Deel::Laag::Voor) c->ZOrderFront();
     if (deel.kroon) {
@@ -62,7 +67,7 @@ Voorkantmaten Voorkantmaten::Van(const ElementTable &tabel, int groep)
         v.N = std::max(v.N, Onderkant(e));
         v.M = std::max(v.M, Rechterkant(e));
         v.D = std::max(v.D, int(e.Diepte));
-        if (e.Onderdeel == kBovenstuk) v.bovenstuk = true;
+        if (e.Onderdeel == Soortnummer::Bovenstuk) v.bovenstuk = true;
     }
     return v;
 }

@@ -5,7 +5,6 @@
 
 namespace
 {
-enum Soorten { kKop = 61, kSierlijst = 64, kOrnament = 65 };
 
 // Head room of a raised crown above the fronts.
 constexpr int kKapruimte = 435;
@@ -48,7 +47,7 @@ bool MaakKroon(const Deelmaker &maak, int groep, const Voorkantmaten &v, const F
     const int rechts = s.Overstekzijkantrechts != 0 ? kLijstOversteek : 0;
     const Deel lijst{.naam = QStringLiteral("sierlijst"),
                      .index = groep - 1,
-                     .onderdeel = kSierlijst,
+                     .onderdeel = Soortnummer::Sierlijst,
                      .groep = groep,
                      .left = v.O - m.ZL - links,
                      .top = v.P - 63,
@@ -61,7 +60,7 @@ bool MaakKroon(const Deelmaker &maak, int groep, const Voorkantmaten &v, const F
     for (int zijde = 0; zijde < 2; ++zijde) {
         const Deel ornament{.naam = QStringLiteral("ornament"),
                             .index = 2 * (groep - 1) + zijde,
-                            .onderdeel = kOrnament,
+                            .onderdeel = Soortnummer::Ornament,
                             .groep = groep,
                             .left = lefts[zijde],
                             .top = v.P - 396,
@@ -88,7 +87,7 @@ bool MaakBlad(const Deelmaker &maak, const QString &afwerking, int groep, int li
         const bool inkeping = code == QLatin1String("inkeping");
         return maak(Deel{.naam = QStringLiteral("sierlijst"),
                          .index = lijstIndex,
-                         .onderdeel = kSierlijst,
+                         .onderdeel = Soortnummer::Sierlijst,
                          .groep = groep,
                          .left = inkeping ? v.O + 24 - m.ZL : v.O - 54 - m.ZL,
                          .top = v.P - kLijsthoogte - Y,
@@ -120,7 +119,7 @@ bool MaakBlad(const Deelmaker &maak, const QString &afwerking, int groep, int li
     const int T = s.Hoogteblad;
     return maak(Deel{.naam = QStringLiteral("kop_") + afwerking,
                      .index = groep - 1,
-                     .onderdeel = kKop,
+                     .onderdeel = Soortnummer::Kop,
                      .soort = soort,
                      .groep = groep,
                      .left = v.O - ovl - m.ZL,

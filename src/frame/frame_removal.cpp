@@ -18,7 +18,7 @@ void VerwijderFrame(Ontwerpblad &blad)
 {
     Programma &p = blad.programma();
     ElementTable &tabel = p.Tabel;
-    p.Gewijzigd = true;
+    p.Wijzigingen().MarkeerGewijzigd();
 
     for (const char *naam : kConstructieArrays) {
         ControlArray *array = p.Besturingen().array(QString::fromLatin1(naam));
@@ -41,7 +41,7 @@ void VerwijderFrame(Ontwerpblad &blad)
         for (int index = 0; index <= tabel.BezetUpperBound(); ++index)
             tabel.SetBezet(kind, index, false);
 
-    p.Modus = Ontwerpmodus::Maken;
+    blad.ZetGestyled(false);
     blad.VerbergHandles();
     blad.Meld();
 }

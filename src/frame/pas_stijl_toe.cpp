@@ -95,6 +95,7 @@ void PasStijlToe(Ontwerpblad &blad, const Stijlwaarden &w, const std::function<v
     Programma &p = blad.programma();
     Ontwerpstijl &stijl = p.Stijl;
     const int groepnummer = stijl.HuidigeGroep;
+    Ongedaanstap stap(p.Wijzigingen(), QStringLiteral("stijl toepassen"));
 
     // 1. The frame goes first, so only fronts are rewritten below.
     VerwijderFrame(blad);
@@ -133,6 +134,6 @@ void PasStijlToe(Ontwerpblad &blad, const Stijlwaarden &w, const std::function<v
 
     // 8. The frame again, and the design stays styled.
     maakframe(blad, bezig);
-    p.Modus = Ontwerpmodus::Wijzigen;
+    blad.ZetGestyled(true);
     blad.Meld();
 }

@@ -165,7 +165,7 @@ bool Bestandsopdrachten::LaadOntwerp(const QString &pad, const QString &naam)
         wacht(false);
         return false;
     }
-    m_p.Gewijzigd = false;
+    m_p.Wijzigingen().MarkeerOngewijzigd();
     if (ontwerpLegen)
         ontwerpLegen();
     else
@@ -188,19 +188,17 @@ bool Bestandsopdrachten::HerstelOntwerp(const QByteArray &inhoud, bool onderhand
         return false;
     }
     const QString naam = m_p.Ontwerpnaam, pad = m_p.Ontwerppad;
-    const bool gewijzigd = m_p.Gewijzigd;
+    const bool gewijzigd = m_p.Gewijzigd();
     if (ontwerpLegen)
         ontwerpLegen();
     else
         m_p.NieuwOntwerp();
     m_p.Ontwerpnaam = naam;
     m_p.Ontwerppad = pad;
-    m_p.Gewijzigd = gewijzigd;
+    m_p.Wijzigingen().ZetGewijzigd(gewijzigd);
     const bool gelukt = NeemOntwerpOver(m_blad, *bestand, Leesmodus::Openen);
     if (gelukt && onderhanden && !bestand->Tafel) {
-        m_blad.VerderOntwerpenZichtbaar = false;
-        m_p.Modus = Ontwerpmodus::Maken;
-        m_blad.Paneel().MatenBewerkbaar = true;
+        m_blad.ZetGestyled(false);
         m_blad.Meld();
     }
     wacht(false);
@@ -211,7 +209,7 @@ bool Bestandsopdrachten::HerstelOntwerp(const QByteArray &inhoud, bool onderhand
 
 bool Bestandsopdrachten::Open()
 {
-    if (m_p.Gewijzigd && vraagEerstOpslaan && !vraagEerstOpslaan()) return false;
+    if (m_p.Gewijzigd() && vraagEerstOpslaan && !vraagEerstOpslaan()) return false;
     const QString pad = kies(OpenDialoog(m_p.Ontwerpmap));
     if (pad.isEmpty()) return false;
     // Only a design that was opened joins the recent list.
@@ -225,11 +223,12 @@ bool Bestandsopdrachten::Importeer()
 {
     const QString pad = kies(OpenDialoog(m_p.Ontwerpmap));
     if (pad.isEmpty()) return false;
+    Ongedaanstap stap(m_p.Wijzigingen(), QStringLiteral("importeren"));
     wacht(true);
     const bool gelukt = LeesOntwerp(m_blad, pad, Leesmodus::Importeren);
     wacht(false);
     // A refused file added nothing, so it leaves the design as saved as it was.
-    if (gelukt) m_p.Gewijzigd = true;
+    if (gelukt) m_p.Wijzigingen().MarkeerGewijzigd();
     if (gelezen) gelezen();
     return gelukt;
 }
@@ -247,7 +246,7 @@ bool Bestandsopdrachten::schrijf(const QString &pad)
                                      Bladmelding::Knoppen::Ok, Bladmelding::Icoon::Fout});
         return false;
     }
-    m_p.Gewijzigd = false;
+    m_p.Wijzigingen().MarkeerOngewijzigd();
     wacht(false);
     if (opgeslagen) opgeslagen();
     return true;

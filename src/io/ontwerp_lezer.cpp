@@ -350,9 +350,18 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
         {
             const EerdereNaamgenotenOpzij opzij(tabel, slot);
             blad.besturingen().LoadBesturing(e.Naam, e.Index, e.Onderdeel, e.Soort, e.Groep);
-            qint16 breedte = e.Breedte, hoogte = e.Hoogte, beslag = e.Beslag, scharnieren = e.Scharnieren;
-            opgezet = blad.besturingen().SetBesturing(e.Naam, e.Index, breedte, hoogte, e.Left, e.Top, beslag,
-                                                      scharnieren, e.Onderdeel, e.Soort, e.Groep);
+            Besturingsopzet opzet{.naam = e.Naam,
+                                  .index = e.Index,
+                                  .onderdeel = e.Onderdeel,
+                                  .soort = e.Soort,
+                                  .groep = e.Groep,
+                                  .left = e.Left,
+                                  .top = e.Top,
+                                  .breedte = e.Breedte,
+                                  .hoogte = e.Hoogte,
+                                  .beslag = e.Beslag,
+                                  .scharnieren = e.Scharnieren};
+            opgezet = blad.besturingen().SetBesturing(opzet);
         }
         if (!opgezet) {
             // The error box was shown; the element goes without leaving its control or slot taken.
@@ -415,9 +424,7 @@ void LeesMeubel(Ontwerpblad &blad, const Ontwerpbestand &f, Leesmodus modus)
     blad.interieur().VolgHostnamen();
 
     // The design comes back in its styled state.
-    blad.VerderOntwerpenZichtbaar = true;
-    blad.programma().Modus = Ontwerpmodus::Wijzigen;
-    blad.Paneel().MatenBewerkbaar = false;
+    blad.ZetGestyled(true);
     if (blad.changed) blad.changed();
 }
 } // namespace

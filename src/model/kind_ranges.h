@@ -8,11 +8,21 @@ namespace Soortnummer
 {
 constexpr int LaatsteVoorkant = 29;
 constexpr int EersteAttribuut = 30;
-constexpr int LaatsteAttribuut = 49;
+constexpr int LaatsteAttribuut = 39;
 constexpr int EersteInterieur = 50;
 constexpr int LaatsteInterieur = 59;
 constexpr int EersteConstructie = 60;
-constexpr int Achterkant = 60; // the back panel, the first construction part
+constexpr int LaatsteConstructie = 69;
+
+// Kinds that rules single out by name.
+constexpr int Openvak1 = 3;       // open compartment, one shelf high
+constexpr int Openvak = 5;        // open compartment
+constexpr int Bovenstuk = 11;     // the top section above a cabinet
+constexpr int Interieurlade = 55; // inner drawer: a fitting that is numbered and takes hardware
+constexpr int Achterkant = 60;    // the back panel, the first construction part
+constexpr int Kop = 61;           // crown moulding
+constexpr int Sierlijst = 64;     // decorative moulding
+constexpr int Ornament = 65;
 } // namespace Soortnummer
 
 // Doors, drawers, flaps, shutters, open compartments, worktops: what the user places and sizes.
@@ -33,7 +43,17 @@ constexpr bool IsInterieur(int onderdeel)
 // Carcass, top, base, plinths, feet: made by the frame construction, removed with it.
 constexpr bool IsConstructie(int onderdeel)
 {
-    return onderdeel >= Soortnummer::EersteConstructie;
+    return onderdeel >= Soortnummer::EersteConstructie && onderdeel <= Soortnummer::LaatsteConstructie;
+}
+// What the palettes hold: the parts a customer drags onto the sheet and may drag back.
+constexpr bool IsPaletonderdeel(int onderdeel)
+{
+    return IsVoorkant(onderdeel) || IsAttribuut(onderdeel);
+}
+// Open compartments have no leaf, so nothing to open, to hinge or to fit hardware on.
+constexpr bool IsOpenvak(int onderdeel)
+{
+    return onderdeel == Soortnummer::Openvak1 || onderdeel == Soortnummer::Openvak;
 }
 
 // The `Glas` of a door or an upward-opening flap: what fills its panels.

@@ -1,26 +1,9 @@
 #pragma once
 // The fixed catalogue of element kinds 0..70 with default sizes, margins, corrections and control array.
 #include "model/element.h"
+#include "model/kind_ranges.h"
 #include <QList>
 #include <QString>
-
-// Kind number ranges the whole program tests against.
-inline bool IsFrontComponent(int kind)
-{
-    return kind >= 0 && kind <= 29;
-}
-inline bool IsAttribute(int kind)
-{
-    return kind >= 30 && kind <= 39;
-}
-inline bool IsFitting(int kind)
-{
-    return kind >= 50 && kind <= 59;
-}
-inline bool IsConstructionPart(int kind)
-{
-    return kind >= 60 && kind <= 69;
-}
 
 // Whole sheet twips for a size in centimetres (30 per cm, rounded to the nearest).
 qint16 CmNaarTwips(double cm);

@@ -23,8 +23,6 @@ const QString kZetFout =
 
 // The two kinds the set-up treats apart from their range: the inner drawer draws a number as the
 // fronts do, and the top takes its colour from its name.
-constexpr int kInterieurlade = 55;
-constexpr int kKop = 61;
 
 bool Opent(const QString &naam)
 {
@@ -144,10 +142,8 @@ ElementControl *Bladbesturingen::LoadBesturing(const QString &naam, int index, i
         ElementControl &m = array->Load(index);
         koppel(m);
         if (m.Soort() != 0 || soort != 0) m.setSoort(soort);
-        if (onderdeel < Soortnummer::EersteAttribuut && !MatchesPattern(naam, QStringLiteral("openvak*")))
-            m.ZOrderFront();
-        if (onderdeel >= Soortnummer::EersteInterieur || onderdeel < Soortnummer::EersteAttribuut)
-            m.sethoutsoort(m_p.Stijl.Houtsoort);
+        if (IsVoorkant(onderdeel) && !MatchesPattern(naam, QStringLiteral("openvak*"))) m.ZOrderFront();
+        if (!IsAttribuut(onderdeel)) m.sethoutsoort(m_p.Stijl.Houtsoort);
         // A reloaded element draws its number again when it is set up.
         Element kopie = m_p.Tabel.FindElement(naam, index, false);
         if (!StijlInstellen) kopie.Nummer = 0;
@@ -231,10 +227,13 @@ bool Bladbesturingen::HerzieOuders()
 // ---------------------------------------------------------------------------------------------
 // Setting up a control
 
-bool Bladbesturingen::SetBesturing(const QString &naam, qint16 index, qint16 &breedte, qint16 &hoogte,
-                                   qint16 left, qint16 top, qint16 &beslag, qint16 &scharnieren,
-                                   qint16 onderdeel, qint16 soort, qint16 groep)
+bool Bladbesturingen::SetBesturing(Besturingsopzet &opzet)
 {
+    const QString &naam = opzet.naam;
+    const qint16 index = opzet.index, left = opzet.left, top = opzet.top, onderdeel = opzet.onderdeel,
+                 soort = opzet.soort, groep = opzet.groep;
+    qint16 &breedte = opzet.breedte, &hoogte = opzet.hoogte, &beslag = opzet.beslag,
+           &scharnieren = opzet.scharnieren;
     ElementTable &tabel = m_p.Tabel;
     const Ontwerpstijl &stijl = m_p.Stijl;
     const int k = onderdeel;
@@ -256,18 +255,17 @@ bool Bladbesturingen::SetBesturing(const QString &naam, qint16 index, qint16 &br
             if (kopie.Nummer == 0 && !kopie.Naam.isEmpty()) kopie.Nummer = qint16(tabel.NextNummer());
         };
 
-        if ((k < Soortnummer::EersteAttribuut || k >= Soortnummer::EersteInterieur) &&
-            naam != QLatin1String("pootje")) {
+        if (!IsAttribuut(k) && naam != QLatin1String("pootje")) {
             zetMaat();
             if (c->houtsoort() != stijl.Houtsoort) c->sethoutsoort(stijl.Houtsoort);
-            if (k == kKop && naam.size() > 3)
+            if (k == Soortnummer::Kop && naam.size() > 3)
                 c->setKleur(KopKleur(naam.mid(4)));
             else
                 c->setKleur(stijl.Kleurindex);
             if ((soort != 0 || naam == QLatin1String("plint") || BeginsWith(naam, QStringLiteral("kop"))) &&
                 c->Soort() != soort)
                 c->setSoort(soort);
-            if (k < Soortnummer::EersteAttribuut || k == kInterieurlade) trekNummer();
+            if (IsVoorkant(k) || k == Soortnummer::Interieurlade) trekNummer();
         } else if (naam == QLatin1String("pootje")) {
             c->sethoutsoort(stijl.Houtsoort);
             c->setKleur(stijl.Kleurindex);

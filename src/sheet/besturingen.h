@@ -10,6 +10,19 @@ class Programma;
 class ElementControl;
 struct Fout;
 
+// One element's control to set up. Sizes, hardware and hinges go in as asked and come back as the
+// control holds them: a door turns a knob into its own hardware code, an attribute picks its size.
+struct Besturingsopzet {
+    QString naam;
+    qint16 index = 0;
+    qint16 onderdeel = 0;
+    qint16 soort = 0;
+    qint16 groep = 0; // 0 leaves the record's group
+    qint16 left = 0, top = 0;
+    qint16 breedte = 0, hoogte = 0;
+    qint16 beslag = 0, scharnieren = 0;
+};
+
 class Bladbesturingen
 {
   public:
@@ -38,11 +51,9 @@ class Bladbesturingen
     bool HerzieOuders();
 
     // Brings the control of element (naam, index) in line with the values and writes them into the
-    // element's record. breedte/hoogte, beslag and scharnieren are given back as the control holds them.
-    // groep 0 leaves the record's group. Returns false after an error box (the record is not written).
-    bool SetBesturing(const QString &naam, qint16 index, qint16 &breedte, qint16 &hoogte, qint16 left,
-                      qint16 top, qint16 &beslag, qint16 &scharnieren, qint16 onderdeel, qint16 soort,
-                      qint16 groep);
+    // element's record. The sizes and the hardware come back in opzet as the control holds them.
+    // Returns false after an error box (the record is not written).
+    bool SetBesturing(Besturingsopzet &opzet);
     // Moves every element control to the position in its record, attributes with their host.
     void PlaatsBesturingen();
     // Every element control goes: member 0 hidden and back on the sheet, the others destroyed.

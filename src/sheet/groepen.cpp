@@ -21,6 +21,7 @@ Groepen::Groepen(Ontwerpblad &blad) : m_blad(blad), m_p(blad.programma()) {}
 
 void Groepen::NieuweGroep()
 {
+    Ongedaanstap stap(m_p.Wijzigingen(), QStringLiteral("groep toevoegen"));
     Ontwerpstijl &s = m_p.Stijl;
     const int vorige = s.AantalGroepen;
     const int nieuw = vorige + 1;
@@ -64,7 +65,8 @@ bool Groepen::VerwijderGroep()
         QStringLiteral("Weet u zeker dat u deze groep met de bijbehorende elementen wilt verwijderen?"),
         QStringLiteral("Groep verwijderen"), Bladmelding::Knoppen::JaNee, Bladmelding::Icoon::Vraag});
     if (a != Antwoord::Ja) return false;
-    m_p.Gewijzigd = true;
+    Ongedaanstap stap(m_p.Wijzigingen(), QStringLiteral("groep verwijderen"));
+    m_p.Wijzigingen().MarkeerGewijzigd();
     ElementTable &tabel = m_p.Tabel;
     Ontwerpstijl &stijl = m_p.Stijl;
     const int groep = stijl.HuidigeGroep;

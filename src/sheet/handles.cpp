@@ -3,6 +3,7 @@
 #include "sheet/maatpaneel.h"
 #include "sheet/ontwerpblad.h"
 #include "state/programma.h"
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 
@@ -87,6 +88,8 @@ void Handles::MouseDown(int handle, double x, double y)
     if (IsPic(*m_blad.Geselecteerd()) || m_blad.Bewerkbaar()) {
         m_blad.Startpunt = QPointF(x, y);
         m_blad.Vergroten = true;
+        m_stap.reset();
+        m_stap.emplace(m_p.Wijzigingen(), QStringLiteral("maten wijzigen"));
     }
 }
 
@@ -154,6 +157,7 @@ void Handles::MouseUp(int handle, double x, double y)
     Q_UNUSED(x);
     Q_UNUSED(y);
     if (m_blad.Tafelweergave) return;
+    const auto sluitStap = qScopeGuard([this] { m_stap.reset(); });
     if (m_blad.Vergroten && m_blad.Bewerkbaar() && m_blad.HeeftSelectie()) {
         ElementControl &c = *m_blad.Geselecteerd();
         const QString naam = m_blad.besturingen().KindNaam(c);

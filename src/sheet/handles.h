@@ -1,7 +1,9 @@
 #pragma once
 // The eight handles `shpSelected` round the selected component, and resizing it by dragging one.
+#include "state/ontwerpwijzigingen.h"
 #include <QRectF>
 #include <QtCore/qnamespace.h>
+#include <optional>
 
 class Ontwerpblad;
 class Programma;
@@ -23,4 +25,6 @@ class Handles
   private:
     Ontwerpblad &m_blad;
     Programma &m_p;
+    // A resize by a handle is one undo step from press to release.
+    std::optional<Ongedaanstap> m_stap;
 };

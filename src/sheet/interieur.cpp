@@ -15,8 +15,8 @@ constexpr int kDraaiplateau = 51;
 constexpr int kUittrekla = 52;
 constexpr int kSchuifplank = 53;
 constexpr int kTussenschot = 54;
-constexpr int kInterieurlade = 55;
 constexpr int kGlasplank = 56;
+constexpr int kInterieurlade = Soortnummer::Interieurlade;
 
 // A fitting's depth stays 4 cm behind its host's front.
 constexpr int kDiepteTerug = 120;
@@ -153,6 +153,7 @@ void Interieur::VoegToe(int knop)
 {
     const int kind = SoortVanKnop(knop);
     if (kind < 0 || !m_blad.HandlesZichtbaar() || !m_blad.HeeftSelectie()) return;
+    Ongedaanstap stap(m_blad.programma().Wijzigingen(), QStringLiteral("plaatsen"));
     m_blad.Verplaatsen = false;
     m_blad.Vergroten = false;
     m_blad.PaneelVullen = false;
@@ -176,7 +177,7 @@ void Interieur::VoegToe(int knop)
             Bladmelding{melding, QString(), Bladmelding::Knoppen::Ok, Bladmelding::Icoon::Informatie});
         return;
     }
-    p.Gewijzigd = true;
+    p.Wijzigingen().MarkeerGewijzigd();
     if (!NeemtAan(array, kind)) return;
 
     const int i = vrijeIndex(kind);
@@ -249,10 +250,18 @@ void Interieur::VoegToe(int knop)
     c->setVisible(true);
     c->ZOrderFront();
 
-    qint16 beslag = cat.Beslag, scharnieren = cat.Scharnieren;
     if (kind == kSchuifplank || kind == kTussenschot || kind == kInterieurlade) {
-        m_blad.besturingen().SetBesturing(naam, qint16(i), breedte, hoogte, left, top, beslag, scharnieren,
-                                          qint16(kind), soort, 0);
+        Besturingsopzet opzet{.naam = naam,
+                              .index = qint16(i),
+                              .onderdeel = qint16(kind),
+                              .soort = soort,
+                              .left = left,
+                              .top = top,
+                              .breedte = breedte,
+                              .hoogte = hoogte,
+                              .beslag = cat.Beslag,
+                              .scharnieren = cat.Scharnieren};
+        m_blad.besturingen().SetBesturing(opzet);
         // The set-up may have changed what the control holds; the record takes it as placed.
         breedte = Twips(c->Width());
         hoogte = Twips(c->Height());
@@ -287,6 +296,7 @@ ElementControl *Interieur::VoegLegplankToe()
 {
     if (!m_blad.HeeftSelectie()) return nullptr;
     Programma &p = m_blad.programma();
+    Ongedaanstap stap(p.Wijzigingen(), QStringLiteral("plaatsen"));
     ElementTable &tabel = p.Tabel;
     ElementControl *host = m_blad.Geselecteerd();
     const QString hostNaam = Getnaam(*host);
@@ -314,7 +324,7 @@ ElementControl *Interieur::VoegLegplankToe()
 
     const Element &cat = p.Catalogus.Rij(kLegplank);
     tabel.AddElement(Interieurrecord(naam, i, kLegplank, hoogte, breedte, links, qint16(top), cat, hostEl));
-    p.Gewijzigd = true;
+    p.Wijzigingen().MarkeerGewijzigd();
     m_blad.Meld();
     return c;
 }
@@ -411,7 +421,7 @@ void Interieur::volgHostnamen(const ElementControl *alleen)
 {
     Programma &p = m_blad.programma();
     for (Element &e : p.Tabel.Slots()) {
-        if (e.isFree() || !IsFitting(e.Onderdeel)) continue;
+        if (e.isFree() || !IsInterieur(e.Onderdeel)) continue;
         const QString &soortNaam = p.Catalogus.Rij(e.Onderdeel).Naam;
         // A fitting named by its kind alone belongs to whatever holds it.
         if (soortNaam.isEmpty() || e.Naam.size() <= soortNaam.size()) continue;
@@ -435,7 +445,7 @@ void Interieur::ToonFittings(int modus)
     for (const Element &e : tabel.Slots()) {
         if (e.isFree() || !tabel.Bezet(e.Onderdeel, e.Index)) continue;
         const bool attribuut = IsAttribuut(e.Onderdeel);
-        if (!attribuut && !IsFitting(e.Onderdeel)) continue;
+        if (!attribuut && !IsInterieur(e.Onderdeel)) continue;
         ElementControl *c = m_blad.besturingen().Getbesturing(e.Naam, e.Index, e.Groep);
         if (!c) continue;
         if (attribuut) {

@@ -218,6 +218,7 @@ void Maatpaneel::MaatGewijzigd(int k)
         const Element e = p.Tabel.FindElement(naam, c->index(), false);
         if (e.isFree()) return;
 
+        Ongedaanstap stap(p.Wijzigingen(), QStringLiteral("maten wijzigen"));
         if (k == 2)
             diepte(*c, e, v);
         else
@@ -229,7 +230,7 @@ void Maatpaneel::MaatGewijzigd(int k)
         w.OnderdeelBreedte = Formaat(na.Breedte / 30.0);
         w.OnderdeelDiepte = Formaat(na.Diepte / 30.0);
         m_blad.ToonBuitenmaten();
-        p.Gewijzigd = true;
+        p.Wijzigingen().MarkeerGewijzigd();
         if (m_blad.changed) m_blad.changed();
     } catch (...) {
         // The handler ends silently, as every handler of the sheet does.
@@ -310,12 +311,20 @@ void Maatpaneel::breedteOfHoogte(int k, ElementControl &c, Element e, double v)
             verschil = int(std::lround(c.Width() - oud));
         }
     }
-    p.Gewijzigd = true;
+    p.Wijzigingen().MarkeerGewijzigd();
 
-    qint16 breedte = Twips(c.Width()), hoogte = Twips(c.Height());
-    qint16 beslag = e.Beslag, scharnieren = e.Scharnieren;
-    m_blad.besturingen().SetBesturing(e.Naam, e.Index, breedte, hoogte, Twips(c.Left()), Twips(c.Top()),
-                                      beslag, scharnieren, e.Onderdeel, e.Soort, e.Groep);
+    Besturingsopzet opzet{.naam = e.Naam,
+                          .index = e.Index,
+                          .onderdeel = e.Onderdeel,
+                          .soort = e.Soort,
+                          .groep = e.Groep,
+                          .left = Twips(c.Left()),
+                          .top = Twips(c.Top()),
+                          .breedte = Twips(c.Width()),
+                          .hoogte = Twips(c.Height()),
+                          .beslag = e.Beslag,
+                          .scharnieren = e.Scharnieren};
+    m_blad.besturingen().SetBesturing(opzet);
     m_blad.interieur().Ruimtecontrole(verschil);
     const QString naam = soortnaam(c);
     Element na = p.Tabel.FindElement(naam, c.index(), false);

@@ -27,7 +27,6 @@ bool Openbaar(const QString &array)
 
 constexpr qint16 kGeen = -1;
 // The inner drawer takes hardware as the fronts do.
-constexpr int kInterieurlade = 55;
 using Beslagrij = std::array<qint16, 11>;
 
 // Hardware codes per item for each group of arrays; kGeen: the item does nothing there.
@@ -112,13 +111,14 @@ void Onderdeelopdrachten::Onderdeel(int index)
 
 void Onderdeelopdrachten::Verwijder()
 {
+    Ongedaanstap stap(m_blad.programma().Wijzigingen(), QStringLiteral("verwijderen"));
     if (!begin()) return;
     ElementControl *c = selectie();
     if (!c) return;
     Programma &p = m_blad.programma();
     ElementTable &tabel = p.Tabel;
     try {
-        p.Gewijzigd = true;
+        p.Wijzigingen().MarkeerGewijzigd();
         c->setVisible(false);
         c->setLeft(0);
         c->setTop(0);
@@ -157,6 +157,7 @@ void Onderdeelopdrachten::Verwijder()
 
 void Onderdeelopdrachten::Open()
 {
+    Ongedaanstap stap(m_blad.programma().Wijzigingen(), QStringLiteral("openen"));
     if (!begin()) return;
     ElementControl *c = selectie();
     if (!c || !Openbaar(c->arrayName())) return;
@@ -188,6 +189,7 @@ void Onderdeelopdrachten::Open()
 
 void Onderdeelopdrachten::Sluit()
 {
+    Ongedaanstap stap(m_blad.programma().Wijzigingen(), QStringLiteral("sluiten"));
     if (!begin()) return;
     ElementControl *c = selectie();
     if (!c || !Openbaar(c->arrayName())) return;
@@ -223,6 +225,7 @@ void Onderdeelopdrachten::Bewerken(int index)
 
 void Onderdeelopdrachten::Knippen()
 {
+    Ongedaanstap stap(m_blad.programma().Wijzigingen(), QStringLiteral("knippen"));
     neemOp(QStringLiteral("knippen"));
 }
 
@@ -249,6 +252,7 @@ void Onderdeelopdrachten::neemOp(const QString &modus)
 
 void Onderdeelopdrachten::Plakken()
 {
+    Ongedaanstap stap(m_blad.programma().Wijzigingen(), QStringLiteral("plakken"));
     begin();
     if (m_klembord.isFree() || m_blad.Tafelweergave) return;
     const Element k = m_klembord;
@@ -306,7 +310,7 @@ void Onderdeelopdrachten::Plakken()
                 e.Beslag = nieuw->Beslag();
                 e.Scharnieren = nieuw->Scharnieren();
                 // An appliance or book lies on the front it lands on, as one dragged there does.
-                if (IsAttribute(e.Onderdeel)) m_blad.besturingen().ZoekOuder(e);
+                if (IsAttribuut(e.Onderdeel)) m_blad.besturingen().ZoekOuder(e);
                 tabel.StoreElement(e, oud, nieuw->index(), false);
             }
         } catch (const Fout &) {
@@ -324,10 +328,10 @@ void Onderdeelopdrachten::Plakken()
 bool Onderdeelopdrachten::PlakkenMogelijk(bool leegBlad) const
 {
     if (!leegBlad) return m_blad.Opdrachtstatus().Plakken;
-    if (!m_blad.VerderOntwerpenZichtbaar || m_klembord.isFree()) return true;
+    if (!m_blad.VerderOntwerpenZichtbaar() || m_klembord.isFree()) return true;
     // What the built cabinet still lets the user handle: sets, fittings and feet.
     const Element &k = m_klembord;
-    return IsAttribute(k.Onderdeel) || IsFitting(k.Onderdeel) || k.Naam == QLatin1String("pootje");
+    return IsAttribuut(k.Onderdeel) || IsInterieur(k.Onderdeel) || k.Naam == QLatin1String("pootje");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -335,6 +339,7 @@ bool Onderdeelopdrachten::PlakkenMogelijk(bool leegBlad) const
 
 void Onderdeelopdrachten::VerplaatsNaarGroep(int groep)
 {
+    Ongedaanstap stap(m_blad.programma().Wijzigingen(), QStringLiteral("groep wijzigen"));
     if (!begin()) return;
     ElementControl *c = selectie();
     Programma &p = m_blad.programma();
@@ -372,13 +377,14 @@ QList<Groepitem> Onderdeelopdrachten::Groepitems() const
 
 void Onderdeelopdrachten::Beslag(int item)
 {
+    Ongedaanstap stap(m_blad.programma().Wijzigingen(), QStringLiteral("beslag wijzigen"));
     if (!begin()) return;
     ElementControl *c = selectie();
     if (!c) return;
     const std::optional<qint16> code = Beslagcode(c->arrayName(), item);
     if (!code) return;
     Programma &p = m_blad.programma();
-    p.Gewijzigd = true;
+    p.Wijzigingen().MarkeerGewijzigd();
     c->setBeslag(*code);
     const QString naam = m_blad.besturingen().KindNaam(*c);
     Element e = p.Tabel.FindElement(naam, c->index(), false);
@@ -394,12 +400,13 @@ bool Onderdeelopdrachten::BeslagitemsZichtbaar(const ElementControl &control) co
     const Element e = m_blad.besturingen().ElementVan(control);
     if (e.isFree()) return false;
     // Open compartments have nothing to hold.
-    if (e.Onderdeel == 3 || e.Onderdeel == 5) return false;
-    return e.Onderdeel < Soortnummer::EersteAttribuut || e.Onderdeel == kInterieurlade;
+    if (IsOpenvak(e.Onderdeel)) return false;
+    return IsVoorkant(e.Onderdeel) || e.Onderdeel == Soortnummer::Interieurlade;
 }
 
 void Onderdeelopdrachten::PaneelInDeur(int knop)
 {
+    Ongedaanstap stap(m_blad.programma().Wijzigingen(), QStringLiteral("onderdeel wijzigen"));
     if (!begin()) return;
     ElementControl *c = selectie();
     if (!c || knop < 0 || knop > 3) return;
@@ -412,7 +419,7 @@ void Onderdeelopdrachten::PaneelInDeur(int knop)
     static const char *const achtervoegsels[] = {"", "d", "g", "h"};
     static const qint16 glazen[] = {0, 4, 1, 3};
     Programma &p = m_blad.programma();
-    p.Gewijzigd = true;
+    p.Wijzigingen().MarkeerGewijzigd();
     const QString nieuw = naam.left(5) + QLatin1String(achtervoegsels[knop]);
     Element e = p.Tabel.FindElement(naam, c->index(), false);
     c->setGlas(glazen[knop]);
@@ -424,7 +431,7 @@ void Onderdeelopdrachten::PaneelInDeur(int knop)
     m_blad.interieur().VolgHostnaam(*c);
     const QString hostNaam = m_blad.besturingen().KindNaam(*c);
     for (Element &a : p.Tabel.Slots())
-        if (IsAttribute(a.Onderdeel) && a.OuderIndex == c->index() && a.Ouder == naam) a.Ouder = hostNaam;
+        if (IsAttribuut(a.Onderdeel) && a.OuderIndex == c->index() && a.Ouder == naam) a.Ouder = hostNaam;
     m_blad.setOnderdeellabel(QStringLiteral("Onderdeel: ") + Getomschrijving(nieuw));
     m_blad.Meld();
 }

@@ -68,6 +68,13 @@ void Ontwerpblad::ToonBuitenmaten()
     m_paneel.MeubelDiepte = cm(maat(O::MaxZ) / 30.0);
 }
 
+void Ontwerpblad::ZetGestyled(bool gestyled)
+{
+    m_gestyled = gestyled;
+    m_p.m_modus = gestyled ? Ontwerpmodus::Wijzigen : Ontwerpmodus::Maken;
+    m_paneel.MatenBewerkbaar = !gestyled;
+}
+
 void Ontwerpblad::Leegmaken()
 {
     m_raster->Leegmaken();
@@ -76,7 +83,7 @@ void Ontwerpblad::Leegmaken()
     m_geselecteerd = nullptr;
     m_onderdeellabel.clear();
     Verplaatsen = Vergroten = PaneelVullen = false;
-    VerderOntwerpenZichtbaar = false;
+    ZetGestyled(false);
     m_paneel = Paneelwaarden{};
     Meld();
 }

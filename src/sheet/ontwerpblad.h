@@ -136,8 +136,11 @@ class Ontwerpblad
     bool PaneelVullen = false;
     QPointF Startpunt;
     QPointF Klikpunt;
-    // "Ga verder met het ontwerpen" is shown (after the frame construction).
-    bool VerderOntwerpenZichtbaar = false;
+    // "Ga verder met het ontwerpen" is shown: the frame construction styled the design.
+    bool VerderOntwerpenZichtbaar() const { return m_gestyled; }
+    // Styled by the frame construction, or being made again: the design's mode, the button shown and
+    // whether the fronts may be resized change together, or a design could be styled and resizable.
+    void ZetGestyled(bool gestyled);
 
     // A new design: hides the grid, the handles and the tape, clears selection and drag state.
     void Leegmaken();
@@ -157,6 +160,7 @@ class Ontwerpblad
     ElementControl *m_geselecteerd = nullptr;
     bool m_handlesZichtbaar = false;
     bool m_bewerkbaar = true;
+    bool m_gestyled = false;
     QString m_onderdeellabel;
     Paneelwaarden m_paneel;
     Opdrachten m_opdrachten;

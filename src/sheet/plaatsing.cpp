@@ -18,7 +18,8 @@ ElementControl *Plaatsing::PlaatsNieuwOnderdeel(int k, qint16 s, qint16 x, qint1
     ElementTable &tabel = m_p.Tabel;
     const Element &cat = m_p.Catalogus.Rij(k);
     if (cat.Naam.isEmpty()) return nullptr;
-    m_p.Gewijzigd = true;
+    Ongedaanstap stap(m_p.Wijzigingen(), QStringLiteral("plaatsen"));
+    m_p.Wijzigingen().MarkeerGewijzigd();
     if (h == 0) h = cat.Hoogte;
     if (b == 0) b = cat.Breedte;
     HoudBruikbaar(x, y, b, h);
@@ -38,10 +39,18 @@ ElementControl *Plaatsing::PlaatsNieuwOnderdeel(int k, qint16 s, qint16 x, qint1
     if (i > 0) m_blad.besturingen().LoadBesturing(cat.Naam, i, k, s, groep);
 
     // The catalogue's own hardware goes in; the control's converted code comes back for the record.
-    qint16 beslag = cat.Beslag;
-    qint16 scharnieren = cat.Scharnieren;
-    if (!m_blad.besturingen().SetBesturing(cat.Naam, qint16(i), b, h, x, y, beslag, scharnieren, qint16(k), s,
-                                           groep)) {
+    Besturingsopzet opzet{.naam = cat.Naam,
+                          .index = qint16(i),
+                          .onderdeel = qint16(k),
+                          .soort = s,
+                          .groep = groep,
+                          .left = x,
+                          .top = y,
+                          .breedte = b,
+                          .hoogte = h,
+                          .beslag = cat.Beslag,
+                          .scharnieren = cat.Scharnieren};
+    if (!m_blad.besturingen().SetBesturing(opzet)) {
         // The error box was shown; nothing is left behind without its control.
         if (i > 0) m_blad.besturingen().UnloadBesturing(cat.Naam, i, groep);
         return nullptr;
@@ -55,8 +64,9 @@ ElementControl *Plaatsing::PlaatsNieuwOnderdeel(int k, qint16 s, qint16 x, qint1
 
     if (d == 0) {
         d = cat.Diepte;
-        if (k >= 5 && k <= Soortnummer::LaatsteVoorkant) {
-            // A new front takes the depth of the cabinet already on the sheet.
+        // A new front takes the depth of the cabinet already on the sheet; drawers and the low open
+        // compartment keep their own, shallower one.
+        if (IsVoorkant(k) && k >= Soortnummer::Openvak) {
             for (const Element &e : tabel.Slots()) {
                 if (e.isFree() || e.Diepte <= 0) continue;
                 d = tabel.FindElement(e.Naam, e.Index, false).Diepte;
@@ -68,13 +78,13 @@ ElementControl *Plaatsing::PlaatsNieuwOnderdeel(int k, qint16 s, qint16 x, qint1
     Element nieuw = cat;
     nieuw.Index = qint16(i);
     nieuw.Onderdeel = qint16(k);
-    nieuw.Hoogte = h;
-    nieuw.Breedte = b;
+    nieuw.Hoogte = opzet.hoogte;
+    nieuw.Breedte = opzet.breedte;
     nieuw.Diepte = d;
     nieuw.Left = 0;
     nieuw.Top = 0;
-    nieuw.Beslag = beslag;
-    nieuw.Scharnieren = scharnieren;
+    nieuw.Beslag = opzet.beslag;
+    nieuw.Scharnieren = opzet.scharnieren;
     nieuw.Soort = s;
     nieuw.Groep = groep;
     tabel.AddElement(nieuw);
@@ -91,29 +101,25 @@ Overdracht Plaatsing::PaletSleepStart(const PaletSleep &sleep)
     const PaletteItem *item = geldig ? PaletteItemVan(knoppen[knop], sleep.plaatje) : nullptr;
     if (!item) return {};
 
-    const int mx = int(std::lround(sleep.muis.x()));
-    const int my = int(std::lround(sleep.muis.y()));
-    const int pt = int(std::lround(sleep.previewTop));
-    int left, top;
-    if (!sleep.attribuut) {
-        left = mx + 120 - 200;
-        top = my + pt - 120 - 200;
-    } else {
-        // The two computer palettes sit their previews further right; the equipment one lower.
-        const int rand = sleep.palet == 1 || sleep.palet == 2 ? 280 : 120;
-        left = mx + rand - 200 + int(std::lround(sleep.attribuutFrameLeft));
-        top = sleep.palet == 2 ? my + pt - 200 + 30 : my + pt - 120 - 200;
-    }
+    // The new part is held this far in from its top-left corner, as the preview was.
+    constexpr int kGreepInDeel = 200;
+    const int left = int(std::lround(sleep.greep.x())) - kGreepInDeel;
+    const int top = int(std::lround(sleep.greep.y())) - kGreepInDeel;
     // Taking a new part from a palette ends measuring: the tape would take the drop, and the part's
     // record would never get the place its control shows.
     m_blad.meetlint().Leegmaken();
+    // Placing the part and the drag that goes on from it are one step, ended by the release.
+    m_blad.slepen().BeginSleepstap(QStringLiteral("plaatsen"));
     const int soort = PaletteSoort(*item, m_p.Stijl.Huidig().Deurprofiel);
     // Over the part of the sheet that cannot be used the component starts at its edge.
     const auto opBruikbaar = [](int v) { return qint16(std::clamp(v, 0, int(kBruikbareMaat))); };
     ElementControl *c = PlaatsNieuwOnderdeel(item->Onderdeel, qint16(soort), opBruikbaar(left),
                                              opBruikbaar(top), CmNaarTwips(item->Hoogte),
                                              CmNaarTwips(item->Breedte), CmNaarTwips(item->Diepte));
-    if (!c) return {};
+    if (!c) {
+        m_blad.slepen().EindigSleepstap();
+        return {};
+    }
     if (item->MetLegplanken)
         for (int n = 0; n < 3; ++n)
             VoegLegplankToe();

@@ -8,15 +8,14 @@ class Ontwerpblad;
 class Programma;
 class ElementControl;
 
-// Starting a drag from a palette preview.
+// Starting a drag from a palette preview. Where the palettes lie is the window's business: it hands
+// over the gripped point of the preview in sheet twips.
 struct PaletSleep {
     bool attribuut = false; // attribute palette (`Attribuutpalet`) instead of the component palette (`Palet`)
     int palet = 0;          // `cmdInvoegen` index 0..6, or `cmdAparatuur` index 0..3
     int plaatje = 0;        // preview index 0..3
-    QPointF muis;           // mouse position in the preview's own twips
-    double previewTop = 0;  // the preview's top inside its palette frame
-    double attribuutFrameLeft = 0; // left of the attribute palette frame on the sheet
-    QPointF muisOpBlad;            // the same mouse position in sheet twips (for the hand-over)
+    QPointF greep;          // the gripped point of the preview on the sheet, as the palettes place it
+    QPointF muisOpBlad;     // the mouse on the sheet (for the hand-over)
 };
 
 // The new control under the mouse and the point, in its own twips, where the continued drag started.

@@ -11,6 +11,7 @@
 #include "sheet/meetlint.h"
 #include "sheet/ontwerpblad.h"
 #include "state/programma.h"
+#include <QScopeGuard>
 #include <cmath>
 #include <utility>
 
@@ -63,7 +64,7 @@ QList<ElementControl *> Slepen::groepVoorSleep() const
     QList<ElementControl *> leden;
     const int groep = m_p.Stijl.HuidigeGroep;
     for (const Element &e : m_p.Tabel.Slots()) {
-        if (e.isFree() || IsFitting(e.Onderdeel) || e.Groep != groep) continue;
+        if (e.isFree() || IsInterieur(e.Onderdeel) || e.Groep != groep) continue;
         if (e.Left >= 0 && e.Left <= 498 && e.Top >= 0 && e.Top <= 498) continue;
         if (ElementControl *c = m_blad.besturingen().Getbesturing(e.Naam, e.Index, e.Groep)) leden << c;
     }
@@ -100,6 +101,7 @@ void Slepen::ElementMouseDown(ElementControl &control, Qt::MouseButton button, b
         return;
     }
 
+    if (!m_stap) m_stap.emplace(m_p.Wijzigingen(), QStringLiteral("verplaatsen"));
     // A second press while the part is still held (a double-click) goes on with the same press.
     if (!m_blad.Verplaatsen || m_blad.Geselecteerd() != &control) m_beginplek = control.rect();
     m_blad.Verplaatsen = true;
@@ -109,7 +111,7 @@ void Slepen::ElementMouseDown(ElementControl &control, Qt::MouseButton button, b
     m_vanPalet = false;
     m_blad.Selecteer(&control);
     m_blad.setBewerkbaar(ho.editable);
-    if (IsImg(control) && m_p.Modus == Ontwerpmodus::Wijzigen) m_blad.setBewerkbaar(false);
+    if (IsImg(control) && m_p.Modus() == Ontwerpmodus::Wijzigen) m_blad.setBewerkbaar(false);
     if (!IsImg(control)) m_blad.setBewerkbaar(true);
     m_blad.Paneel().MatenBewerkbaar = m_blad.Bewerkbaar();
 
@@ -161,7 +163,7 @@ void Slepen::ElementMouseMove(ElementControl &control, Qt::MouseButton button, b
     } else if (naam == QLatin1String("pootje")) {
         control.setLeft(control.Left() + dx);
     } else if (const QString soort = Interieursoort(naam); soort.isEmpty()) {
-        if (IsImg(control) && m_p.Modus != Ontwerpmodus::Maken) return;
+        if (IsImg(control) && m_p.Modus() != Ontwerpmodus::Maken) return;
         control.setLeft(control.Left() + dx);
         control.setTop(control.Top() + dy);
         if (IsImg(control))
@@ -206,12 +208,16 @@ void Slepen::ElementMouseUp(ElementControl &control, Qt::MouseButton button, boo
         return;
     }
     const QString &naam = ho.kindName;
+    // Every way out of the release ends the drag's step.
+    const auto sluitStap = qScopeGuard([this] { m_stap.reset(); });
 
     if (ho.button == kRightButton) {
         m_blad.Selecteer(&control);
         m_blad.ToonHandles();
         m_blad.Verplaatsen = false;
         m_blad.Meld();
+        // A command of the context menu is a step of its own.
+        m_stap.reset();
         if (m_blad.contextmenu)
             m_blad.contextmenu(control, m_blad.besturingen().OpBlad(control).topLeft() + QPointF(x, y));
         return;
@@ -237,7 +243,7 @@ void Slepen::ElementMouseUp(ElementControl &control, Qt::MouseButton button, boo
         // press and release where it lay is a click: a part lying under a palette is only selected.
         const QRectF losgelaten = control.rect();
         const bool opPalet =
-            !e.isFree() && e.Onderdeel < 40 && (vanPalet || losgelaten != m_beginplek) &&
+            !e.isFree() && IsPaletonderdeel(e.Onderdeel) && (vanPalet || losgelaten != m_beginplek) &&
             ((!m_onderdelenpalet.isNull() && losgelaten.left() < m_onderdelenpalet.right()) ||
              (m_attribuutpaletZichtbaar && losgelaten.right() > m_attribuutpalet.left()));
 
@@ -246,10 +252,10 @@ void Slepen::ElementMouseUp(ElementControl &control, Qt::MouseButton button, boo
             e = tabel.FindElement(naam, control.index(), false);
         } else if (!e.isFree() && ((IsImg(control) && e.Onderdeel < Soortnummer::EersteConstructie) ||
                                    naam == QLatin1String("pootje"))) {
-            if (!IsFitting(e.Onderdeel) && !opPalet) legOpBruikbaarBlad(control, e);
+            if (!IsInterieur(e.Onderdeel) && !opPalet) legOpBruikbaarBlad(control, e);
             e.Left = Bewaarbaar(control.Left());
             e.Top = Bewaarbaar(control.Top());
-            if (IsFitting(e.Onderdeel)) klikInHost(control, e);
+            if (IsInterieur(e.Onderdeel)) klikInHost(control, e);
             tabel.StoreElement(e, naam, control.index(), false);
         } else if (!e.isFree() && IsPic(control)) {
             if (!opPalet) legOpBruikbaarBlad(control, e);
@@ -263,10 +269,10 @@ void Slepen::ElementMouseUp(ElementControl &control, Qt::MouseButton button, boo
         m_blad.Verplaatsen = false;
 
         const bool klein =
-            IsAttribute(e.Onderdeel) || IsFitting(e.Onderdeel) || naam == QLatin1String("pootje");
+            IsAttribuut(e.Onderdeel) || IsInterieur(e.Onderdeel) || naam == QLatin1String("pootje");
         if (klein) {
             m_blad.setOpdrachtstatus(Opdrachten{true, true, true, true, false, false});
-        } else if (m_blad.VerderOntwerpenZichtbaar) {
+        } else if (m_blad.VerderOntwerpenZichtbaar()) {
             m_blad.setOpdrachtstatus(Opdrachten{false, false, false, false, true, true});
         } else {
             m_blad.setOpdrachtstatus(Opdrachten{});
@@ -313,6 +319,7 @@ void Slepen::klikInHost(ElementControl &control, Element &e)
 
 void Slepen::verwijderOpPalet(ElementControl &control, const Element &e)
 {
+    m_p.Wijzigingen().HernoemStap(QStringLiteral("verwijderen"));
     ElementTable &tabel = m_p.Tabel;
     control.setVisible(false);
     control.setLeft(0);
@@ -369,8 +376,15 @@ void Slepen::SheetMouseUp(Qt::MouseButton button, double x, double y)
     if (button == Qt::RightButton && m_blad.bladContextmenu) m_blad.bladContextmenu(QPointF(x, y));
 }
 
+void Slepen::BeginSleepstap(const QString &naam)
+{
+    m_stap.reset();
+    m_stap.emplace(m_p.Wijzigingen(), naam);
+}
+
 void Slepen::BuitenBladGeklikt()
 {
+    m_stap.reset();
     m_blad.Verplaatsen = false;
     m_blad.Vergroten = false;
     m_blad.PaneelVullen = false;

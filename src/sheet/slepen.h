@@ -2,9 +2,11 @@
 // Selecting, moving and dropping components with the mouse, clicks on the empty sheet, and what a
 // drop decides: the usable sheet, fittings snapping to their host, deleting on a palette.
 #include "model/element.h"
+#include "state/ontwerpwijzigingen.h"
 #include <QList>
 #include <QRectF>
 #include <QtCore/qnamespace.h>
+#include <optional>
 
 class Ontwerpblad;
 class Programma;
@@ -35,6 +37,9 @@ class Slepen
     // The part whose press just began was taken from a palette: let go over a palette before it
     // moved, it goes back there.
     void VanPalet();
+    // A press that takes a new part from a palette: the drag that follows is that placing, one step.
+    void BeginSleepstap(const QString &naam);
+    void EindigSleepstap() { m_stap.reset(); }
 
   private:
     void zetGroepNeer();
@@ -57,4 +62,6 @@ class Slepen
     // Where the pressed part lay when the press began; a release with the part still there is a click.
     QRectF m_beginplek;
     bool m_vanPalet = false;
+    // From the press to the release a drag is one undo step, however many moves it makes.
+    std::optional<Ongedaanstap> m_stap;
 };

@@ -94,80 +94,6 @@ void Geschiedenis::Herschrijf(const QByteArray &toestand)
     m_gewicht += stap.gepakt.size();
 }
 
-namespace
-{
-std::optional<Ontwerpbestand> decodeer(const QByteArray &inhoud)
-{
-    try {
-        Decodeeruitkomst uit = DecodeerOntwerp(inhoud);
-        if (uit.Geldig) return std::move(uit.Bestand);
-    } catch (const Fout &) {
-    }
-    return std::nullopt;
-}
-
-// The kind of an element as the reader finds it: the first catalogue row whose name begins its name.
-int soortVan(const Onderdelencatalogus &catalogus, const QString &naam)
-{
-    for (int k = 0; k < catalogus.Rijen().size(); ++k) {
-        const QString &rijnaam = catalogus.Rijen()[k].Naam;
-        if (!rijnaam.isEmpty() && naam.startsWith(rijnaam)) return k;
-    }
-    return -1;
-}
-
-int constructiedelen(const Onderdelencatalogus &catalogus, const Ontwerpbestand &b)
-{
-    int n = 0;
-    for (const Bestandselement &e : b.Elementen)
-        if (const int k = soortVan(catalogus, e.Naam); k >= 0 && IsConstructie(k)) ++n;
-    return n;
-}
-
-bool zelfdeStijl(const Ontwerpbestand &a, const Ontwerpbestand &b)
-{
-    return a.Houtsoort == b.Houtsoort && a.Afwerking == b.Afwerking && a.Groepen == b.Groepen &&
-           a.Stijl == b.Stijl && a.Koptekst == b.Koptekst && a.Kopkleur == b.Kopkleur;
-}
-} // namespace
-
-QString Stapnaam(const Onderdelencatalogus &catalogus, const QByteArray &voor, const QByteArray &na)
-{
-    const std::optional<Ontwerpbestand> a = decodeer(voor);
-    const std::optional<Ontwerpbestand> b = decodeer(na);
-    if (!a || !b) return QStringLiteral("wijzigen");
-    if (a->Tafel || b->Tafel) return QStringLiteral("tafel wijzigen");
-    const int constructieVoor = constructiedelen(catalogus, *a),
-              constructieNa = constructiedelen(catalogus, *b);
-    if (constructieVoor == 0 && constructieNa > 0) return QStringLiteral("in stijl zetten");
-    if (constructieVoor > 0 && constructieNa == 0) return QStringLiteral("verder ontwerpen");
-    if (constructieVoor > 0 && !zelfdeStijl(*a, *b)) return QStringLiteral("stijl toepassen");
-    if (a->Groepen.size() < b->Groepen.size() && a->Elementen.size() < b->Elementen.size())
-        return QStringLiteral("importeren");
-    if (a->Groepen.size() != b->Groepen.size()) return QStringLiteral("groep toevoegen");
-    if (a->Elementen.size() < b->Elementen.size()) return QStringLiteral("plaatsen");
-    if (a->Elementen.size() > b->Elementen.size()) return QStringLiteral("verwijderen");
-
-    bool verplaatst = false, maten = false, beslag = false, groep = false, anders = false;
-    for (qsizetype i = 0; i < a->Elementen.size(); ++i) {
-        const Bestandselement &x = a->Elementen[i];
-        const Bestandselement &y = b->Elementen[i];
-        if (x.Naam != y.Naam || x.Soort != y.Soort) anders = true;
-        if (x.Left != y.Left || x.Top != y.Top) verplaatst = true;
-        if (x.Hoogte != y.Hoogte || x.Breedte != y.Breedte || x.Diepte != y.Diepte) maten = true;
-        if (x.Beslag != y.Beslag || x.Scharnieren != y.Scharnieren) beslag = true;
-        if (x.Groep != y.Groep) groep = true;
-    }
-    if (anders) return QStringLiteral("onderdeel wijzigen");
-    if (maten) return QStringLiteral("maten wijzigen");
-    if (verplaatst) return QStringLiteral("verplaatsen");
-    if (beslag) return QStringLiteral("beslag wijzigen");
-    if (groep) return QStringLiteral("groep wijzigen");
-    if (!zelfdeStijl(*a, *b)) return QStringLiteral("stijl wijzigen");
-    if (a->Opmerkingen != b->Opmerkingen) return QStringLiteral("opmerkingen wijzigen");
-    return QStringLiteral("wijzigen");
-}
-
 QByteArray Momentopname(Ontwerpblad &blad)
 {
     QBuffer buffer;
@@ -207,7 +133,7 @@ QByteArray Stapstaat(Ontwerpblad &blad)
     const quint32 n = quint32(bijzaken.size());
     QByteArray staat;
     staat.reserve(kKop + bijzaken.size() + bestand.size());
-    staat += blad.programma().Modus == Ontwerpmodus::Wijzigen ? kWijzigen : kMaken;
+    staat += blad.programma().Modus() == Ontwerpmodus::Wijzigen ? kWijzigen : kMaken;
     staat += char(n >> 24);
     staat += char(n >> 16);
     staat += char(n >> 8);

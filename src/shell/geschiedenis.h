@@ -7,8 +7,6 @@
 #include <QString>
 #include <QtGlobal>
 
-class Onderdelencatalogus;
-
 class Geschiedenis
 {
   public:
@@ -62,11 +60,6 @@ class Geschiedenis
     qsizetype m_opgeslagen = -1;
     qsizetype m_gewicht = 0;
 };
-
-// The Dutch name of the action that turned design file voor into na, from what differs between them
-// ("verplaatsen", "plaatsen", "verwijderen", "maten wijzigen", "in stijl zetten" ...). The catalogue
-// tells which elements are construction parts.
-QString Stapnaam(const Onderdelencatalogus &catalogus, const QByteArray &voor, const QByteArray &na);
 
 class Ontwerpblad;
 // The open design as the bytes of its design file; "" when it cannot be written.

@@ -53,8 +53,8 @@ void Programma::NieuwOntwerp()
     Stijl.Opmerkingen.clear();
     Stijl.ZetAantalGroepen(1);
     Stijl.HuidigeGroep = 1;
-    Modus = Ontwerpmodus::Maken;
-    Gewijzigd = false;
+    m_modus = Ontwerpmodus::Maken;
+    m_wijzigingen.MarkeerOngewijzigd();
 }
 
 void Programma::MaakPlaatjesVooraf()

@@ -12,6 +12,7 @@
 #include "model/tafelgegevens.h"
 #include "pictures/hardware_pictures.h"
 #include "pictures/picture_workshop.h"
+#include "state/ontwerpwijzigingen.h"
 #include "style/design_style.h"
 #include <QDateTime>
 #include <QRandomGenerator>
@@ -37,9 +38,13 @@ class Programma
     QString Ontwerpnaam;
     QString Ontwerppad;
     QString Ontwerpmap;
-    bool Gewijzigd = false;
-    Ontwerpmodus Modus = Ontwerpmodus::Maken;
     qint16 Schaal = 30;
+
+    // Whether the design differs from its file, and the undo step of the command changing it.
+    Ontwerpwijzigingen &Wijzigingen() { return m_wijzigingen; }
+    bool Gewijzigd() const { return m_wijzigingen.Gewijzigd(); }
+    // Made or, once styled, altered. The sheet sets it, together with what it shows of that state.
+    Ontwerpmodus Modus() const { return m_modus; }
 
     // The design: its elements and its style (wood, finish, groups, remarks).
     ElementTable Tabel;
@@ -83,6 +88,10 @@ class Programma
     void BeginMeubelstijl();
 
   private:
+    friend class Ontwerpblad;
+
+    Ontwerpwijzigingen m_wijzigingen;
+    Ontwerpmodus m_modus = Ontwerpmodus::Maken;
     std::unique_ptr<Instellingen> m_instellingen;
     // Shared by the libraries, so their pictures queue for the same few workers.
     std::shared_ptr<PictureWorkshop> m_werkplaats;

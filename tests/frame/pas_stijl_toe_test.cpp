@@ -24,7 +24,7 @@ class PasStijlToeTest : public FrameFixture
         ASSERT_NE(deur, nullptr);
         ASSERT_NE(lade, nullptr);
         bouw();
-        p.Modus = Ontwerpmodus::Wijzigen;
+        blad.ZetGestyled(true);
         ASSERT_TRUE(FrameGebouwd(blad));
     }
     Stijlkeuze open(int stap)
@@ -68,7 +68,7 @@ TEST_F(PasStijlToeTest, ANewBaseGivesTheNewFeetAndSizesAndTheFrameIsBuiltAgain)
     }
     EXPECT_EQ(constructie(QStringLiteral("achterkant")).size(), 1);
     EXPECT_TRUE(FrameGebouwd(blad));
-    EXPECT_EQ(p.Modus, Ontwerpmodus::Wijzigen);
+    EXPECT_EQ(p.Modus(), Ontwerpmodus::Wijzigen);
     EXPECT_EQ(bezig, (std::vector<bool>{true, false, true, false}));
 }
 

@@ -31,8 +31,8 @@ class VerwijderFrameTest : public FrameFixture
         ASSERT_TRUE(deel(QStringLiteral("plint"), 0));
         ASSERT_TRUE(member("imgAchterkant", 1));
         ASSERT_TRUE(member("imgPootje2", 1));
-        p.Modus = Ontwerpmodus::Wijzigen;
-        p.Gewijzigd = false;
+        blad.ZetGestyled(true);
+        p.Wijzigingen().MarkeerOngewijzigd();
     }
     ElementControl *deur = nullptr, *lade = nullptr, *tweede = nullptr;
 };
@@ -64,8 +64,8 @@ TEST_F(VerwijderFrameTest, RemovesEveryConstructionPartAndItsControlAndLeavesThe
         EXPECT_EQ(na->Top, v.Top);
     }
     EXPECT_TRUE(deur->Visible() && lade->Visible() && tweede->Visible());
-    EXPECT_EQ(p.Modus, Ontwerpmodus::Maken);
-    EXPECT_TRUE(p.Gewijzigd);
+    EXPECT_EQ(p.Modus(), Ontwerpmodus::Maken);
+    EXPECT_TRUE(p.Gewijzigd());
     EXPECT_FALSE(blad.HandlesZichtbaar());
 }
 

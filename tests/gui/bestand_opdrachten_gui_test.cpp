@@ -146,7 +146,7 @@ TEST_F(BestandsmenuTest, SaveFirstPromptAnswersDecideWhatOpenDoes)
         p->Ontwerppad = pad("kast.meu");
         p->Ontwerpnaam = "kast";
         plaatsDeur(2500);
-        p->Gewijzigd = true;
+        p->Wijzigingen().MarkeerGewijzigd();
         hoofd->ZetTitel();
         MessageBox::clearShown();
         merkDialoog();
@@ -164,7 +164,7 @@ TEST_F(BestandsmenuTest, SaveFirstPromptAnswersDecideWhatOpenDoes)
                   "Het meubel is gewijzigd, wilt u het meubel eerst opslaan?");
         EXPECT_EQ(titel, g.dialoog ? "Selecteer meubel om te openen..." : "(geen)");
         EXPECT_EQ(hoofd->windowTitle(), g.titel);
-        EXPECT_EQ(p->Gewijzigd, g.antwoord == QMessageBox::Cancel);
+        EXPECT_EQ(p->Gewijzigd(), g.antwoord == QMessageBox::Cancel);
         EXPECT_EQ(p->Tabel.CountElements(), g.antwoord == QMessageBox::Cancel ? 2 : 3);
         Programma lezer(std::make_unique<Instellingen>(dir.filePath("lezer.ini")));
         ZonderPlaatjes(lezer);
@@ -193,7 +193,7 @@ TEST_F(BestandsmenuTest, SaveAsRefreshesTheRecentMenuAndRecentItemsOpenTheirDesi
     EXPECT_EQ(p->Tabel.CountElements(), 1);
     EXPECT_EQ(p->Ontwerppad, pad("bureau.meu"));
     EXPECT_EQ(hoofd->windowTitle(), "Tornavelde Hortelbrink - bureau");
-    EXPECT_FALSE(p->Gewijzigd);
+    EXPECT_FALSE(p->Gewijzigd());
     // A design comes back in its styled state.
     EXPECT_TRUE(hoofd->Picture2()->cmdVerderOntwerpen()->isVisible());
     EXPECT_FALSE(hoofd->Picture2()->cmdMaakmeubel()->isVisible());
@@ -214,7 +214,7 @@ TEST_F(BestandsmenuTest, ARefusedFileLeavesTheOpenDesignItsNameAndTheRecentListA
     kies("mnuFile_0");
     ASSERT_EQ(p->Tabel.CountElements(), 2);
     plaatsDeur(4800);
-    p->Gewijzigd = true;
+    p->Wijzigingen().MarkeerGewijzigd();
 
     // Damaged copies of kast.meu, and a file that is gone.
     const QByteArray goed = inhoud(pad("kast.meu"));
@@ -264,7 +264,7 @@ TEST_F(BestandsmenuTest, ARefusedFileLeavesTheOpenDesignItsNameAndTheRecentListA
         EXPECT_EQ(p->Ontwerppad, pad("kast.meu"));
         EXPECT_EQ(p->Ontwerpnaam, "kast");
         EXPECT_EQ(hoofd->windowTitle(), "Tornavelde Hortelbrink - kast");
-        EXPECT_TRUE(p->Gewijzigd);
+        EXPECT_TRUE(p->Gewijzigd());
         EXPECT_EQ(LeesRecenteLijst(p->instellingen()), recent);
         EXPECT_EQ(hoofd->actie("mnuLaatst_1")->text(), "kast.meu");
         EXPECT_EQ(hoofd->actie("mnuLaatst_2")->text(), "kapot.meu");
@@ -277,7 +277,7 @@ TEST_F(BestandsmenuTest, ARefusedFileLeavesTheOpenDesignItsNameAndTheRecentListA
     kies("mnuFile_2");
     EXPECT_EQ(FileDialog::lastTitle(), "(geen)");
     EXPECT_TRUE(MessageBox::shownTexts().empty());
-    EXPECT_FALSE(p->Gewijzigd);
+    EXPECT_FALSE(p->Gewijzigd());
     EXPECT_EQ(inhoud(kapot), kapotVoor);
     const Decodeeruitkomst opgeslagen = DecodeerOntwerp(inhoud(pad("kast.meu")));
     ASSERT_TRUE(opgeslagen.Geldig);
@@ -323,9 +323,9 @@ TEST_F(BestandsmenuTest, CompartmentsWithAndWithoutBackOnOneIndexStayTwoElements
     EXPECT_EQ(p->Tabel.CountElements(), 5);
 
     // "Opslaan" writes each compartment once.
-    p->Gewijzigd = true;
+    p->Wijzigingen().MarkeerGewijzigd();
     kies("mnuFile_2");
-    ASSERT_FALSE(p->Gewijzigd);
+    ASSERT_FALSE(p->Gewijzigd());
     const Decodeeruitkomst opgeslagen = DecodeerOntwerp(inhoud(vakken));
     ASSERT_TRUE(opgeslagen.Geldig);
     QStringList namen;
@@ -353,7 +353,7 @@ TEST_F(BestandsmenuTest, CompartmentsWithAndWithoutBackOnOneIndexStayTwoElements
 TEST_F(BestandsmenuTest, FailedSaveShowsADutchErrorBoxAndKeepsTheDesign)
 {
     plaatsDeur(200);
-    p->Gewijzigd = true;
+    p->Wijzigingen().MarkeerGewijzigd();
     FileDialog::setNextFileName(pad("bestaat/niet/kast.meu"));
     kies("mnuFile_2");
     ASSERT_EQ(MessageBox::shownTexts().size(), 1u);
@@ -361,7 +361,7 @@ TEST_F(BestandsmenuTest, FailedSaveShowsADutchErrorBoxAndKeepsTheDesign)
     EXPECT_TRUE(tekst.startsWith("Er heeft zich de volgende fout voorgedaan tijdens het opslaan: "))
         << tekst.toStdString();
     EXPECT_TRUE(tekst.contains("Hierbij hoort de volgende code: "));
-    EXPECT_TRUE(p->Gewijzigd);
+    EXPECT_TRUE(p->Gewijzigd());
     EXPECT_EQ(p->Ontwerpnaam, "");
     EXPECT_EQ(hoofd->windowTitle(), "Tornavelde Hortelbrink");
     EXPECT_EQ(p->Tabel.CountElements(), 1);

@@ -4,6 +4,7 @@
 #include "elements/element_control.h"
 #include "model/palette_table.h"
 #include "sheet/ui/design_window.h"
+#include "sheet/ui/design_window_bouw.h"
 #include "sheet/ui/group_ok_dialog.h"
 #include "sheet/ui/sheet_view.h"
 #include "sheet/ui/start_grid_dialog.h"
@@ -268,6 +269,29 @@ TEST_F(DesignWindowTest, ToolbarHasItsTipsAndOnlyCommandsThatExist)
 }
 
 // ---- Placing and moving ----
+
+TEST(PaletGreep, EachPalettePlacesItsPreviewsInItsOwnFrame)
+{
+    struct Case {
+        bool attribuut;
+        int palet;
+        const char *palette;
+        QPointF greep;
+    };
+    const QPointF muis(300, 150);
+    const double pt = 1500, attribuutFrameLeft = 17000;
+    const Case cases[] = {
+        {false, 0, "Deuren", {300 + 120, 150 + pt - 120}},
+        {true, 0, "TV/Audio apparatuur", {300 + 120 + 17000, 150 + pt - 120}},
+        {true, 1, "Computers", {300 + 280 + 17000, 150 + pt - 120}},
+        {true, 2, "Computer apparatuur", {300 + 280 + 17000, 150 + pt + 30}},
+        {true, 3, "Boeken/CDs/DVDs", {300 + 120 + 17000, 150 + pt - 120}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.palette);
+        EXPECT_EQ(Formbouw::PaletGreep(c.attribuut, c.palet, muis, pt, attribuutFrameLeft), c.greep);
+    }
+}
 
 TEST_F(DesignWindowTest, DraggingTheFileDrawerPlacesItWhereItIsDropped)
 {

@@ -69,7 +69,7 @@ TEST_F(EersteOntwerpTest, ADoubleDoorDraggedSizedOpenedAndGivenAShelf)
     ASSERT_TRUE(venster->isVisible());
     EXPECT_TRUE(gebruikt().isEmpty());
     EXPECT_EQ(programma->Tabel.UpperBound(), 1);
-    EXPECT_FALSE(programma->Gewijzigd);
+    EXPECT_FALSE(programma->Gewijzigd());
     EXPECT_EQ(programma->Stijl.AantalGroepen, 1);
     EXPECT_EQ(form->Palet(), 0);
     EXPECT_EQ(kind<QLabel>(QStringLiteral("lblOnderdeel_2"))->text(), "2 Dubbele deuren");
@@ -111,7 +111,7 @@ TEST_F(EersteOntwerpTest, ADoubleDoorDraggedSizedOpenedAndGivenAShelf)
     EXPECT_EQ(meubel(), (QStringList{"50,0", "90,0", "50,0"}));
     EXPECT_TRUE(panel->cmdOpenen()->isEnabled());
     EXPECT_TRUE(panel->cmdPaneel()[2]->isEnabled());
-    EXPECT_TRUE(programma->Gewijzigd);
+    EXPECT_TRUE(programma->Gewijzigd());
 
     // ---- A new inner width typed in the panel ----
     QLineEdit *breedte = panel->txtMaten(1);

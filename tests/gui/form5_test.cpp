@@ -133,7 +133,7 @@ TEST_F(Form5Test, LinksOpenTheirAddresses)
 TEST_F(Form5Test, RemarksModeKeepsTheTextOnlyOnOpslaan)
 {
     programma->Stijl.Opmerkingen = QStringLiteral("oud");
-    programma->Gewijzigd = false;
+    programma->Wijzigingen().MarkeerOngewijzigd();
     {
         auto f = Open(Vensterstanden::Opmerkingen);
         f->txtOpmerkingen()->setPlainText(QStringLiteral("weggegooid"));
@@ -141,13 +141,13 @@ TEST_F(Form5Test, RemarksModeKeepsTheTextOnlyOnOpslaan)
         EXPECT_EQ(f->result(), QDialog::Rejected);
     }
     EXPECT_EQ(programma->Stijl.Opmerkingen, QStringLiteral("oud"));
-    EXPECT_FALSE(programma->Gewijzigd);
+    EXPECT_FALSE(programma->Gewijzigd());
     auto f = Open(Vensterstanden::Opmerkingen);
     f->txtOpmerkingen()->setPlainText(QStringLiteral("nieuw\nmet twee regels"));
     QTest::mouseClick(f->Command5(), Qt::LeftButton);
     EXPECT_EQ(f->result(), QDialog::Accepted);
     EXPECT_EQ(programma->Stijl.Opmerkingen, QStringLiteral("nieuw\nmet twee regels"));
-    EXPECT_TRUE(programma->Gewijzigd);
+    EXPECT_TRUE(programma->Gewijzigd());
 }
 
 TEST_F(Form5Test, DetailsAreStoredBeforeTheChecksAndComeBackNextTime)

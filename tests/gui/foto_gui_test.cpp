@@ -54,7 +54,7 @@ TEST_F(FotoMenu, WritesWhatTheSheetShowsOfTheDesign)
     ASSERT_GE(scherm.height(), 240 + 40);
 
     const QString map = programma->instellingen().Lees(QStringLiteral("Map"));
-    const bool gewijzigd = programma->Gewijzigd;
+    const bool gewijzigd = programma->Gewijzigd();
     // Typed without an extension: the dialog's default "bmp" is added.
     FileDialog::setNextFileName(dir.filePath("kast"));
     exporteer()->trigger();
@@ -71,7 +71,7 @@ TEST_F(FotoMenu, WritesWhatTheSheetShowsOfTheDesign)
     EXPECT_EQ(foto, scherm.copy(200, 40, 100, 240));
     // Exporting is no change to the design; the chosen folder is not the design folder.
     EXPECT_EQ(programma->instellingen().Lees(QStringLiteral("Map")), map);
-    EXPECT_EQ(programma->Gewijzigd, gewijzigd);
+    EXPECT_EQ(programma->Gewijzigd(), gewijzigd);
 }
 
 TEST_F(FotoMenu, CancelWritesNothingAndAFailedWriteSaysSo)

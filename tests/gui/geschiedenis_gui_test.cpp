@@ -4,6 +4,7 @@
 #include "elements/element_control.h"
 #include "hoofdvenster_fixture.h"
 #include "model/kind_ranges.h"
+#include "sheet/groepen.h"
 #include "shell/ui/geschiedenis_binding.h"
 #include "shell/ui/panel_button.h"
 #include "shell/ui/start_screen.h"
@@ -132,7 +133,7 @@ class GeschiedenisTest : public HoofdvensterTest
         t.houtsoort = programma->Stijl.Houtsoort;
         t.afwerking = programma->Stijl.Afwerking;
         t.stijl = programma->Stijl.Stijl;
-        t.modus = programma->Modus;
+        t.modus = programma->Modus();
         return t;
     }
 
@@ -362,6 +363,24 @@ TEST_F(GeschiedenisTest, ALongDragIsOneStep)
     VerwachtGelijk(voorVergroten, lees(), "one undo after resizing");
 }
 
+TEST_F(GeschiedenisTest, AStepCarriesTheNameOfTheCommandThatMadeIt)
+{
+    // Removing a group changes the number of groups as adding one does; only the command knows which.
+    ASSERT_TRUE(plaats(13, 3000, 1500));
+    venster->actie(QStringLiteral("mnuNieuweGroep"))->trigger();
+    ASSERT_TRUE(plaats(0, 9000, 1500));
+    klaar();
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    ASSERT_TRUE(blad().groepen().VerwijderGroep());
+    klaar();
+    EXPECT_EQ(programma->Stijl.AantalGroepen, 1);
+    EXPECT_EQ(ongedaan()->text(), QStringLiteral("Ongedaan maken: groep verwijderen"));
+    ongedaan()->trigger();
+    klaar();
+    EXPECT_EQ(programma->Stijl.AantalGroepen, 2);
+    EXPECT_EQ(ongedaan()->text(), QStringLiteral("Ongedaan maken: plaatsen"));
+}
+
 TEST_F(GeschiedenisTest, UndoAcrossASaveFollowsTheSavedState)
 {
     ASSERT_TRUE(plaats(13, 3000, 1500));
@@ -371,22 +390,22 @@ TEST_F(GeschiedenisTest, UndoAcrossASaveFollowsTheSavedState)
     venster->actie(QStringLiteral("mnuFile_3"))->trigger();
     klaar();
     ASSERT_TRUE(QFile::exists(pad));
-    EXPECT_FALSE(programma->Gewijzigd);
+    EXPECT_FALSE(programma->Gewijzigd());
     // Saving keeps the history.
     EXPECT_TRUE(ongedaan()->isEnabled());
 
     ASSERT_TRUE(plaats(0, 3000, 3200));
     klaar();
-    EXPECT_TRUE(programma->Gewijzigd);
+    EXPECT_TRUE(programma->Gewijzigd());
     ongedaan()->trigger();
-    EXPECT_FALSE(programma->Gewijzigd) << "back at the saved state";
+    EXPECT_FALSE(programma->Gewijzigd()) << "back at the saved state";
     EXPECT_EQ(programma->Ontwerpnaam, QStringLiteral("kast"));
     EXPECT_EQ(venster->windowTitle(), programma->Titel());
     ongedaan()->trigger();
-    EXPECT_TRUE(programma->Gewijzigd) << "before the saved state";
+    EXPECT_TRUE(programma->Gewijzigd()) << "before the saved state";
     EXPECT_TRUE(lees().elementen.isEmpty());
     opnieuw()->trigger();
-    EXPECT_FALSE(programma->Gewijzigd);
+    EXPECT_FALSE(programma->Gewijzigd());
     EXPECT_EQ(programma->Ontwerppad, pad);
 }
 
@@ -416,7 +435,7 @@ TEST_F(GeschiedenisTest, ANewEditDropsRedoAndOpeningStartsAfresh)
     klaar();
     EXPECT_EQ(lees().elementen.size(), 2);
     EXPECT_FALSE(ongedaan()->isEnabled()) << "opening is no step to undo";
-    EXPECT_FALSE(programma->Gewijzigd);
+    EXPECT_FALSE(programma->Gewijzigd());
 }
 
 // The table wizard's "Toepassen" from the buttons beside the table views: undone and redone with

@@ -86,7 +86,7 @@ TEST_F(HerstelTest, WrittenOnlyWithUnsavedChangesAndNeverIntoTheUsersFile)
     EXPECT_FALSE(bestand.Bestaat()) << "an opened design without changes needs no recovery";
 
     ASSERT_TRUE(plaats(0, 6000, 500));
-    ASSERT_TRUE(programma->Gewijzigd);
+    ASSERT_TRUE(programma->Gewijzigd());
     const QString titel = venster->windowTitle();
     herstel->Bewaar();
     ASSERT_TRUE(bestand.Bestaat());
@@ -97,14 +97,14 @@ TEST_F(HerstelTest, WrittenOnlyWithUnsavedChangesAndNeverIntoTheUsersFile)
     EXPECT_GT(DecodeerOntwerp(g->Ontwerp).Bestand.Elementen.size(),
               DecodeerOntwerp(origineel).Bestand.Elementen.size());
     EXPECT_EQ(LeesAlles(kast), origineel);
-    EXPECT_TRUE(programma->Gewijzigd) << "autosave is no save";
+    EXPECT_TRUE(programma->Gewijzigd()) << "autosave is no save";
     EXPECT_EQ(venster->windowTitle(), titel);
     EXPECT_TRUE(programma->instellingen().Lees(QStringLiteral("Meubel1")).isEmpty());
 
     // Saving makes the recovery file needless at once, not at the next autosave: a crash right after
     // the save would otherwise offer the older work over the newer file.
     venster->actie(QStringLiteral("mnuFile_2"))->trigger();
-    ASSERT_FALSE(programma->Gewijzigd);
+    ASSERT_FALSE(programma->Gewijzigd());
     EXPECT_FALSE(bestand.Bestaat());
 }
 
@@ -156,7 +156,7 @@ TEST_F(HerstelTest, TheNextStartOffersTheDesignAndRestoresIt)
         << MessageBox::shownTexts().front().toStdString();
     EXPECT_TRUE(venster->isVisible()) << "on the sheet, not the start screen";
     EXPECT_EQ(programma->Ontwerpnaam, QStringLiteral("kast"));
-    EXPECT_TRUE(programma->Gewijzigd) << "the restored changes are still unsaved";
+    EXPECT_TRUE(programma->Gewijzigd()) << "the restored changes are still unsaved";
     EXPECT_EQ(venster->windowTitle(), programma->Titel());
     // The design on the sheet, written again, is byte for byte the one kept for recovery.
     herstel->bestand().Verwijder();
@@ -214,7 +214,7 @@ TEST_F(HerstelTest, ACabinetStillBeingMadeComesBackBeingMade)
     start();
     venster->NieuwMeubel();
     ASSERT_TRUE(plaats(0, 6000, 500));
-    ASSERT_EQ(programma->Modus, Ontwerpmodus::Maken);
+    ASSERT_EQ(programma->Modus(), Ontwerpmodus::Maken);
     herstel->Bewaar();
     ASSERT_TRUE(herstel->bestand().Lees());
     EXPECT_TRUE(herstel->bestand().Lees()->Onderhanden);
@@ -223,8 +223,8 @@ TEST_F(HerstelTest, ACabinetStillBeingMadeComesBackBeingMade)
     MessageBox::clearShown();
     MessageBox::setNextAnswer(QMessageBox::Yes); // "Herstellen"
     start();
-    EXPECT_EQ(programma->Modus, Ontwerpmodus::Maken);
-    EXPECT_FALSE(form->Blad().VerderOntwerpenZichtbaar)
+    EXPECT_EQ(programma->Modus(), Ontwerpmodus::Maken);
+    EXPECT_FALSE(form->Blad().VerderOntwerpenZichtbaar())
         << "the palettes, not \"Ga verder met het ontwerpen\"";
 }
 
@@ -248,7 +248,7 @@ TEST_F(HerstelTest, ADesignNamedOnTheCommandLineOpensAfterTheRecoveryQuestion)
     start({QStringLiteral("hortelbrink"), ander});
     ASSERT_EQ(MessageBox::shownTexts().size(), 2u);
     EXPECT_EQ(programma->Ontwerpnaam, QStringLiteral("kast"));
-    EXPECT_TRUE(programma->Gewijzigd);
+    EXPECT_TRUE(programma->Gewijzigd());
     EXPECT_TRUE(herstel->bestand().Bestaat()) << "the restored work is still kept";
     venster.reset();
 
@@ -258,7 +258,7 @@ TEST_F(HerstelTest, ADesignNamedOnTheCommandLineOpensAfterTheRecoveryQuestion)
     MessageBox::setNextAnswer(QMessageBox::No);
     start({QStringLiteral("hortelbrink"), ander});
     EXPECT_EQ(programma->Ontwerpnaam, QStringLiteral("ander"));
-    EXPECT_FALSE(programma->Gewijzigd);
+    EXPECT_FALSE(programma->Gewijzigd());
     EXPECT_TRUE(Herstelbestand::Achtergelaten(map()).isEmpty());
     venster.reset();
     EXPECT_TRUE(Herstelbestand::Achtergelaten(map()).isEmpty()) << "nothing is offered next time";
@@ -306,7 +306,7 @@ TEST_F(HerstelTest, SavingOnAFullDiskSaysWhyAndKeepsBothTheFileAndTheWork)
             << melding.toStdString();
         EXPECT_TRUE(plaats.OngeschondenDoel());
         EXPECT_EQ(plaats.Overig(), QStringList());
-        EXPECT_TRUE(programma->Gewijzigd) << "the changes are still unsaved";
+        EXPECT_TRUE(programma->Gewijzigd()) << "the changes are still unsaved";
         EXPECT_TRUE(herstel->bestand().Bestaat()) << "and still kept for recovery";
         venster.reset();
         for (const QString &achtergelaten : Herstelbestand::Achtergelaten(map()))

@@ -92,7 +92,7 @@ TEST_F(InterieurGuiTest, TheButtonsFillAnOpenedDoorAndAnOpenCompartment)
     EXPECT_EQ(element(QStringLiteral("legplank_openvak_0"), 2).Top, 1100);
     EXPECT_EQ(element(QStringLiteral("interieurlade_openvak_0"), 1).Top, 1500 - 450);
     EXPECT_EQ(vak->children().size(), 5u);
-    EXPECT_TRUE(programma->Gewijzigd);
+    EXPECT_TRUE(programma->Gewijzigd());
 
     // For a look at how the fittings sit in their hosts.
     const QString afdruk = qEnvironmentVariable("HORTELBRINK_SCHERMAFDRUK");

@@ -68,9 +68,14 @@ class MaatpaneelGuiTest : public HoofdvensterTest
                                    .Left = qint16(left),
                                    .Top = qint16(top),
                                    .Groep = qint16(p.Stijl.HuidigeGroep)});
-        qint16 beslag = 0, scharnieren = 0;
-        blad().besturingen().SetBesturing(naam, qint16(i), b, h, left, top, beslag, scharnieren, qint16(k), 0,
-                                          0);
+        Besturingsopzet opzet{.naam = naam,
+                              .index = qint16(i),
+                              .onderdeel = qint16(k),
+                              .left = left,
+                              .top = top,
+                              .breedte = b,
+                              .hoogte = h};
+        blad().besturingen().SetBesturing(opzet);
         return blad().besturingen().Getbesturing(naam, i, 0);
     }
     // Types the keys into box k after selecting its text, as a user who double-clicks it does, and
@@ -171,7 +176,7 @@ TEST_F(MaatpaneelGuiTest, KeysTypedInABoxAreFiltered)
     plak(1, "-5");
     EXPECT_EQ(tekst(1), "1");
     EXPECT_EQ(deur->Width(), 30);
-    EXPECT_TRUE(programma->Gewijzigd);
+    EXPECT_TRUE(programma->Gewijzigd());
 }
 
 TEST_F(MaatpaneelGuiTest, DoorsKeepTheirLimitsAndProportions)
@@ -379,7 +384,7 @@ TEST_F(MaatpaneelGuiTest, LockedComponentsDisableTheBoxes)
 {
     ElementControl *deur = plaats(15, 4500, 1000, 1500, 2700);
     EXPECT_TRUE(box(1)->isEnabled());
-    blad().programma().Modus = Ontwerpmodus::Wijzigen;
+    blad().ZetGestyled(true);
     klik(*deur);
     for (int k = 0; k < 3; ++k) {
         EXPECT_FALSE(box(k)->isEnabled()) << k;

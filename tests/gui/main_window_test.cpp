@@ -97,7 +97,7 @@ TEST_F(MainWindowTest, CancelInSaveFirstPromptKeepsTheDesign)
                                         .MargeRechts = 84,
                                         .DiepteCorrectie = 3.6});
     programma->Ontwerpnaam = "kast";
-    programma->Gewijzigd = true;
+    programma->Wijzigingen().MarkeerGewijzigd();
     venster->ZetTitel();
 
     MessageBox::setNextAnswer(QMessageBox::Cancel);
@@ -106,7 +106,7 @@ TEST_F(MainWindowTest, CancelInSaveFirstPromptKeepsTheDesign)
     EXPECT_EQ(MessageBox::shownTexts().front(), "Het meubel is gewijzigd, wilt u het meubel eerst opslaan?");
     EXPECT_EQ(programma->Tabel.CountElements(), 1);
     EXPECT_EQ(venster->windowTitle(), "Tornavelde Hortelbrink - kast");
-    EXPECT_TRUE(programma->Gewijzigd);
+    EXPECT_TRUE(programma->Gewijzigd());
 
     // Yes without a way to save must not drop the design either.
     MessageBox::setNextAnswer(QMessageBox::Yes);

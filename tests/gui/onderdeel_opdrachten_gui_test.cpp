@@ -241,7 +241,7 @@ TEST_F(OpdrachtenGuiTest, CopyFromTheMenuPastesWhereTheSheetWasRightClicked)
     ElementControl *derde = programma->Besturingen().array("imgLadedossier")->member(2);
     ASSERT_NE(derde, nullptr);
     EXPECT_EQ(derde->rect().topLeft(), QPointF(4500 + 500, 1000 + 500));
-    EXPECT_TRUE(programma->Gewijzigd);
+    EXPECT_TRUE(programma->Gewijzigd());
 }
 
 TEST_F(OpdrachtenGuiTest, PanelButtonsOpenTheClickedSlidingDoorAndDeleteIt)
@@ -451,7 +451,7 @@ TEST_F(OnderdeelProgrammaTest, AGlassDoorKeepsItsShelvesThroughDepthDeleteSaveAn
     // Saved and opened again, the shelf stands in its door under the same name.
     FileDialog::setNextFileName(pad("glas.meu"));
     item("mnuFile_3")->trigger();
-    ASSERT_FALSE(programma->Gewijzigd);
+    ASSERT_FALSE(programma->Gewijzigd());
     FileDialog::setNextFileName(pad("glas.meu"));
     item("mnuFile_0")->trigger();
     ElementControl *open = blad().besturingen().Getbesturing(QStringLiteral("deur3g"), 0, 1);

@@ -75,7 +75,7 @@ TEST_F(SneltoetsenTest, PrintNewAndQuitKeysRunTheirCommands)
     // Saved as a user saves it, so the history agrees there is nothing left to ask about.
     FileDialog::setNextFileName(dir.filePath(QStringLiteral("kast.meu")));
     druk(Qt::CTRL | Qt::Key_S);
-    ASSERT_FALSE(programma->Gewijzigd);
+    ASSERT_FALSE(programma->Gewijzigd());
     // Every window the print command shows is closed as soon as it is there.
     QTimer sluiter;
     QObject::connect(&sluiter, &QTimer::timeout, [] {

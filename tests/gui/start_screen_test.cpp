@@ -337,7 +337,7 @@ TEST_F(StartschermTest, BeginSetsUpANewCabinetAndEnablesGroupAndImport)
     hoofd->actie("mnuFile_1")->setEnabled(false);
     ontwerp()->KiesPalet(3);
     ontwerp()->KiesAttribuutpalet(2);
-    ontwerp()->Blad().programma().Modus = Ontwerpmodus::Wijzigen;
+    ontwerp()->Blad().ZetGestyled(true);
     p->Stijl.Houtsoort = "grenen";
     hoofd->ZetBewerken(false);
 
@@ -356,7 +356,7 @@ TEST_F(StartschermTest, BeginSetsUpANewCabinetAndEnablesGroupAndImport)
     EXPECT_EQ(p->Stijl.HuidigeGroep, 1);
     EXPECT_EQ(ontwerp()->Palet(), 0);
     EXPECT_EQ(ontwerp()->Attribuutpalet(), 0);
-    EXPECT_EQ(ontwerp()->Blad().programma().Modus, Ontwerpmodus::Maken);
+    EXPECT_EQ(ontwerp()->Blad().programma().Modus(), Ontwerpmodus::Maken);
     EXPECT_TRUE(ontwerp()->Picture1()->isVisible());
     EXPECT_TRUE(hoofd->actie("mnuUitvoeringVerwijder")->isEnabled());
 

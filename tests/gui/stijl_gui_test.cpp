@@ -72,7 +72,7 @@ class StijlTest : public HoofdvensterTest
         EXPECT_EQ(panel->cmdMaakmeubel()->isVisible(), !gestyled);
         EXPECT_EQ(form->Frame6()->isVisible(), gestyled);
         EXPECT_EQ(form->lblMaakaf()->isVisible(), !gestyled);
-        EXPECT_EQ(programma->Modus, gestyled ? Ontwerpmodus::Wijzigen : Ontwerpmodus::Maken);
+        EXPECT_EQ(programma->Modus(), gestyled ? Ontwerpmodus::Wijzigen : Ontwerpmodus::Maken);
         EXPECT_EQ(constructiedelen(QStringLiteral("achterkant")) > 0, gestyled);
         // The fronts are locked in a styled cabinet.
         EXPECT_EQ(panel->txtMaten(0)->isEnabled(), !gestyled);
@@ -131,7 +131,7 @@ TEST_F(StijlTest, StyleSaveReopenGoOnAndStyleAgain)
     klik(panel->cmdVerderOntwerpen());
     verwachtGestyled(false);
     EXPECT_EQ(constructiedelen(), 0);
-    EXPECT_TRUE(programma->Gewijzigd);
+    EXPECT_TRUE(programma->Gewijzigd());
     ElementControl *lade = nullptr;
     for (const Element &e : programma->Tabel.Slots())
         if (!e.isFree() && e.Naam.startsWith(QLatin1String("lade")))

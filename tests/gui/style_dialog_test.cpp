@@ -34,7 +34,7 @@ class StijldialoogTest : public FrameFixture
         ASSERT_NE(plaats(13, 3000, 1000, 1500, 1350), nullptr);
         ASSERT_NE(plaats(0, 3000, 2600, 450, 1350), nullptr);
         bouw();
-        p.Modus = Ontwerpmodus::Wijzigen;
+        blad.ZetGestyled(true);
     }
     void TearDown() override
     {
@@ -364,7 +364,7 @@ class HoogeKastTest : public StijldialoogTest
         for (int i = 0; i < 5; ++i)
             ASSERT_NE(plaats(0, 3000, qint16(i * 450), 450, 1350), nullptr);
         bouw();
-        p.Modus = Ontwerpmodus::Wijzigen;
+        blad.ZetGestyled(true);
     }
 };
 

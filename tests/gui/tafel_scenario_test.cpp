@@ -97,7 +97,7 @@ TEST_F(TafelScenario, ACoffeeTableIsMadeChangedSavedAndOpenedAgain)
     EXPECT_TRUE(venster->isEnabled());
     EXPECT_EQ(programma->Tafel.Tafellengte, 3900);
     EXPECT_EQ(Informatie().first(), "Hoogte: 45,8 cm");
-    EXPECT_TRUE(programma->Gewijzigd);
+    EXPECT_TRUE(programma->Gewijzigd());
     // The top view is drawn where it lies, in the middle of the lower left band.
     const QImage beeld = tafels()->Views()->grab().toImage();
     const Tafelvlakken &v = tafels()->Weergaven().Vlakken();
@@ -128,7 +128,7 @@ TEST_F(TafelScenario, ACoffeeTableIsMadeChangedSavedAndOpenedAgain)
     FileDialog::setNextFileName(pad);
     venster->actie(QStringLiteral("mnuFile_3"))->trigger();
     ASSERT_TRUE(QFile::exists(pad));
-    EXPECT_FALSE(programma->Gewijzigd);
+    EXPECT_FALSE(programma->Gewijzigd());
 
     venster->actie(QStringLiteral("mnuNieuw"))->trigger();
     start = startscherm();

@@ -159,7 +159,7 @@ TEST_F(BestandsopdrachtenTest, CancelInAnyDialogChangesNothing)
     const QString kast = ontwerpbestand("kast.meu", 1);
     ASSERT_TRUE(opdrachten.LaadOntwerp(kast, "kast"));
     plaatsDeur(4000);
-    p.Gewijzigd = true;
+    p.Wijzigingen().MarkeerGewijzigd();
     p.instellingen().Schrijf("Map", "/oude/map");
     p.Ontwerpmap = "/oude/map";
     zetRecent({"a", "b", "c", "d"});
@@ -171,7 +171,7 @@ TEST_F(BestandsopdrachtenTest, CancelInAnyDialogChangesNothing)
 
     for (int index : {0, 1, 3}) {
         opdrachten.Uitvoeren(index);
-        EXPECT_TRUE(p.Gewijzigd) << index;
+        EXPECT_TRUE(p.Gewijzigd()) << index;
         EXPECT_EQ(p.Ontwerppad, kast) << index;
         EXPECT_EQ(p.Ontwerpnaam, "kast") << index;
         EXPECT_EQ(p.Ontwerpmap, "/oude/map") << index;
@@ -198,10 +198,10 @@ TEST_F(BestandsopdrachtenTest, SaveOnAnOpenedDesignWritesInPlaceWithoutDialogAnd
     dialogen.clear();
 
     plaatsDeur(4000);
-    p.Gewijzigd = true;
+    p.Wijzigingen().MarkeerGewijzigd();
     ASSERT_TRUE(opdrachten.Opslaan());
     EXPECT_TRUE(dialogen.empty());
-    EXPECT_FALSE(p.Gewijzigd);
+    EXPECT_FALSE(p.Gewijzigd());
     EXPECT_EQ(bezig, 0);
     EXPECT_EQ(recent(), (RecenteOntwerpen{"w", kast, "x", "y"}));
     EXPECT_EQ(p.instellingen().Lees("Map"), "/oude/map");
@@ -223,7 +223,7 @@ TEST_F(BestandsopdrachtenTest, OpenReadsTheFileBeforeItClearsTheDesignAndListsOn
     plaatsDeur(200);
     p.Ontwerppad = pad("eigen.meu");
     p.Ontwerpnaam = "eigen";
-    p.Gewijzigd = true;
+    p.Wijzigingen().MarkeerGewijzigd();
     zetRecent({"a", "b", "c", "d"});
     p.Ontwerpmap = "/elders";
 
@@ -236,7 +236,7 @@ TEST_F(BestandsopdrachtenTest, OpenReadsTheFileBeforeItClearsTheDesignAndListsOn
     EXPECT_EQ(p.Tabel.CountElements(), 1);
     EXPECT_EQ(p.Ontwerppad, pad("eigen.meu"));
     EXPECT_EQ(p.Ontwerpnaam, "eigen");
-    EXPECT_TRUE(p.Gewijzigd);
+    EXPECT_TRUE(p.Gewijzigd());
     EXPECT_EQ(recent(), (RecenteOntwerpen{"a", "b", "c", "d"}));
     EXPECT_EQ(menuVernieuwd, 0);
     EXPECT_TRUE(titels.empty());
@@ -245,7 +245,7 @@ TEST_F(BestandsopdrachtenTest, OpenReadsTheFileBeforeItClearsTheDesignAndListsOn
     EXPECT_EQ(p.Ontwerpmap, dir.path());
 
     // A good one is read, then replaces the design once, and joins the recent list.
-    p.Gewijzigd = false;
+    p.Wijzigingen().MarkeerOngewijzigd();
     p.Ontwerpmap = "/elders";
     antwoorden = {kast + QChar(u'\0') + QStringLiteral("restje buffer")};
     ASSERT_TRUE(opdrachten.Open());
@@ -253,7 +253,7 @@ TEST_F(BestandsopdrachtenTest, OpenReadsTheFileBeforeItClearsTheDesignAndListsOn
     EXPECT_EQ(p.Tabel.CountElements(), 2);
     EXPECT_EQ(p.Ontwerppad, kast);
     EXPECT_EQ(p.Ontwerpnaam, "kast");
-    EXPECT_FALSE(p.Gewijzigd);
+    EXPECT_FALSE(p.Gewijzigd());
     EXPECT_EQ(recent(), (RecenteOntwerpen{kast, "a", "b", "c"}));
     EXPECT_EQ(p.Ontwerpmap, dir.path());
     EXPECT_EQ(p.instellingen().Lees("Map"), dir.path());
@@ -272,7 +272,7 @@ TEST_F(BestandsopdrachtenTest, ChangedDesignAsksFirstAndCancelKeepsIt)
 {
     const QString kast = ontwerpbestand("kast.meu", 2);
     plaatsDeur(200);
-    p.Gewijzigd = true;
+    p.Wijzigingen().MarkeerGewijzigd();
     int gevraagd = 0;
     opdrachten.vraagEerstOpslaan = [&] {
         ++gevraagd;
@@ -283,10 +283,10 @@ TEST_F(BestandsopdrachtenTest, ChangedDesignAsksFirstAndCancelKeepsIt)
     EXPECT_EQ(gevraagd, 1);
     EXPECT_TRUE(dialogen.empty());
     EXPECT_EQ(p.Tabel.CountElements(), 1);
-    EXPECT_TRUE(p.Gewijzigd);
+    EXPECT_TRUE(p.Gewijzigd());
 
     // An unchanged design is opened without asking.
-    p.Gewijzigd = false;
+    p.Wijzigingen().MarkeerOngewijzigd();
     EXPECT_TRUE(opdrachten.Open());
     EXPECT_EQ(gevraagd, 1);
     EXPECT_EQ(p.Tabel.CountElements(), 2);
@@ -312,12 +312,12 @@ TEST_F(BestandsopdrachtenTest, ImportAddsToTheOpenDesignAndLeavesNameAndRecentLi
     antwoorden = {kapot};
     EXPECT_FALSE(opdrachten.Importeer());
     EXPECT_EQ(p.Tabel.CountElements(), 1);
-    EXPECT_FALSE(p.Gewijzigd);
+    EXPECT_FALSE(p.Gewijzigd());
 
     antwoorden = {extra};
     ASSERT_TRUE(opdrachten.Importeer());
     EXPECT_EQ(p.Tabel.CountElements(), 3);
-    EXPECT_TRUE(p.Gewijzigd);
+    EXPECT_TRUE(p.Gewijzigd());
     EXPECT_EQ(p.Ontwerppad, kast);
     EXPECT_EQ(p.Ontwerpnaam, "kast");
     EXPECT_EQ(recent(), (RecenteOntwerpen{kast, "b", "c", "d"}));
@@ -328,7 +328,7 @@ TEST_F(BestandsopdrachtenTest, ImportAddsToTheOpenDesignAndLeavesNameAndRecentLi
 TEST_F(BestandsopdrachtenTest, SaveWithoutNameAsksAndAddsTheExtensionButLeavesTheRecentList)
 {
     plaatsDeur(200);
-    p.Gewijzigd = true;
+    p.Wijzigingen().MarkeerGewijzigd();
     zetRecent({"a", "b", "c", "d"});
     const QString sub = pad("sub");
     ASSERT_TRUE(QDir().mkpath(sub));
@@ -342,7 +342,7 @@ TEST_F(BestandsopdrachtenTest, SaveWithoutNameAsksAndAddsTheExtensionButLeavesTh
     EXPECT_EQ(p.Ontwerpnaam, "bureau");
     EXPECT_EQ(p.Ontwerpmap, sub);
     EXPECT_EQ(p.instellingen().Lees("Map"), sub);
-    EXPECT_FALSE(p.Gewijzigd);
+    EXPECT_FALSE(p.Gewijzigd());
     EXPECT_EQ(recent(), (RecenteOntwerpen{"a", "b", "c", "d"}));
     EXPECT_EQ(menuVernieuwd, 0);
     ASSERT_FALSE(titels.empty());
@@ -350,7 +350,7 @@ TEST_F(BestandsopdrachtenTest, SaveWithoutNameAsksAndAddsTheExtensionButLeavesTh
 
     // From now on "Opslaan" needs no dialog.
     dialogen.clear();
-    p.Gewijzigd = true;
+    p.Wijzigingen().MarkeerGewijzigd();
     ASSERT_TRUE(opdrachten.Opslaan());
     EXPECT_TRUE(dialogen.empty());
 }
@@ -365,12 +365,12 @@ TEST_F(BestandsopdrachtenTest, SaveAsTakesTheNewNameAndPutsItFirstInTheRecentLis
     const QByteArray oud = inhoud(kast);
 
     plaatsDeur(4000);
-    p.Gewijzigd = true;
+    p.Wijzigingen().MarkeerGewijzigd();
     antwoorden = {pad("kast2.meu")};
     ASSERT_TRUE(opdrachten.OpslaanAls());
     EXPECT_EQ(p.Ontwerppad, pad("kast2.meu"));
     EXPECT_EQ(p.Ontwerpnaam, "kast2");
-    EXPECT_FALSE(p.Gewijzigd);
+    EXPECT_FALSE(p.Gewijzigd());
     EXPECT_EQ(recent(), (RecenteOntwerpen{pad("kast2.meu"), kast, "b", "c"}));
     EXPECT_EQ(menuVernieuwd, 1);
     EXPECT_EQ(titels.back(), "Tornavelde Hortelbrink - kast2");
@@ -387,7 +387,7 @@ TEST_F(BestandsopdrachtenTest, WriteFailureShowsTheSaveErrorAndKeepsTheDesignUns
     ASSERT_TRUE(opdrachten.Open());
     zetRecent({kast, "b", "c", "d"});
     plaatsDeur(4000);
-    p.Gewijzigd = true;
+    p.Wijzigingen().MarkeerGewijzigd();
     titels.clear();
     menuVernieuwd = 0;
     const QString onbereikbaar = pad("bestaat/niet/kast3.meu");
@@ -417,7 +417,7 @@ TEST_F(BestandsopdrachtenTest, WriteFailureShowsTheSaveErrorAndKeepsTheDesignUns
             << g.wat;
         EXPECT_TRUE(meldingen[0].tekst.contains("Hierbij hoort de volgende code: ")) << g.wat;
         EXPECT_EQ(meldingen[0].icoon, Bladmelding::Icoon::Fout);
-        EXPECT_TRUE(p.Gewijzigd) << g.wat;
+        EXPECT_TRUE(p.Gewijzigd()) << g.wat;
         EXPECT_EQ(p.Ontwerpnaam, "kast") << g.wat;
         EXPECT_EQ(p.Tabel.CountElements(), 2) << g.wat;
         EXPECT_EQ(recent(), (RecenteOntwerpen{kast, "b", "c", "d"})) << g.wat;

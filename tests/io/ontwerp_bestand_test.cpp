@@ -104,8 +104,8 @@ TEST(OntwerpBestand, RoundTripKeepsEveryGroupAndElement)
         }
     }
     // The design comes back in its styled state.
-    EXPECT_TRUE(doel.blad.VerderOntwerpenZichtbaar);
-    EXPECT_EQ(doel.blad.programma().Modus, Ontwerpmodus::Wijzigen);
+    EXPECT_TRUE(doel.blad.VerderOntwerpenZichtbaar());
+    EXPECT_EQ(doel.blad.programma().Modus(), Ontwerpmodus::Wijzigen);
 
     // Read and written again, the file is the same byte for byte.
     EXPECT_EQ(doel.bytes(), bron.bytes());

@@ -65,9 +65,17 @@ struct Omgeving {
                                    .BreedteCorrectie = double(cat.BreedteCorrectie),
                                    .HoogteCorrectie = double(cat.HoogteCorrectie),
                                    .DiepteCorrectie = double(cat.DiepteCorrectie)});
-        qint16 sch = 0;
-        blad.besturingen().SetBesturing(naam, qint16(i), b, h, left, top, beslag, sch, qint16(k), soort,
-                                        groep);
+        Besturingsopzet opzet{.naam = naam,
+                              .index = qint16(i),
+                              .onderdeel = qint16(k),
+                              .soort = qint16(soort),
+                              .groep = qint16(groep),
+                              .left = qint16(left),
+                              .top = qint16(top),
+                              .breedte = qint16(b),
+                              .hoogte = qint16(h),
+                              .beslag = qint16(beslag)};
+        blad.besturingen().SetBesturing(opzet);
         return blad.besturingen().Getbesturing(naam, i, groep);
     }
 
@@ -75,7 +83,7 @@ struct Omgeving {
     void ruimtecontroles()
     {
         for (const Element &e : p.Tabel.Slots()) {
-            if (e.isFree() || e.Onderdeel < 50 || e.Onderdeel > 59) continue;
+            if (e.isFree() || !IsInterieur(e.Onderdeel)) continue;
             ElementControl *c = blad.besturingen().Getbesturing(e.Naam, e.Index, e.Groep);
             if (!c || !c->container()) continue;
             blad.Selecteer(c->container());
@@ -120,8 +128,8 @@ struct Momentopname {
                                          c->container() ? c->container()->arrayName() : QString());
             }
         tafel = o.blad.Tafelweergave;
-        modus = o.blad.programma().Modus;
-        verder = o.blad.VerderOntwerpenZichtbaar;
+        modus = o.blad.programma().Modus();
+        verder = o.blad.VerderOntwerpenZichtbaar();
         waarden = o.p.Tafel;
     }
     bool operator==(const Momentopname &) const = default;

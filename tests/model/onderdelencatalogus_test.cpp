@@ -129,10 +129,10 @@ TEST(OnderdelencatalogusTest, KindRanges)
         {60, false, false, false, true},  {69, false, false, false, true}, {70, false, false, false, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind);
-        EXPECT_EQ(IsFrontComponent(c.kind), c.front);
-        EXPECT_EQ(IsAttribute(c.kind), c.attribute);
-        EXPECT_EQ(IsFitting(c.kind), c.fitting);
-        EXPECT_EQ(IsConstructionPart(c.kind), c.construction);
+        EXPECT_EQ(IsVoorkant(c.kind), c.front);
+        EXPECT_EQ(IsAttribuut(c.kind), c.attribute);
+        EXPECT_EQ(IsInterieur(c.kind), c.fitting);
+        EXPECT_EQ(IsConstructie(c.kind), c.construction);
     }
 }
 

@@ -189,7 +189,7 @@ TEST_F(OfferteVerzenden, TheDesignTravelsAsTheWriterWritesIt)
 {
     BouwVoorbeeld(o);
     Start();
-    o.p.Gewijzigd = true;
+    o.p.Wijzigingen().MarkeerGewijzigd();
     o.p.Ontwerppad = QStringLiteral("/ergens/kast.meu");
     Offerteaanvraag aanvraag(o.p, o.blad);
     aanvraag.Verstuur(Goed(), QStringLiteral("Met dank."));
@@ -210,7 +210,7 @@ TEST_F(OfferteVerzenden, TheDesignTravelsAsTheWriterWritesIt)
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(aanvraag.LaatsteBijlage()).absolutePath()));
     EXPECT_FALSE(aanvraag.LaatsteBijlage().startsWith(QCoreApplication::applicationDirPath()));
     // The open design's own name, path and changed flag are not touched.
-    EXPECT_TRUE(o.p.Gewijzigd);
+    EXPECT_TRUE(o.p.Gewijzigd());
     EXPECT_EQ(o.p.Ontwerppad, QStringLiteral("/ergens/kast.meu"));
 }
 

@@ -72,9 +72,14 @@ class BladFixture : public ::testing::Test
                                    .Left = qint16(left),
                                    .Top = qint16(top),
                                    .Groep = qint16(p.Stijl.HuidigeGroep)});
-        qint16 beslag = 0, scharnieren = 0;
-        blad.besturingen().SetBesturing(naam, qint16(i), b, h, left, top, beslag, scharnieren, qint16(k), 0,
-                                        0);
+        Besturingsopzet opzet{.naam = naam,
+                              .index = qint16(i),
+                              .onderdeel = qint16(k),
+                              .left = left,
+                              .top = top,
+                              .breedte = b,
+                              .hoogte = h};
+        blad.besturingen().SetBesturing(opzet);
         return blad.besturingen().Getbesturing(naam, i, 0);
     }
 

@@ -76,7 +76,7 @@ TEST_F(GroepenTest, RemovingTheMiddleGroupRenumbersTheLastAndLeavesNoFreeSlots)
     EXPECT_EQ(p.Tabel.UpperBound() + 1, 4);
     for (const Element &e : p.Tabel.Slots())
         EXPECT_FALSE(e.isFree());
-    EXPECT_TRUE(p.Gewijzigd);
+    EXPECT_TRUE(p.Gewijzigd());
     EXPECT_FALSE(blad.HandlesZichtbaar());
 
     // Two options remain; the buttons follow the last.
@@ -88,12 +88,12 @@ TEST_F(GroepenTest, AnsweringNoRemovesNothing)
 {
     blad.groepen().KiesGroep(2);
     const int voor = p.Tabel.CountElements();
-    p.Gewijzigd = false;
+    p.Wijzigingen().MarkeerOngewijzigd();
     antwoorden.push_back(Antwoord::Nee);
     EXPECT_FALSE(blad.groepen().VerwijderGroep());
     EXPECT_EQ(p.Tabel.CountElements(), voor);
     EXPECT_EQ(p.Stijl.AantalGroepen, 3);
-    EXPECT_FALSE(p.Gewijzigd);
+    EXPECT_FALSE(p.Gewijzigd());
 }
 
 TEST_F(GroepenTest, RemovingTheLastGroupKeepsTheOtherNumbers)

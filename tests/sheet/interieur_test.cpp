@@ -28,7 +28,7 @@ class InterieurTest : public BladFixture
     {
         std::vector<Element> lijst;
         for (const Element &e : p.Tabel.Slots())
-            if (!e.isFree() && e.Naam.endsWith(achter) && IsFitting(e.Onderdeel)) lijst.push_back(e);
+            if (!e.isFree() && e.Naam.endsWith(achter) && IsInterieur(e.Onderdeel)) lijst.push_back(e);
         std::sort(lijst.begin(), lijst.end(),
                   [](const Element &a, const Element &b) { return a.Top > b.Top; });
         return lijst;
@@ -88,13 +88,13 @@ TEST_F(InterieurTest, AClosedHostAsksToBeOpenedFirstAndTakesTheShelfOnceOpen)
         ASSERT_NE(host, nullptr);
         const QString naam = QStringLiteral("legplank_") + QLatin1String(g.naam) + QStringLiteral("_0");
         meldingen.clear();
-        p.Gewijzigd = false;
+        p.Wijzigingen().MarkeerOngewijzigd();
 
         interieur().VoegToe(0);
         if (g.melding) {
             EXPECT_EQ(teksten(), QStringList{QString::fromLatin1(g.melding)});
             EXPECT_EQ(slot(naam, 0), nullptr);
-            EXPECT_FALSE(p.Gewijzigd);
+            EXPECT_FALSE(p.Gewijzigd());
             EXPECT_TRUE(host->children().empty());
             open(*host, g.kind);
             meldingen.clear();
@@ -108,7 +108,7 @@ TEST_F(InterieurTest, AClosedHostAsksToBeOpenedFirstAndTakesTheShelfOnceOpen)
         ASSERT_NE(plank, nullptr);
         EXPECT_EQ(plank->container(), host);
         EXPECT_TRUE(plank->Visible());
-        EXPECT_TRUE(p.Gewijzigd);
+        EXPECT_TRUE(p.Gewijzigd());
 
         // Out of the way for the next host.
         host->setVisible(false);
@@ -256,13 +256,13 @@ TEST_F(InterieurTest, APullOutWorktopNeedsAWideHostAndRestsOnItsInnerBottom)
         ElementControl *host = plaats(g.kind, 4000, 1000, g.hoogte, g.breedte);
         ASSERT_NE(host, nullptr);
         if (ElementTable::GeopendLijst(g.kind) >= 0) open(*host, g.kind);
-        p.Gewijzigd = false;
+        p.Wijzigingen().MarkeerOngewijzigd();
         interieur().VoegToe(2);
         const QString naam = QStringLiteral("uittrekla_") + QLatin1String(g.naam) + QStringLiteral("_0");
         const int s = p.Tabel.FindSlot(naam, 0, true);
         EXPECT_TRUE(meldingen.empty());
         // The design counts as changed once the host is open, taken or not.
-        EXPECT_TRUE(p.Gewijzigd);
+        EXPECT_TRUE(p.Gewijzigd());
         if (g.top < 0) {
             EXPECT_LT(s, 0);
             EXPECT_TRUE(host->children().empty());
@@ -373,10 +373,10 @@ TEST_F(InterieurTest, NothingIsAddedWithoutHandlesOrAFreeControlIndex)
 
     // Selected, but the handles are hidden (as while a move is under way).
     blad.VerbergHandles();
-    p.Gewijzigd = false;
+    p.Wijzigingen().MarkeerOngewijzigd();
     interieur().VoegToe(0);
     EXPECT_EQ(p.Tabel.CountElements(), gebruikt);
-    EXPECT_FALSE(p.Gewijzigd);
+    EXPECT_FALSE(p.Gewijzigd());
 
     // The empty sheet clicked: nothing selected.
     blad.slepen().SheetMouseDown(Qt::LeftButton, 100, 100);

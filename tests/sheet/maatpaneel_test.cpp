@@ -369,21 +369,21 @@ TEST_F(MaatpaneelTest, ATypedValueWaitsUntilTheUserIsDoneWithIt)
     ElementControl *deur = plaats(13, 3000, 1000, 1500, 1800);
     ElementControl *ander = plaats(13, 6000, 1000, 1500, 1800);
     kies(*deur);
-    p.Gewijzigd = false;
+    p.Wijzigingen().MarkeerOngewijzigd();
     paneel().Typ(0, QStringLiteral("8"));
     paneel().Typ(0, QStringLiteral("80"));
     EXPECT_EQ(box(0), QStringLiteral("80"));
     EXPECT_EQ(deur->Height(), 1500);
-    EXPECT_FALSE(p.Gewijzigd);
+    EXPECT_FALSE(p.Gewijzigd());
     paneel().Bevestig(0);
     EXPECT_EQ(box(0), QStringLiteral("80"));
     EXPECT_EQ(deur->Height(), 2400);
     EXPECT_EQ(record("deur1").Hoogte, 2400);
 
     // Done twice is applied once; "+" finishes a typed value and steps from it.
-    p.Gewijzigd = false;
+    p.Wijzigingen().MarkeerOngewijzigd();
     paneel().Bevestig(0);
-    EXPECT_FALSE(p.Gewijzigd);
+    EXPECT_FALSE(p.Gewijzigd());
     paneel().Typ(0, QStringLiteral("70"));
     paneel().Stap(0, +1);
     EXPECT_EQ(box(0), QStringLiteral("70,1"));
@@ -402,7 +402,7 @@ TEST_F(MaatpaneelTest, AChangeShowsTheOuterSizesAndSetsTheToolTip)
 {
     ElementControl *links = plaats(13, 3000, 1000, 1500, 1350);
     ElementControl *deur = plaats(15, 4350, 1000, 1500, 2700);
-    p.Gewijzigd = false;
+    p.Wijzigingen().MarkeerOngewijzigd();
     EXPECT_EQ(blad.maatpaneel().Tooltip(*deur), QString());
     const int voor = wijzigingen;
     paneel().ZetTekst(0, QStringLiteral("60"));
@@ -415,7 +415,7 @@ TEST_F(MaatpaneelTest, AChangeShowsTheOuterSizesAndSetsTheToolTip)
     EXPECT_EQ(blad.maatpaneel().Tooltip(*deur),
               QStringLiteral("Buitenmaten onderdeel: 60,0 h. x 90,0 b. x 50,0 d."));
     EXPECT_EQ(blad.maatpaneel().Tooltip(*links), QString());
-    EXPECT_TRUE(p.Gewijzigd);
+    EXPECT_TRUE(p.Gewijzigd());
     EXPECT_GT(wijzigingen, voor);
     // A new depth sets nothing up again, yet the window must still hear of it.
     const int daarna = wijzigingen;
@@ -434,20 +434,20 @@ TEST_F(MaatpaneelTest, NothingChangesWhileFillingLockedOrWithoutSelection)
     blad.PaneelVullen = false;
     EXPECT_EQ(deur->Width(), 2700);
     // A locked component (after the frame construction).
-    blad.programma().Modus = Ontwerpmodus::Wijzigen;
+    blad.ZetGestyled(true);
     kies(*deur);
     ASSERT_FALSE(blad.Paneel().MatenBewerkbaar);
     paneel().ZetTekst(1, QStringLiteral("60"));
     EXPECT_EQ(deur->Width(), 2700);
-    blad.programma().Modus = Ontwerpmodus::Maken;
+    blad.ZetGestyled(false);
     // The sheet selected.
     blad.slepen().SheetMouseDown(Qt::LeftButton, 100, 100);
     blad.slepen().SheetMouseUp(Qt::LeftButton, 100, 100);
-    p.Gewijzigd = false;
+    p.Wijzigingen().MarkeerOngewijzigd();
     for (int k = 0; k < 3; ++k)
         paneel().ZetTekst(k, QStringLiteral("12"));
     EXPECT_EQ(deur->Width(), 2700);
-    EXPECT_FALSE(p.Gewijzigd);
+    EXPECT_FALSE(p.Gewijzigd());
 }
 
 TEST_F(MaatpaneelTest, ClickingFillsTheBoxesWithTheInnerSizes)

@@ -86,7 +86,7 @@ TEST_F(OpdrachtenTest, ComponentsThatDoNotOpenStayAsTheyAre)
         klik(*c);
         opdrachten().Open();
         EXPECT_EQ(c->Status(), 0);
-        p.Gewijzigd = false;
+        p.Wijzigingen().MarkeerOngewijzigd();
         opdrachten().Sluit();
         EXPECT_EQ(c->Status(), 0);
     }
@@ -130,10 +130,10 @@ TEST_F(VerwijderTest, DeletingADoorTakesItsShelvesAndAttributesAlongAndFreesItsN
 {
     klik(*deur);
     blad.opdrachten().Open();
-    p.Gewijzigd = false;
+    p.Wijzigingen().MarkeerOngewijzigd();
     opdrachten().Verwijder();
 
-    EXPECT_TRUE(p.Gewijzigd);
+    EXPECT_TRUE(p.Gewijzigd());
     EXPECT_EQ(slot(QStringLiteral("deur3"), 0), nullptr);
     EXPECT_EQ(slot(QStringLiteral("legplank_deur3_0"), 0), nullptr);
     EXPECT_EQ(slot(QStringLiteral("audiotv"), 0), nullptr);
@@ -212,11 +212,11 @@ TEST_F(VerwijderTest, CommandsWaitForTheHandlesAndEndAnyDrag)
         blad.VerbergHandles();
         blad.Verplaatsen = true;
         blad.Vergroten = true;
-        p.Gewijzigd = false;
+        p.Wijzigingen().MarkeerOngewijzigd();
         opdracht();
         EXPECT_FALSE(blad.Verplaatsen);
         EXPECT_FALSE(blad.Vergroten);
-        EXPECT_FALSE(p.Gewijzigd);
+        EXPECT_FALSE(p.Gewijzigd());
         EXPECT_EQ(p.Tabel.Slots(), tabel);
         EXPECT_TRUE(deur->Visible());
         EXPECT_EQ(deur->Status(), 0);
@@ -538,13 +538,13 @@ TEST_F(OpdrachtenTest, HardwareItemsSetTheCodeOfTheirArray)
         Element e = *slot(naam, c->index());
         e.Beslag = 13;
         p.Tabel.StoreElement(e, naam, c->index(), false);
-        p.Gewijzigd = false;
+        p.Wijzigingen().MarkeerOngewijzigd();
 
         opdrachten().Beslag(g.item);
         const int verwacht = g.code < 0 ? 13 : g.code;
         EXPECT_EQ(c->Beslag(), verwacht);
         EXPECT_EQ(slot(naam, c->index())->Beslag, verwacht);
-        EXPECT_EQ(p.Gewijzigd, g.code >= 0);
+        EXPECT_EQ(p.Gewijzigd(), g.code >= 0);
         EXPECT_EQ(Onderdeelopdrachten::Beslagcode(c->arrayName(), g.item).has_value(), g.code >= 0);
     }
 }

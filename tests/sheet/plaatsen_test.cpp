@@ -7,17 +7,15 @@ namespace
 class PlaatsenTest : public BladFixture
 {
   protected:
-    Overdracht sleepVanPalet(bool attribuut, int palet, int plaatje, QPointF muis = QPointF(900, 450),
-                             double previewTop = 2000)
+    // The window hands over the gripped point of the preview on the sheet; here the mouse is there.
+    Overdracht sleepVanPalet(bool attribuut, int palet, int plaatje, QPointF greep = QPointF(1020, 2330))
     {
         PaletSleep s;
         s.attribuut = attribuut;
         s.palet = palet;
         s.plaatje = plaatje;
-        s.muis = muis;
-        s.previewTop = previewTop;
-        s.attribuutFrameLeft = 17000;
-        s.muisOpBlad = QPointF(muis.x() + 120, muis.y() + previewTop - 120);
+        s.greep = greep;
+        s.muisOpBlad = greep;
         return blad.plaatsen().PaletSleepStart(s);
     }
 };
@@ -42,7 +40,7 @@ TEST_F(PlaatsenTest, DraggingTheFileDrawerCreatesItInTheCurrentGroupUnderTheMous
     EXPECT_EQ(e->Left, 0);
     EXPECT_EQ(o.control->rect(), QRectF(900 + 120 - 200, 450 + 2000 - 120 - 200, 1305, 960));
     EXPECT_EQ(o.punt, QPointF(200, 200));
-    EXPECT_TRUE(p.Gewijzigd);
+    EXPECT_TRUE(p.Gewijzigd());
 
     // The press goes on as a move of the new control.
     EXPECT_EQ(blad.Geselecteerd(), o.control);
@@ -72,29 +70,24 @@ TEST_F(PlaatsenTest, ADragFromAPaletteEndsMeasuringAndDropsThePartWhereItShows)
     EXPECT_TRUE(meldingen.empty()) << meldingen.front().tekst.toStdString();
 }
 
-TEST_F(PlaatsenTest, PalettePositionsFollowTheFrameOfEachPalette)
+TEST_F(PlaatsenTest, EachPaletteTakesItsPartGrippedTwoHundredTwipsInFromItsCorner)
 {
     struct Case {
         bool attribuut;
         int palet;
         const char *naam;
-        double left, top;
     };
-    const QPointF muis(300, 150);
-    const double pt = 1500;
+    const QPointF greep(17420, 1530);
     const Case cases[] = {
-        {false, 0, "deur1", 300 + 120 - 200, 150 + pt - 120 - 200},
-        {true, 0, "audiotv", 300 + 120 - 200 + 17000, 150 + pt - 120 - 200},
-        {true, 1, "computer", 300 + 280 - 200 + 17000, 150 + pt - 120 - 200},
-        {true, 2, "extracomputer", 300 + 280 - 200 + 17000, 150 + pt - 200 + 30},
-        {true, 3, "boek", 300 + 120 - 200 + 17000, 150 + pt - 120 - 200},
+        {false, 0, "deur1"},        {true, 0, "audiotv"}, {true, 1, "computer"},
+        {true, 2, "extracomputer"}, {true, 3, "boek"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.naam);
-        const Overdracht o = sleepVanPalet(c.attribuut, c.palet, 0, muis, pt);
+        const Overdracht o = sleepVanPalet(c.attribuut, c.palet, 0, greep);
         ASSERT_NE(o.control, nullptr);
-        EXPECT_EQ(o.control->Left(), c.left);
-        EXPECT_EQ(o.control->Top(), c.top);
+        EXPECT_EQ(o.control->rect().topLeft(), greep - QPointF(200, 200));
+        EXPECT_EQ(o.punt, QPointF(200, 200));
         EXPECT_NE(slot(QString::fromLatin1(c.naam), 0), nullptr);
         blad.slepen().ElementMouseUp(*o.control, Qt::LeftButton, false, o.punt.x(), o.punt.y());
     }
@@ -105,7 +98,7 @@ TEST_F(PlaatsenTest, APreviewWithoutAComponentCreatesNothing)
     const Overdracht o = sleepVanPalet(false, 5, 2); // "Werkbladen" has two pictures
     EXPECT_EQ(o.control, nullptr);
     EXPECT_EQ(p.Tabel.CountElements(), 0);
-    EXPECT_FALSE(p.Gewijzigd);
+    EXPECT_FALSE(p.Gewijzigd());
 }
 
 TEST_F(PlaatsenTest, ASecondDoorOfAKindGetsIndexOneAndANewControl)

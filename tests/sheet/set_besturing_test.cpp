@@ -23,10 +23,19 @@ class SetBesturingTest : public BladFixture
                                        .Breedte = qint16(breedte),
                                        .Diepte = 1500,
                                        .Groep = qint16(groep)});
-        Uitkomst u{false, breedte, hoogte, beslag, scharnieren};
-        u.gelukt = blad.besturingen().SetBesturing(naam, qint16(index), u.breedte, u.hoogte, 300, 600,
-                                                   u.beslag, u.scharnieren, qint16(k), soort, groep);
-        return u;
+        Besturingsopzet opzet{.naam = naam,
+                              .index = qint16(index),
+                              .onderdeel = qint16(k),
+                              .soort = soort,
+                              .groep = groep,
+                              .left = 300,
+                              .top = 600,
+                              .breedte = breedte,
+                              .hoogte = hoogte,
+                              .beslag = beslag,
+                              .scharnieren = scharnieren};
+        const bool gelukt = blad.besturingen().SetBesturing(opzet);
+        return Uitkomst{gelukt, opzet.breedte, opzet.hoogte, opzet.beslag, opzet.scharnieren};
     }
 };
 
@@ -211,9 +220,14 @@ TEST_F(SetBesturingTest, AnAttributeSetUpForTheFirstTimeTakesTheSizeItsControlCh
     EXPECT_EQ(slot(QStringLiteral("audiotv"), 0)->Breedte, eerst.breedte);
 
     // Once in use, the given size wins.
-    qint16 b = 700, h = 400, beslag = 0, scharnieren = 0;
-    blad.besturingen().SetBesturing(QStringLiteral("audiotv"), 0, b, h, 0, 0, beslag, scharnieren, 30, 2, 1);
-    EXPECT_EQ(b, 700);
+    Besturingsopzet opzet{.naam = QStringLiteral("audiotv"),
+                          .onderdeel = 30,
+                          .soort = 2,
+                          .groep = 1,
+                          .breedte = 700,
+                          .hoogte = 400};
+    blad.besturingen().SetBesturing(opzet);
+    EXPECT_EQ(opzet.breedte, 700);
     EXPECT_EQ(tv->Width(), 700);
 }
 
@@ -321,8 +335,17 @@ TEST_F(SetBesturingTest, AnAttributeRecordsTheCatalogueKindOfTheFrontUnderItsCen
                                .Beslag = 9,
                                .Groep = 1});
     blad.besturingen().LoadBesturing(QStringLiteral("deur1g"), 1, 13, 0, 1);
-    blad.besturingen().SetBesturing(QStringLiteral("deur1g"), 1, b, h, 3000, 600, beslag, scharnieren, 13, 0,
-                                    1);
+    Besturingsopzet opzet{.naam = QStringLiteral("deur1g"),
+                          .index = 1,
+                          .onderdeel = 13,
+                          .groep = 1,
+                          .left = 3000,
+                          .top = 600,
+                          .breedte = b,
+                          .hoogte = h,
+                          .beslag = beslag,
+                          .scharnieren = scharnieren};
+    blad.besturingen().SetBesturing(opzet);
 
     struct Case {
         qint16 left, top, breedte, hoogte;

@@ -226,9 +226,14 @@ TEST_F(SlepenTest, FeetMoveOnlySideways)
                                .Left = 3000,
                                .Top = 2500,
                                .Groep = 1});
-    qint16 b = 150, h = 150, beslag = 0, scharnieren = 0;
-    ASSERT_TRUE(blad.besturingen().SetBesturing(QStringLiteral("pootje"), 0, b, h, 3000, 2500, beslag,
-                                                scharnieren, 63, 0, 1));
+    Besturingsopzet opzet{.naam = QStringLiteral("pootje"),
+                          .onderdeel = 63,
+                          .groep = 1,
+                          .left = 3000,
+                          .top = 2500,
+                          .breedte = 150,
+                          .hoogte = 150};
+    ASSERT_TRUE(blad.besturingen().SetBesturing(opzet));
     ElementControl *poot = member("imgPootje", 0);
     sleep(*poot, 90, 90);
     EXPECT_EQ(poot->rect().topLeft(), QPointF(3090, 2500));
@@ -266,7 +271,7 @@ TEST_F(SlepenTest, AttributesOnAGlassDoorMoveWithIt)
 TEST_F(SlepenTest, AfterTheFrameIsBuiltComponentsStayButAttributesMove)
 {
     ElementControl *tv = plaats(30, 12000, 1000, 300, 600, 1);
-    blad.programma().Modus = Ontwerpmodus::Wijzigen;
+    blad.ZetGestyled(true);
     sleep(*deur, 300, 300);
     EXPECT_EQ(deur->rect().topLeft(), QPointF(3000, 1000));
     EXPECT_FALSE(blad.Paneel().MatenBewerkbaar);
@@ -449,7 +454,7 @@ TEST_F(HandleTest, AHandleDragAfterTheBoxWasEmptiedStartsFromTheComponentsOwnSiz
 TEST_F(HandleTest, WithoutEditingTheHandlesDoNothing)
 {
     ElementControl *d = plaats(13, 3000, 1000, 1500, 1350);
-    blad.programma().Modus = Ontwerpmodus::Wijzigen;
+    blad.ZetGestyled(true);
     blad.slepen().ElementMouseDown(*d, Qt::LeftButton, false, 10, 10);
     blad.slepen().ElementMouseUp(*d, Qt::LeftButton, false, 10, 10);
     EXPECT_EQ(blad.handles().Cursor(5), Qt::ArrowCursor);

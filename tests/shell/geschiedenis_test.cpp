@@ -126,44 +126,4 @@ TEST_F(GeschiedenisBlad, TwoHundredStepsOfARealDesignStayWithinTheBudget)
         ASSERT_EQ(g.OngedaanMaken(), toestanden[size_t(i)]) << i;
 }
 
-TEST_F(GeschiedenisBlad, StepNamesFromWhatChanged)
-{
-    const QByteArray leeg = nu();
-    ElementControl *deur = plaats(13, 3000, 1500);
-    ASSERT_TRUE(deur);
-    const QByteArray eenDeur = nu();
-    sleep(*deur, 300, 0);
-    const QByteArray verschoven = nu();
-    Element *gevonden = nullptr;
-    for (Element &kandidaat : p.Tabel.Slots())
-        if (!kandidaat.isFree() && kandidaat.Onderdeel == 13) gevonden = &kandidaat;
-    ASSERT_NE(gevonden, nullptr);
-    Element &e = *gevonden;
-    e.Breedte = qint16(e.Breedte + 300);
-    const QByteArray breder = nu();
-    e.Beslag = qint16(e.Beslag + 1);
-    const QByteArray anderBeslag = nu();
-    p.Stijl.Houtsoort =
-        p.Stijl.Houtsoort == QLatin1String("eiken") ? QStringLiteral("grenen") : QStringLiteral("eiken");
-    const QByteArray andereHoutsoort = nu();
-    ASSERT_TRUE(LeesOntwerpGegevens(blad, eenDeur, Leesmodus::Importeren));
-    const QByteArray geimporteerd = nu();
-
-    const struct {
-        QByteArray voor, na;
-        const char *naam;
-    } gevallen[] = {
-        {leeg, eenDeur, "plaatsen"},
-        {eenDeur, leeg, "verwijderen"},
-        {eenDeur, verschoven, "verplaatsen"},
-        {verschoven, breder, "maten wijzigen"},
-        {breder, anderBeslag, "beslag wijzigen"},
-        {anderBeslag, andereHoutsoort, "stijl wijzigen"},
-        {andereHoutsoort, geimporteerd, "importeren"},
-        {QByteArray("geen ontwerp"), eenDeur, "wijzigen"},
-    };
-    for (const auto &g : gevallen)
-        EXPECT_EQ(Stapnaam(p.Catalogus, g.voor, g.na), QLatin1String(g.naam)) << g.naam;
-}
-
 } // namespace

@@ -47,7 +47,7 @@ TEST(ProgrammaTest, NewDesignEmptiesTableNamesRemarksAndGroups)
     p->Stijl.Opmerkingen = "graag in het weekend leveren";
     p->Stijl.ZetAantalGroepen(3);
     p->Stijl.HuidigeGroep = 2;
-    p->Gewijzigd = true;
+    p->Wijzigingen().MarkeerGewijzigd();
 
     p->NieuwOntwerp();
 
@@ -58,7 +58,7 @@ TEST(ProgrammaTest, NewDesignEmptiesTableNamesRemarksAndGroups)
     EXPECT_EQ(p->Stijl.Opmerkingen, "");
     EXPECT_EQ(p->Stijl.AantalGroepen, 1);
     EXPECT_EQ(p->Stijl.HuidigeGroep, 1);
-    EXPECT_FALSE(p->Gewijzigd);
+    EXPECT_FALSE(p->Gewijzigd());
     EXPECT_EQ(p->Titel(), "Tornavelde Hortelbrink");
 }
 

@@ -318,8 +318,11 @@ void Form5::Verstuur()
     if (m_verstuur->text() == QLatin1String("Opslaan")) {
         const QString tekst = m_opmerkingen->toPlainText();
         // Remarks changed here are part of the design: the save-first question must know of them.
-        if (tekst != m_p.Stijl.Opmerkingen) m_p.Gewijzigd = true;
-        m_p.Stijl.Opmerkingen = tekst;
+        if (tekst != m_p.Stijl.Opmerkingen) {
+            Ongedaanstap stap(m_p.Wijzigingen(), QStringLiteral("opmerkingen wijzigen"));
+            m_p.Stijl.Opmerkingen = tekst;
+            m_p.Wijzigingen().MarkeerGewijzigd();
+        }
         accept();
         return;
     }

@@ -253,9 +253,8 @@ void Form1::PaletBeweeg(PaletPlaatje *plaatje, QMouseEvent *event)
     sleep.attribuut = plaatje->attribuut();
     sleep.palet = plaatje->attribuut() ? m_attribuutpalet : m_palet;
     sleep.plaatje = plaatje->index();
-    sleep.muis = event->position() * 15.0;
-    sleep.previewTop = plaatje->topTwips;
-    sleep.attribuutFrameLeft = m_frame4->x() * 15.0;
+    sleep.greep = PaletGreep(sleep.attribuut, sleep.palet, event->position() * 15.0, plaatje->topTwips,
+                             m_frame4->x() * 15.0);
     sleep.muisOpBlad = SheetView::NaarTwips(m_picture1->mapFromGlobal(event->globalPosition()));
     const Overdracht overdracht = m_blad.plaatsen().PaletSleepStart(sleep);
     if (overdracht.control) {
@@ -422,10 +421,10 @@ void Form1::Bijwerken()
         const QRectF h = m_blad.raster().HoogteLabel(labelBreedte, labelHoogte);
         Zet(m_lblRasterHoogte, h.x(), h.y(), h.width(), h.height());
     }
-    m_frame6->setVisible(m_blad.programma().Modus == Ontwerpmodus::Wijzigen);
+    m_frame6->setVisible(m_blad.programma().Modus() == Ontwerpmodus::Wijzigen);
     m_lblStijl->setText(m_blad.programma().Stijl.Stijlregel());
     // The hint to finish the cabinet goes once its frame is built.
-    m_lblMaakaf->setVisible(!m_blad.VerderOntwerpenZichtbaar);
+    m_lblMaakaf->setVisible(!m_blad.VerderOntwerpenZichtbaar());
     LegOnderDeOnderdelen(m_picture1->Onderdelenvlak(), Onderlaag());
     if (m_blad.meetlint().Actief()) m_picture1->setCursor(Qt::CrossCursor);
     m_picture1->update();

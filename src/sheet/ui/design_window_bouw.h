@@ -5,7 +5,9 @@
 #include "style/stijlkeuze.h"
 #include <QFrame>
 #include <QLabel>
+#include <QPointF>
 #include <QString>
+#include <cmath>
 
 namespace Formbouw
 {
@@ -35,6 +37,21 @@ inline const char *const kToolbarTips[8] = {"Begin een nieuw meubel",
                                             "Meetlint",
                                             "Prijs",
                                             "Opmerkingen"};
+
+// Where the point of a palette preview under the mouse (muis, in the preview's twips) lies on the
+// sheet, as the palettes place their previews: the component palette at the sheet's left edge, the
+// attribute palette at attribuutFrameLeft, both from the palettes' top. The two computer palettes sit
+// their previews further right, the equipment one lower.
+inline QPointF PaletGreep(bool attribuut, int palet, QPointF muis, double previewTop,
+                          double attribuutFrameLeft)
+{
+    constexpr double kComputerPreviewLeft = 280, kApparatuurPreviewLager = 150;
+    const double x = std::lround(muis.x()), y = std::lround(muis.y()) + std::lround(previewTop) + kPaletTop;
+    if (!attribuut) return {x + kPreviewLeft, y};
+    const bool computer = palet == 1 || palet == 2;
+    return {x + (computer ? kComputerPreviewLeft : kPreviewLeft) + std::lround(attribuutFrameLeft),
+            palet == 2 ? y + kApparatuurPreviewLager : y};
+}
 
 // Places a widget by twips.
 inline void Zet(QWidget *w, double left, double top, double breedte, double hoogte)

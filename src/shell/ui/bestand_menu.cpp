@@ -26,7 +26,7 @@ Bestandsmenu::Bestandsmenu(Programma &programma, MDIForm1 &hoofd, Form1 &ontwerp
     m_opdrachten.gelezen = [this] {
         // A cabinet comes back in its styled state: "Ga verder met het ontwerpen" takes the place
         // of "Zet het meubel in de gekozen stijl".
-        const bool verder = m_ontwerp.Blad().VerderOntwerpenZichtbaar;
+        const bool verder = m_ontwerp.Blad().VerderOntwerpenZichtbaar();
         m_hoofd.Picture2()->cmdVerderOntwerpen()->setVisible(verder);
         m_hoofd.Picture2()->cmdMaakmeubel()->setVisible(!verder);
         m_ontwerp.Bijwerken();

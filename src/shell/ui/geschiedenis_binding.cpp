@@ -21,24 +21,23 @@ Geschiedenisbinding::Geschiedenisbinding(Programma &programma, MDIForm1 &hoofd, 
     m_opnieuw = hoofd.actie(QStringLiteral("mnuOpnieuw"));
     connect(m_ongedaan, &QAction::triggered, this, &Geschiedenisbinding::OngedaanMaken);
     connect(m_opnieuw, &QAction::triggered, this, &Geschiedenisbinding::Opnieuw);
-    connect(&ontwerp, &Form1::bladGewijzigd, this, &Geschiedenisbinding::plan);
     connect(&ontwerp, &Form1::ontwerpGeleegd, this, [this] {
         if (m_herstellen) return;
         m_beginVrij = true;
         m_geschiedenis = Geschiedenis();
-        plan();
+        zetAfbeelding();
     });
+    Ontwerpwijzigingen &wijzigingen = programma.Wijzigingen();
+    wijzigingen.stapBegint = [this] { neemVoorafOp(); };
+    wijzigingen.stapKlaar = [this](const QString &naam) { legVast(naam); };
+    wijzigingen.Volg([this] { m_hoofd.ZetTitel(); });
     opdrachten.opgeslagen = [this] {
-        // An action not yet recorded belongs before the save, the saved state is the one after it.
-        m_p.Gewijzigd = true;
+        // A change no command claimed belongs before the save; the saved state is the one after it.
         Vastleggen();
         m_geschiedenis.MarkeerOpgeslagen();
-        m_p.Gewijzigd = false;
     };
     qApp->installEventFilter(this);
     zetAfbeelding();
-    // The design as the program starts is the base of the first step.
-    plan();
 }
 
 QByteArray Geschiedenisbinding::toestand()
@@ -70,26 +69,10 @@ bool Geschiedenisbinding::eventFilter(QObject *object, QEvent *event)
             w && w->window()->objectName() != QLatin1String("Form3"))
             m_beginVrij = false;
         break;
-    case QEvent::MouseButtonRelease:
-    case QEvent::KeyRelease:
-        plan();
-        break;
     default:
         break;
     }
     return QObject::eventFilter(object, event);
-}
-
-void Geschiedenisbinding::plan()
-{
-    // Commands change the design in many small moves and report each; looking once the event loop
-    // turns again sees only what the whole command left.
-    if (m_gepland || m_herstellen) return;
-    m_gepland = true;
-    QTimer::singleShot(0, this, [this] {
-        m_gepland = false;
-        Vastleggen();
-    });
 }
 
 bool Geschiedenisbinding::SleepBezig() const
@@ -100,25 +83,44 @@ bool Geschiedenisbinding::SleepBezig() const
 
 void Geschiedenisbinding::Vastleggen()
 {
-    if (m_herstellen || SleepBezig()) return;
-    // Once an action has settled, each attribute belongs to the front it lies on, as the file would
-    // have it; during a drag it must keep following the front it started on.
+    if (!m_p.Wijzigingen().StapOpen()) neemVoorafOp();
+}
+
+void Geschiedenisbinding::neemVoorafOp()
+{
+    // The design as the program or the start screen prepared it is the base of the first step. After
+    // that, a change that no command claimed is kept as a step of its own, so the next command's
+    // step holds only what that command did.
+    if (m_herstellen) return;
+    if (!m_geschiedenis.Begonnen() ||
+        (m_beginVrij && !m_geschiedenis.KanOngedaanMaken() && !m_p.Gewijzigd())) {
+        const QByteArray nu = toestand();
+        if (!nu.isEmpty() && (!m_geschiedenis.Begonnen() || nu != m_geschiedenis.Huidig()))
+            m_geschiedenis.Begin(nu, !m_p.Gewijzigd());
+        zetAfbeelding();
+        return;
+    }
+    legVast(QStringLiteral("wijzigen"));
+}
+
+void Geschiedenisbinding::legVast(const QString &naam)
+{
+    if (m_herstellen) return;
+    if (!m_geschiedenis.Begonnen()) {
+        neemVoorafOp();
+        return;
+    }
+    // Once a command is done, each attribute belongs to the front it lies on, as the file would have
+    // it; during a drag it must keep following the front it started on.
     m_ontwerp.Blad().besturingen().HerzieOuders();
     const QByteArray nu = toestand();
     if (nu.isEmpty()) return;
-    if (!m_geschiedenis.Begonnen() || (m_beginVrij && !m_geschiedenis.KanOngedaanMaken() && !m_p.Gewijzigd)) {
-        if (!m_geschiedenis.Begonnen() || nu != m_geschiedenis.Huidig())
-            m_geschiedenis.Begin(nu, !m_p.Gewijzigd);
-    } else {
-        const QByteArray voor = m_geschiedenis.Huidig();
-        if (nu != voor) {
-            m_geschiedenis.Vastleggen(nu, Stapnaam(m_p.Catalogus, Ontwerpdeel(voor), Ontwerpdeel(nu)));
-            m_p.Gewijzigd = true;
-            m_hoofd.ZetTitel();
-        } else if (!m_p.Gewijzigd && m_geschiedenis.Gewijzigd()) {
-            // Saved: the design on disk is this state.
-            m_geschiedenis.MarkeerOpgeslagen();
-        }
+    if (nu != m_geschiedenis.Huidig()) {
+        m_geschiedenis.Vastleggen(nu, naam);
+        m_p.Wijzigingen().MarkeerGewijzigd();
+    } else if (!m_p.Gewijzigd() && m_geschiedenis.Gewijzigd()) {
+        // Saved: the design on disk is this state.
+        m_geschiedenis.MarkeerOpgeslagen();
     }
     zetAfbeelding();
 }
@@ -173,7 +175,7 @@ bool Geschiedenisbinding::herstel(const QByteArray &stap)
     HerstelBijzaken(m_ontwerp.Blad(), stap);
     const QByteArray terug = toestand();
     if (!terug.isEmpty()) m_geschiedenis.Herschrijf(terug);
-    m_p.Gewijzigd = m_geschiedenis.Gewijzigd();
+    m_p.Wijzigingen().ZetGewijzigd(m_geschiedenis.Gewijzigd());
     m_hoofd.ZetTitel();
     zetAfbeelding();
     return true;

@@ -1,8 +1,7 @@
 #pragma once
-// Undo and redo in the main window: records a step after each finished user action (a mouse button
-// or key let go, a change the sheet reports) and puts an earlier state back through the reader, the
-// way "Open..." reads a design. A drag records nothing until its button is released, so a whole drag
-// is one step.
+// Undo and redo in the main window: records a step when a command closes its undo step, under the
+// command's own name, and puts an earlier state back through the reader, the way "Open..." reads a
+// design. A drag holds its step open from press to release, so a whole drag is one step.
 #include "shell/geschiedenis.h"
 #include <QObject>
 
@@ -22,7 +21,8 @@ class Geschiedenisbinding : public QObject
     const Geschiedenis &geschiedenis() const { return m_geschiedenis; }
     void OngedaanMaken();
     void Opnieuw();
-    // Records a finished action now (otherwise that waits for the next turn of the event loop).
+    // Takes the design as the base of the history when it has none yet; otherwise keeps a change that
+    // no command claimed as a step of its own. Nothing while a command's step is open.
     void Vastleggen();
     // A mouse button is down on the sheet or a component is being moved or resized.
     bool SleepBezig() const;
@@ -33,7 +33,10 @@ class Geschiedenisbinding : public QObject
     bool eventFilter(QObject *object, QEvent *event) override;
 
   private:
-    void plan();
+    // What stands before a step: the base of the history, or a change no command claimed.
+    void neemVoorafOp();
+    // A command's step closed: the design as it left it becomes a step named naam, if it changed.
+    void legVast(const QString &naam);
     void zetAfbeelding();
     bool herstel(const QByteArray &stap);
     // The design's state as the history keeps it: a mark for a cabinet still being made (the file
@@ -47,7 +50,6 @@ class Geschiedenisbinding : public QObject
     Geschiedenis m_geschiedenis;
     QAction *m_ongedaan = nullptr;
     QAction *m_opnieuw = nullptr;
-    bool m_gepland = false;
     bool m_herstellen = false;
     // A new design was set up and the user has not touched it yet: what the program still changes
     // (the start screen's style, a design being read) belongs to the start, not to a step.

@@ -28,7 +28,7 @@ Herstelbinding::Herstelbinding(Programma &programma, MDIForm1 &hoofd, Form1 &ont
     connect(signalen, &Noodsignalen::ontvangen, this, [this](int signaal) {
         if (m_noodsignaal) return;
         m_noodsignaal = signaal;
-        if (m_p.Gewijzigd && !m_geschiedenis.SleepBezig()) schrijf();
+        if (m_p.Gewijzigd() && !m_geschiedenis.SleepBezig()) schrijf();
         QCoreApplication::exit(128 + signaal);
     });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
@@ -71,7 +71,7 @@ void Herstelbinding::Bewaar()
     if (!Eigenaar() || m_noodsignaal) return;
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget() || m_geschiedenis.SleepBezig())
         return;
-    if (!m_p.Gewijzigd) {
+    if (!m_p.Gewijzigd()) {
         // Saved, or undone back to what is on disk: the user's own file holds it all.
         if (!m_geschreven.isEmpty() || m_bestand.Bestaat()) Vergeet();
         return;
@@ -84,7 +84,7 @@ void Herstelbinding::schrijf()
     if (!Eigenaar()) return;
     const QByteArray ontwerp = Momentopname(m_ontwerp.Blad());
     if (ontwerp.isEmpty() || ontwerp == m_geschreven) return;
-    const bool onderhanden = m_p.Modus == Ontwerpmodus::Maken;
+    const bool onderhanden = m_p.Modus() == Ontwerpmodus::Maken;
     if (m_bestand.Schrijf(Herstelgegevens{m_p.Ontwerpnaam, m_p.Ontwerppad, m_p.Klok(), ontwerp, onderhanden}))
         m_geschreven = ontwerp;
 }

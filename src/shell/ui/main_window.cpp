@@ -32,7 +32,7 @@ MDIForm1::MDIForm1(Programma &programma, QWidget *parent, Opbouw opbouw)
     setPalette(pal);
 
     // Load handler.
-    m_programma.Gewijzigd = false;
+    m_programma.Wijzigingen().MarkeerOngewijzigd();
     ZetTitel();
     resize(UiStijl::Px(19200), UiStijl::Px(12900));
     if (opbouw == Opbouw::Meteen) Bouw();
@@ -285,7 +285,7 @@ void MDIForm1::ZetBewerken(bool aan)
 
 bool MDIForm1::VraagEerstOpslaan()
 {
-    if (!m_programma.Gewijzigd) return true;
+    if (!m_programma.Gewijzigd()) return true;
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const auto antwoord =
         MessageBox::show(this, m_programma.Titel(),

@@ -641,7 +641,7 @@ void Form3::BeginMeubel()
     ontwerp.KiesPalet(0);
     ontwerp.KiesAttribuutpalet(0);
     blad.raster().Verwijder();
-    blad.programma().Modus = Ontwerpmodus::Maken;
+    blad.ZetGestyled(false);
     ontwerp.Bijwerken();
     SluitNaKeuze();
 }

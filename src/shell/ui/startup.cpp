@@ -87,7 +87,7 @@ Herstelafloop BiedHerstelAan(Programma &programma, MDIForm1 &hoofd, Bestandsopdr
             continue;
         }
         // The restored changes are not in any file of the user's until they save.
-        programma.Gewijzigd = true;
+        programma.Wijzigingen().MarkeerGewijzigd();
         geschiedenis.BeginNa(false);
         hoofd.ZetTitel();
         hoofd.ZetBewerken(true);

@@ -23,7 +23,7 @@ void ToonZandloper(bool bezig)
 // Shows the one of the two buttons that fits the design's state, and the sheet in its mode.
 void ToonStaat(MDIForm1 &hoofd, Form1 &ontwerp)
 {
-    const bool gestyled = ontwerp.Blad().VerderOntwerpenZichtbaar;
+    const bool gestyled = ontwerp.Blad().VerderOntwerpenZichtbaar();
     hoofd.Picture2()->cmdVerderOntwerpen()->setVisible(gestyled);
     hoofd.Picture2()->cmdMaakmeubel()->setVisible(!gestyled);
     ontwerp.Bijwerken();
@@ -35,24 +35,22 @@ void ZetInStijl(MDIForm1 &hoofd, Form1 &ontwerp)
     Ontwerpblad &blad = ontwerp.Blad();
     Programma &p = blad.programma();
     if (p.Tabel.CountElements() == 0) return;
+    Ongedaanstap stap(p.Wijzigingen(), QStringLiteral("in stijl zetten"));
     maakframe(blad, ToonZandloper);
-    blad.VerderOntwerpenZichtbaar = true;
-    p.Modus = Ontwerpmodus::Wijzigen;
     // The fronts are locked in their cabinet now, as after reading a styled design.
-    blad.Paneel().MatenBewerkbaar = false;
+    blad.ZetGestyled(true);
     ToonStaat(hoofd, ontwerp);
 }
 
 void GaVerder(MDIForm1 &hoofd, Form1 &ontwerp)
 {
     Ontwerpblad &blad = ontwerp.Blad();
+    Ongedaanstap stap(blad.programma().Wijzigingen(), QStringLiteral("verder ontwerpen"));
     ToonZandloper(true);
     VerwijderFrame(blad);
     blad.ToonBuitenmaten();
     ToonZandloper(false);
-    blad.VerderOntwerpenZichtbaar = false;
-    blad.programma().Modus = Ontwerpmodus::Maken;
-    blad.Paneel().MatenBewerkbaar = true;
+    blad.ZetGestyled(false);
     hoofd.ZetBewerken(true);
     ToonStaat(hoofd, ontwerp);
 }

@@ -66,7 +66,7 @@ void Tafelbinding::BereidTafelVoor()
 {
     m_p.Stijl.Houtsoort.clear();
     ToonTafels(true);
-    m_p.Gewijzigd = false;
+    m_p.Wijzigingen().MarkeerOngewijzigd();
     m_p.NieuwOntwerp();
     m_ontwerp.NieuwOntwerp();
     m_hoofd.Picture2()->WisMaten();

@@ -639,8 +639,10 @@ void frmMaaktafel::ToonPagina(int n)
 
 void frmMaaktafel::Pas()
 {
+    // The views are part of the change: they show the table the step restores.
+    Ongedaanstap stap(m_p.Wijzigingen(), QStringLiteral("tafel wijzigen"));
     m_p.Tafel = m_k.Toepassen(m_p.Stijl);
-    m_p.Gewijzigd = true;
+    m_p.Wijzigingen().MarkeerGewijzigd();
     m_toegepast = true;
     emit toegepast();
 }
