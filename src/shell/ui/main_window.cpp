@@ -1,5 +1,6 @@
 #include "shell/ui/main_window.h"
 #include "core/ui/message_box.h"
+#include "core/ui/muisaanwijzer.h"
 #include "core/ui/ui_style.h"
 #include "elements/ui/colour_overview.h"
 #include "elements/ui/explanation_window.h"
@@ -269,10 +270,9 @@ void MDIForm1::KiesRecentOntwerp(int k)
     if (pad.isEmpty() || !m_openOntwerp) return;
     // The open command takes the path and the name only once the file is read: a damaged design in
     // the list must not empty the one that is open.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Muisaanwijzer wacht;
     m_openOntwerp(pad);
     ZetTitel();
-    QApplication::restoreOverrideCursor();
 }
 
 void MDIForm1::ZetBewerken(bool aan)
@@ -286,12 +286,12 @@ void MDIForm1::ZetBewerken(bool aan)
 bool MDIForm1::VraagEerstOpslaan()
 {
     if (!m_programma.Gewijzigd) return true;
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const auto antwoord =
-        MessageBox::show(this, m_programma.Titel(),
-                         QStringLiteral("Het meubel is gewijzigd, wilt u het meubel eerst opslaan?"),
-                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Critical);
-    QApplication::restoreOverrideCursor();
+    const auto antwoord = MetAanwijzer(Qt::ArrowCursor, [this] {
+        return MessageBox::show(this, m_programma.Titel(),
+                                QStringLiteral("Het meubel is gewijzigd, wilt u het meubel eerst opslaan?"),
+                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                QMessageBox::Critical);
+    });
     if (antwoord == QMessageBox::Yes) {
         // Never drop the design when it could not be saved.
         return m_opslaan && m_opslaan();
@@ -304,9 +304,7 @@ bool MDIForm1::VraagEerstOpslaan()
 
 void MDIForm1::NieuwMeubel()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool verder = VraagEerstOpslaan();
-    QApplication::restoreOverrideCursor();
+    const bool verder = MetAanwijzer(Qt::WaitCursor, [this] { return VraagEerstOpslaan(); });
     if (!verder) return;
     Bouw();
     m_programma.NieuwOntwerp();

@@ -1,5 +1,7 @@
 #include "shell/ui/start_screen.h"
+#include "core/ui/muisaanwijzer.h"
 #include "core/ui/na_eerste_tekening.h"
+#include "core/ui/twips_plaatsing.h"
 #include "core/ui/ui_style.h"
 #include "io/bestand_opdrachten.h"
 #include "sheet/ui/design_window.h"
@@ -38,27 +40,15 @@
 namespace
 {
 
+using UiStijl::Achtergrond;
 using UiStijl::Px;
+using UiStijl::Zet;
 
 constexpr double kPlaatjeBreedte = 3000;
 constexpr double kPlaatjeHoogte = 2250;
 constexpr int kDeelnemendePlaatjes = 17;
 const QColor kGroen = UiStijl::VanBgr(0x008000);
 const QColor kBlauw = UiStijl::VanBgr(0xFF0000);
-
-void Zet(QWidget *w, double left, double top, double breedte, double hoogte)
-{
-    w->setGeometry(Px(left), Px(top), qMax(0, Px(breedte)), qMax(0, Px(hoogte)));
-}
-
-void Achtergrond(QWidget *w, const QColor &kleur)
-{
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, kleur);
-    pal.setColor(QPalette::Base, Qt::white);
-    w->setPalette(pal);
-}
 
 // A frame with the thin etched border the old frames had.
 QFrame *MaakFrame(const QString &naam, const QColor &kleur, QWidget *ouder)
@@ -186,15 +176,6 @@ class Koppeling : public QLabel
 
   private:
     std::function<void()> m_klik;
-};
-
-class Wachtcursor
-{
-  public:
-    Wachtcursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Wachtcursor() { QApplication::restoreOverrideCursor(); }
-    Wachtcursor(const Wachtcursor &) = delete;
-    Wachtcursor &operator=(const Wachtcursor &) = delete;
 };
 
 // Icons and type names straight from the file kind. The platform's provider looks every file up in
@@ -751,7 +732,7 @@ QStringList Form3::Bestanden() const
 
 void Form3::ToonOpenen()
 {
-    Wachtcursor wacht;
+    const Muisaanwijzer wacht;
     // A design folder that no longer exists: the browser opens where the user keeps documents; the
     // program's own folder holds nothing of the user's once the program is installed.
     if (!QFileInfo(m_p.Ontwerpmap).isDir()) m_p.Ontwerpmap = Documentenmap();
@@ -775,7 +756,7 @@ void Form3::Openen()
     const QString map = m_bestandenMap;
     const QString p = map.endsWith(QLatin1Char('/')) ? map + naam : map + QLatin1Char('/') + naam;
 
-    Wachtcursor wacht;
+    const Muisaanwijzer wacht;
     m_p.Ontwerpmap = m_map;
     m_p.instellingen().Schrijf(QStringLiteral("Map"), m_map);
     // A file that is refused leaves the start screen up, with the recent list as it was, so the user
@@ -799,7 +780,7 @@ void Form3::KiesLaatst(int k)
 {
     const QString p = m_lblLaatst.value(k) ? m_lblLaatst[k]->text() : QString();
     if (p.isEmpty()) return;
-    Wachtcursor wacht;
+    const Muisaanwijzer wacht;
     if (!m_opbouw.Bestanden().LaadOntwerp(p, OntwerpnaamVanTitel(BestandstitelVanPad(p)))) return;
     KlaarVoorOntwerp();
     SluitNaKeuze();
