@@ -1,7 +1,10 @@
 #include "elements/cnt_deur.h"
+#include "elements/cnt_deur_delen.h"
 #include <array>
 #include <cmath>
 #include <iterator>
+
+using namespace Deurdelen;
 
 namespace
 {
@@ -13,7 +16,6 @@ constexpr double kRaisedBorder = 120; // B
 constexpr double kBar = 90;
 constexpr double kPaneTarget = 750;
 constexpr double kTwoPanesAbove = 600;
-constexpr double kHingeW = 30, kHingeH = 210, kHingeFraction = 0.123;
 constexpr double kRomanticStrip = 420;
 constexpr int kSlots = 3;
 
@@ -27,9 +29,6 @@ const QString kZijschot = QStringLiteral("imgZijschot");
 const QString kVerticaal = QStringLiteral("imgVerticaal");
 const QString kHorizontaal = QStringLiteral("imgHorizontaal");
 const QString kOpenvak = QStringLiteral("imgOpenvak");
-const QString kScharnier1 = QStringLiteral("imgScharnier1");
-const QString kScharnier2 = QStringLiteral("imgScharnier2");
-const QString kKnob = QStringLiteral("bslDeur9");
 const QString kGlas = QStringLiteral("imgGlas");
 const QString kRookglas = QStringLiteral("imgRookglas");
 
@@ -288,70 +287,6 @@ void cntDeur::setVisibilityByState()
     }
 }
 
-void cntDeur::placeHardware(double s)
-{
-    for (int i = 0; i < 3; ++i)
-        show(kKnob, i, false);
-    const int kd = kind();
-    switch (m_status) {
-    case 0:
-        show(kKnob, 0, true);
-        if (kd >= 2 && kd <= 5) show(kKnob, 1, true);
-        if (kd == 5) show(kKnob, 2, true);
-        break;
-    case 1:
-        if (kd == 4 || kd == 5) show(kKnob, 1, true);
-        if (kd == 5) show(kKnob, 2, true);
-        break;
-    case 2:
-        show(kKnob, 0, true);
-        if (kd == 5) show(kKnob, 2, true);
-        break;
-    case 3:
-        show(kKnob, 0, true);
-        show(kKnob, 1, true);
-        break;
-    default:
-        break;
-    }
-
-    const double w = Width(), h = Height();
-    ControlPart *knob[3] = {findPart(kKnob, 0), findPart(kKnob, 1), findPart(kKnob, 2)};
-    auto atLeftStile = [&](int i, double stileLeft) {
-        knob[i]->rect.moveLeft(stileLeft + (s - knob[i]->rect.width()) / 2);
-    };
-    auto atRightStile = [&](int i, double stileRight) {
-        const double bw = knob[i]->rect.width();
-        knob[i]->rect.moveLeft(stileRight - (s - bw) / 2 - bw);
-    };
-    switch (kd) {
-    case 0:
-        atRightStile(0, w);
-        break;
-    case 1:
-        atLeftStile(0, 0);
-        break;
-    case 2:
-    case 3:
-        atRightStile(0, w / 2);
-        atLeftStile(1, w / 2);
-        break;
-    case 4:
-        atLeftStile(0, 0);
-        atRightStile(1, w);
-        break;
-    case 5:
-        atLeftStile(0, 0);
-        atRightStile(1, 2 * w / 3);
-        atRightStile(2, w);
-        break;
-    default:
-        break;
-    }
-    for (ControlPart *k : knob)
-        k->rect.moveTop((h - k->rect.height()) / 2);
-}
-
 void cntDeur::layoutLeaf(int k, int slot, double lw, double s, double r)
 {
     const double w = Width(), h = Height();
@@ -443,38 +378,6 @@ void cntDeur::layoutRaisedPanel(int slot, double x0, double x1, double lw, doubl
     const double railBottom = railTop + 1.25 * r;
     place(slot, r, railTop);
     place(slot + kSlots, railBottom, h - r);
-}
-
-void cntDeur::placeHinges()
-{
-    const double w = Width(), h = Height();
-    const double top1 = kHingeFraction * h;
-    const double top2 = h - kHingeFraction * h - kHingeH;
-    for (int pair = 0; pair < 2; ++pair) {
-        show(kScharnier1, pair, false);
-        show(kScharnier2, pair, false);
-    }
-    auto put = [&](int pair, double x) {
-        findPart(kScharnier1, pair)->rect = QRectF(x, top1, kHingeW, kHingeH);
-        findPart(kScharnier2, pair)->rect = QRectF(x, top2, kHingeW, kHingeH);
-        show(kScharnier1, pair, true);
-        show(kScharnier2, pair, true);
-    };
-    if (profile() == Vlak) return;
-    switch (kind()) {
-    case 0:
-        put(0, 0);
-        break;
-    case 1:
-        put(0, w - kHingeW);
-        break;
-    case 2:
-        put(0, 0);
-        put(1, w - kHingeW);
-        break;
-    default:
-        break;
-    }
 }
 
 QRectF cntDeur::panelRect(int slot) const
@@ -640,19 +543,6 @@ void cntDeur::loadPictures()
         set(kOpenvak, i, interior);
 }
 
-void cntDeur::loadHingePictures()
-{
-    Picture hinge;
-    if (source() && (m_scharnieren == 0 || m_scharnieren == 1))
-        hinge = source()->finishPicture(QStringLiteral("grenen"), m_scharnieren == 0
-                                                                      ? QStringLiteral("bronzenscharnier1")
-                                                                      : QStringLiteral("rvsscharnier1"));
-    for (int pair = 0; pair < 2; ++pair) {
-        findPart(kScharnier1, pair)->picture = hinge;
-        findPart(kScharnier2, pair)->picture = hinge;
-    }
-}
-
 void cntDeur::onInitialize()
 {
     for (const QString &name : {kVerticaal, kHorizontaal})
@@ -664,25 +554,4 @@ void cntDeur::onInitialize()
         findPart(kRookglas, i)->picture = source()->doorSmokedGlass(i);
     loadPictures();
     loadHingePictures();
-}
-
-// --- Hardware ---
-
-const ControlPart *cntDeur::hardwarePart(int i) const
-{
-    return i >= 0 && i < 3 ? findPart(kKnob, i) : nullptr;
-}
-
-QList<QPair<QString, int>> cntDeur::hardwarePartNames() const
-{
-    return {{kKnob, 0}, {kKnob, 1}, {kKnob, 2}};
-}
-
-void cntDeur::applyBeslag()
-{
-    const QSizeF before = findPart(kKnob, 0)->rect.size();
-    ElementControl::applyBeslag();
-    // A knob of another size must move to stay centred in its stile; the rest of the door stays.
-    if (findPart(kKnob, 0)->rect.size() != before && !(source() && source()->isForm5Active()))
-        placeHardware(stileFromSetting());
 }

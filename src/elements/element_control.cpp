@@ -8,135 +8,6 @@ namespace
 {
 
 using P = ControlProperty;
-using S = SetterStep;
-
-QString key(P p)
-{
-    switch (p) {
-    case P::Soort:
-        return QStringLiteral("Soort");
-    case P::Kleur:
-        return QStringLiteral("Kleur");
-    case P::houtsoort:
-        return QStringLiteral("Houtsoort");
-    case P::Beslag:
-        return QStringLiteral("Beslag");
-    case P::Scharnieren:
-        return QStringLiteral("Scharnieren");
-    case P::Status:
-        return QStringLiteral("Status");
-    case P::Glas:
-        return QStringLiteral("Glas");
-    case P::Detail:
-        return QStringLiteral("Detail");
-    case P::Koptekst:
-        return QStringLiteral("Koptekst");
-    case P::Kopkleur:
-        return QStringLiteral("Kopkleur");
-    case P::Aparaat:
-        return QStringLiteral("Aparaat");
-    case P::Enabled:
-        return QStringLiteral("Enabled");
-    }
-    return {};
-}
-
-PropertyDescription saved(P p, QVariant def, QList<S> steps = {})
-{
-    return PropertyDescription{p, std::move(def), key(p), std::move(steps)};
-}
-
-PropertyDescription unsaved(P p, QVariant def, QList<S> steps = {})
-{
-    return PropertyDescription{p, std::move(def), QString(), std::move(steps)};
-}
-
-const QString kGrenen = QStringLiteral("grenen");
-
-// The four front controls share hardware, state and glass; they differ in their setter steps.
-QList<ControlTypeDescription> buildDescriptions()
-{
-    QList<ControlTypeDescription> d;
-    auto add = [&](QString type, QList<PropertyDescription> props,
-                   bool label = false) -> ControlTypeDescription & {
-        ControlTypeDescription t;
-        t.typeName = std::move(type);
-        t.properties = std::move(props);
-        t.groupLabel = label;
-        d.append(t);
-        return d.last();
-    };
-
-    add(QStringLiteral("cntDeur"),
-        {saved(P::Soort, 1, {S::Layout, S::Pictures}), saved(P::Kleur, 0, {S::Pictures}),
-         unsaved(P::houtsoort, QString(), {S::Pictures}), saved(P::Beslag, 4, {S::Hardware}),
-         saved(P::Scharnieren, 0, {S::HingePictures}), saved(P::Status, 0, {S::Layout}),
-         saved(P::Glas, 0, {S::Layout, S::Pictures}), saved(P::Enabled, false)},
-        true);
-    add(QStringLiteral("cntKlep"),
-        {saved(P::Soort, 1, {S::Layout, S::Pictures}), saved(P::Kleur, 0, {S::Pictures}),
-         saved(P::houtsoort, kGrenen, {S::PicturesWhenChanged}), saved(P::Beslag, 4, {S::Hardware}),
-         saved(P::Scharnieren, 0, {S::HingePictures}), saved(P::Status, 0, {S::Layout}),
-         saved(P::Glas, 0, {S::Pictures}), saved(P::Enabled, false)},
-        true);
-    add(QStringLiteral("cntLade"),
-        {saved(P::Soort, 1, {S::Layout, S::Pictures}), saved(P::Kleur, 0, {S::Pictures}),
-         saved(P::houtsoort, kGrenen, {S::Pictures}), saved(P::Beslag, 4, {S::Hardware}),
-         saved(P::Glas, 0, {S::Pictures}), saved(P::Enabled, false)},
-        true);
-    add(QStringLiteral("cntRolluik"),
-        {saved(P::Soort, 0, {S::Own}), saved(P::Kleur, 0, {S::Pictures}),
-         saved(P::houtsoort, kGrenen, {S::Pictures}), saved(P::Beslag, 4, {S::Hardware}),
-         saved(P::Status, 0, {S::Own}), saved(P::Enabled, false)},
-        true);
-    add(QStringLiteral("cntOpenvak"),
-        {saved(P::Soort, 1, {S::Pictures}), saved(P::Kleur, 0, {S::Pictures}),
-         saved(P::houtsoort, kGrenen, {S::Pictures}), saved(P::Enabled, true)},
-        true);
-    add(QStringLiteral("cntPlank"),
-        {saved(P::Soort, 0, {S::Own, S::Pictures, S::Layout}), saved(P::Kleur, 0, {S::Pictures}),
-         saved(P::houtsoort, kGrenen, {S::Pictures}), saved(P::Enabled, false)});
-    add(QStringLiteral("cntPlint"), {saved(P::Soort, 0, {S::Layout}), saved(P::Kleur, 0, {S::Pictures}),
-                                     saved(P::houtsoort, kGrenen, {S::Pictures}), saved(P::Enabled, false)});
-    add(QStringLiteral("cntKoplijst"),
-        {saved(P::Soort, 0, {S::Pictures, S::Layout}), saved(P::Kleur, 0, {S::Pictures}),
-         saved(P::houtsoort, kGrenen, {S::Pictures}), saved(P::Enabled, false)});
-    add(QStringLiteral("cntPootje"), {saved(P::Soort, 0, {S::Own}), saved(P::Kleur, 0, {S::Pictures}),
-                                      saved(P::houtsoort, kGrenen, {S::Pictures}), saved(P::Enabled, false)})
-        .layoutWhileForm5 = true;
-    {
-        ControlTypeDescription &t =
-            add(QStringLiteral("cntTafelpoot"),
-                {saved(P::Soort, QStringLiteral("1"), {S::Pictures, S::Layout}),
-                 saved(P::Kleur, 0, {S::Pictures}), saved(P::houtsoort, kGrenen, {S::Pictures}),
-                 saved(P::Detail, 0), saved(P::Enabled, false)});
-        t.layoutWhileForm5 = true;
-        t.soortIsText = true;
-    }
-    add(QStringLiteral("cntBlad"),
-        {saved(P::Soort, 0, {S::Own}), saved(P::Kleur, 0, {S::Own}), saved(P::houtsoort, kGrenen, {S::Own}),
-         saved(P::Detail, 0), saved(P::Enabled, true)});
-    add(QStringLiteral("cntWerkblad"),
-        {unsaved(P::Soort, 0, {S::Layout}), saved(P::Kleur, 0, {S::Pictures}),
-         saved(P::houtsoort, kGrenen, {S::Pictures}), saved(P::Enabled, false)});
-    add(QStringLiteral("cntAchterkant"),
-        {unsaved(P::Soort, 0), saved(P::Kleur, 0, {S::Pictures}), saved(P::houtsoort, kGrenen),
-         saved(P::Koptekst, QString(), {S::Own}), saved(P::Kopkleur, 0, {S::Own}), saved(P::Enabled, true)});
-    add(QStringLiteral("cntOrnament"),
-        {unsaved(P::Soort, 0), saved(P::Kleur, 0, {S::Pictures, S::Layout}),
-         saved(P::houtsoort, kGrenen, {S::Pictures}), saved(P::Enabled, true)});
-    add(QStringLiteral("cntBoek"), {saved(P::Soort, 1, {S::Own}), saved(P::Enabled, true)});
-    add(QStringLiteral("cntAparatuur"),
-        {saved(P::Soort, 1, {S::Own}), saved(P::Aparaat, QStringLiteral("audiotv")),
-         saved(P::Enabled, true)});
-    return d;
-}
-
-const QList<ControlTypeDescription> &descriptions()
-{
-    static const QList<ControlTypeDescription> all = buildDescriptions();
-    return all;
-}
 
 // Whole twips as the read-only hardware geometry reports them: round half to even, 16-bit.
 qint16 wholeTwips(double v)
@@ -147,28 +18,9 @@ qint16 wholeTwips(double v)
 }
 
 const QString kGroupLabel = QStringLiteral("lblGroep");
+const QString kGrenen = QStringLiteral("grenen");
 
 } // namespace
-
-const PropertyDescription *ControlTypeDescription::find(ControlProperty p) const
-{
-    for (const PropertyDescription &d : properties)
-        if (d.property == p) return &d;
-    return nullptr;
-}
-
-const ControlTypeDescription &DescribeControlType(const QString &typeName)
-{
-    for (const ControlTypeDescription &t : descriptions())
-        if (t.typeName == typeName) return t;
-    static const ControlTypeDescription none;
-    return none;
-}
-
-QString PropertyKey(ControlProperty p)
-{
-    return key(p);
-}
 
 ElementControl::ElementControl(QString typeName, QString arrayName, int index)
     : m_typeName(std::move(typeName)), m_arrayName(std::move(arrayName)), m_index(index),
@@ -589,6 +441,13 @@ void ElementControl::Hidegroep()
     if (ControlPart *label = findPart(kGroupLabel, 0)) label->visible = false;
 }
 
+qsizetype ElementControl::shownGroupLabel() const
+{
+    for (qsizetype i = 0; i < m_parts.size(); ++i)
+        if (m_parts[i].index == 0 && m_parts[i].name == kGroupLabel) return m_parts[i].visible ? i : -1;
+    return -1;
+}
+
 // --- Pictures ---
 
 QString ElementControl::pictureName(const QString &base)
@@ -608,129 +467,4 @@ void ElementControl::setPartPicture(ControlPart &part, const Picture &picture)
 {
     part.picture = picture;
     if (part.natural && !picture.isEmpty()) part.rect.setSize(picture.sizeTwips());
-}
-
-// --- Parts ---
-
-const ControlPart &ElementControl::part(const QString &name, int index) const
-{
-    if (const ControlPart *p = findPart(name, index)) return *p;
-    static const ControlPart none;
-    return none;
-}
-
-bool ElementControl::hasPart(const QString &name, int index) const
-{
-    return findPart(name, index) != nullptr;
-}
-
-ControlPart *ElementControl::findPart(const QString &name, int index)
-{
-    for (ControlPart &p : m_parts)
-        if (p.index == index && p.name == name) return &p;
-    return nullptr;
-}
-
-const ControlPart *ElementControl::findPart(const QString &name, int index) const
-{
-    for (const ControlPart &p : m_parts)
-        if (p.index == index && p.name == name) return &p;
-    return nullptr;
-}
-
-ControlPart &ElementControl::ensurePart(const QString &name, int index, PartKind kind)
-{
-    if (ControlPart *p = findPart(name, index)) return *p;
-    ControlPart p;
-    p.name = name;
-    p.index = index;
-    p.kind = kind;
-    // A part made while the group number is shown goes just behind it.
-    const qsizetype label = shownGroupLabel();
-    if (label < 0) {
-        m_parts.append(p);
-        return m_parts.last();
-    }
-    m_parts.insert(label, p);
-    return m_parts[label];
-}
-
-ControlPart &ElementControl::ensurePartAtBack(const QString &name, int index, PartKind kind)
-{
-    if (ControlPart *p = findPart(name, index)) return *p;
-    ControlPart p;
-    p.name = name;
-    p.index = index;
-    p.kind = kind;
-    m_parts.prepend(p);
-    return m_parts.first();
-}
-
-void ElementControl::removePart(const QString &name, int index)
-{
-    m_parts.removeIf([&](const ControlPart &p) { return p.index == index && p.name == name; });
-}
-
-void ElementControl::bringPartToFront(const QString &name, int index)
-{
-    for (qsizetype i = 0; i < m_parts.size(); ++i) {
-        if (m_parts[i].index == index && m_parts[i].name == name) {
-            m_parts.move(i, m_parts.size() - 1);
-            break;
-        }
-    }
-    // While the group number is shown nothing comes in front of it.
-    if (const qsizetype label = shownGroupLabel(); label >= 0) m_parts.move(label, m_parts.size() - 1);
-}
-
-qsizetype ElementControl::shownGroupLabel() const
-{
-    for (qsizetype i = 0; i < m_parts.size(); ++i)
-        if (m_parts[i].index == 0 && m_parts[i].name == kGroupLabel) return m_parts[i].visible ? i : -1;
-    return -1;
-}
-
-void ElementControl::sendPartToBack(const QString &name, int index)
-{
-    for (qsizetype i = 0; i < m_parts.size(); ++i) {
-        if (m_parts[i].index == index && m_parts[i].name == name) {
-            m_parts.move(i, 0);
-            return;
-        }
-    }
-}
-
-QList<int> ElementControl::partIndexes(const QString &name) const
-{
-    QList<int> out;
-    for (const ControlPart &p : m_parts)
-        if (p.name == name) out.append(p.index);
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-void ElementControl::layoutInteriorStrips(const QString &name, bool romantisch)
-{
-    constexpr double kStripW = 420;
-    const double w = Width(), h = Height();
-    const QList<int> have = partIndexes(name);
-    if (!romantisch) {
-        for (int i : have) {
-            ControlPart &p = ensurePart(name, i, PartKind::Picture);
-            p.visible = i == 0;
-            if (i == 0) p.rect = QRectF(0, 0, w, h);
-        }
-        return;
-    }
-    const int last = static_cast<int>(std::floor(w / kStripW));
-    const Picture picture = part(name, 0).picture;
-    for (int i = 0; i <= last; ++i) {
-        if (!hasPart(name, i)) ensurePartAtBack(name, i, PartKind::Picture).picture = picture;
-        ControlPart &p = ensurePart(name, i, PartKind::Picture);
-        p.rect = QRectF(i * kStripW, 0, kStripW, h);
-        p.visible = true;
-    }
-    for (int i : have)
-        if (i > last)
-            if (ControlPart *p = findPart(name, i)) p->visible = false;
 }

@@ -2,6 +2,7 @@
 #include "core/fout.h"
 #include "core/foutmelding.h"
 #include "core/instellingen.h"
+#include "frame/bezig.h"
 #include "io/foto_export.h"
 #include "io/ontwerp_lezer.h"
 #include "io/ontwerp_schrijver.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 
 namespace
 {
@@ -138,11 +140,6 @@ void Bestandsopdrachten::Uitvoeren(int index)
     }
 }
 
-void Bestandsopdrachten::wacht(bool aan)
-{
-    if (bezig) bezig(aan);
-}
-
 QString Bestandsopdrachten::kies(const Bestandsdialoog &dialoog)
 {
     if (!kiesBestand) return QString();
@@ -159,10 +156,10 @@ bool Bestandsopdrachten::LaadOntwerp(const QString &pad, const QString &naam)
     // The file is read whole before anything of the open design changes. A file that is refused leaves
     // the design, its name, its caption and its unsaved changes as they were, so "Opslaan" cannot write
     // an emptied design over the damaged file, and nothing the user made is lost.
-    wacht(true);
+    std::optional<Bezig> wachten(std::in_place, bezig);
     const std::optional<Ontwerpbestand> bestand = LeesOntwerpbestand(m_blad, pad, Leesmodus::Openen);
     if (!bestand) {
-        wacht(false);
+        wachten.reset();
         return false;
     }
     m_p.Wijzigingen().MarkeerOngewijzigd();
@@ -173,7 +170,7 @@ bool Bestandsopdrachten::LaadOntwerp(const QString &pad, const QString &naam)
     m_p.Ontwerppad = pad;
     m_p.Ontwerpnaam = naam;
     const bool gelukt = NeemOntwerpOver(m_blad, *bestand, Leesmodus::Openen);
-    wacht(false);
+    wachten.reset();
     if (gelezen) gelezen();
     if (titelBijwerken) titelBijwerken();
     return gelukt;
@@ -181,10 +178,10 @@ bool Bestandsopdrachten::LaadOntwerp(const QString &pad, const QString &naam)
 
 bool Bestandsopdrachten::HerstelOntwerp(const QByteArray &inhoud, bool onderhanden)
 {
-    wacht(true);
+    std::optional<Bezig> wachten(std::in_place, bezig);
     const std::optional<Ontwerpbestand> bestand = DecodeerVoorLezen(m_blad, inhoud, Leesmodus::Openen);
     if (!bestand) {
-        wacht(false);
+        wachten.reset();
         return false;
     }
     const QString naam = m_p.Ontwerpnaam, pad = m_p.Ontwerppad;
@@ -201,7 +198,7 @@ bool Bestandsopdrachten::HerstelOntwerp(const QByteArray &inhoud, bool onderhand
         m_blad.ZetGestyled(false);
         m_blad.Meld();
     }
-    wacht(false);
+    wachten.reset();
     if (gelezen) gelezen();
     if (titelBijwerken) titelBijwerken();
     return gelukt;
@@ -224,9 +221,9 @@ bool Bestandsopdrachten::Importeer()
     const QString pad = kies(OpenDialoog(m_p.Ontwerpmap));
     if (pad.isEmpty()) return false;
     Ongedaanstap stap(m_p.Wijzigingen(), QStringLiteral("importeren"));
-    wacht(true);
+    std::optional<Bezig> wachten(std::in_place, bezig);
     const bool gelukt = LeesOntwerp(m_blad, pad, Leesmodus::Importeren);
-    wacht(false);
+    wachten.reset();
     // A refused file added nothing, so it leaves the design as saved as it was.
     if (gelukt) m_p.Wijzigingen().MarkeerGewijzigd();
     if (gelezen) gelezen();
@@ -235,11 +232,11 @@ bool Bestandsopdrachten::Importeer()
 
 bool Bestandsopdrachten::schrijf(const QString &pad)
 {
-    wacht(true);
+    std::optional<Bezig> wachten(std::in_place, bezig);
     try {
         SchrijfOntwerp(m_blad, pad);
     } catch (const Fout &fout) {
-        wacht(false);
+        wachten.reset();
         // The design stays as it is, unsaved changes included, so the user can try elsewhere.
         if (m_blad.vraag)
             m_blad.vraag(Bladmelding{Foutmelding(Opslaanfout(), fout, m_blad.Supportadres()), QString(),
@@ -247,7 +244,7 @@ bool Bestandsopdrachten::schrijf(const QString &pad)
         return false;
     }
     m_p.Wijzigingen().MarkeerOngewijzigd();
-    wacht(false);
+    wachten.reset();
     if (opgeslagen) opgeslagen();
     return true;
 }
@@ -293,9 +290,9 @@ bool Bestandsopdrachten::ExporteerFoto()
     const Bestandsdialoog dialoog = FotoDialoog(Fotomap());
     const QString pad = MetStandaardExtensie(TotEersteNul(kiesBestand(dialoog)), dialoog.standaardExtensie);
     if (pad.isEmpty()) return false;
-    wacht(true);
+    std::optional<Bezig> wachten(std::in_place, bezig);
     const QString fout = ::ExporteerFoto(m_p, pad);
-    wacht(false);
+    wachten.reset();
     if (fout.isEmpty()) return true;
     if (m_blad.vraag)
         m_blad.vraag(Bladmelding{fout, QString(), Bladmelding::Knoppen::Ok, Bladmelding::Icoon::Fout});

@@ -65,7 +65,8 @@ class Bestandsopdrachten
     std::function<void()> gelezen;
     // After the design was written to its file (save, save as): the file now holds this state.
     std::function<void()> opgeslagen;
-    // Hourglass pointer on (true) and back (false).
+    // Hourglass pointer on (true) and back (false); every job that starts it ends it, also one that
+    // is broken off by an error.
     std::function<void(bool)> bezig;
 
     // mnuFile index 0 "Open...", 1 "Importeer...", 2 "Opslaan", 3 "Opslaan als...", 4 "Exporteer foto...".
@@ -106,7 +107,6 @@ class Bestandsopdrachten
     bool schrijf(const QString &pad);
     // Saves under a name chosen now; the recent list is updated when bijLijst is set.
     bool slaOpOnder(const QString &pad, bool bijLijst);
-    void wacht(bool aan);
 
     Programma &m_p;
     Ontwerpblad &m_blad;

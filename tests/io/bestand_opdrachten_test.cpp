@@ -1,4 +1,5 @@
 // The file commands without windows: recent list, dialogs, open, import, save, save as and failures.
+#include "core/fout.h"
 #include "io/bestand_opdrachten.h"
 #include "io/ontwerp_schrijver.h"
 #include "sheet/ontwerpblad.h"
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -266,6 +268,27 @@ TEST_F(BestandsopdrachtenTest, OpenReadsTheFileBeforeItClearsTheDesignAndListsOn
     antwoorden = {kast};
     ASSERT_TRUE(opdrachten.Open());
     EXPECT_EQ(recent(), (RecenteOntwerpen{kast, "a", "b", "c"}));
+}
+
+// Clearing the design unloads controls, which can fail with a control-array error half way through a
+// read: the hourglass must not stay on for the rest of the session.
+TEST_F(BestandsopdrachtenTest, AReadBrokenOffByAnErrorEndsTheHourglass)
+{
+    const QString kast = ontwerpbestand("kast.meu", 2);
+    opdrachten.ontwerpLegen = [] {
+        throw Fout{360, QStringLiteral("Load"), QStringLiteral("Object al geladen")};
+    };
+    const struct {
+        const char *wat;
+        std::function<bool()> lees;
+    } gevallen[] = {
+        {"openen", [&] { return opdrachten.LaadOntwerp(kast, QStringLiteral("kast")); }},
+        {"ongedaan maken", [&] { return opdrachten.HerstelOntwerp(inhoud(kast), false); }},
+    };
+    for (const auto &g : gevallen) {
+        EXPECT_THROW(g.lees(), Fout) << g.wat;
+        EXPECT_EQ(bezig, 0) << g.wat;
+    }
 }
 
 TEST_F(BestandsopdrachtenTest, ChangedDesignAsksFirstAndCancelKeepsIt)

@@ -1,5 +1,7 @@
 #include "frame/ui/style_dialog.h"
 #include "core/ui/message_box.h"
+#include "core/ui/muisaanwijzer.h"
+#include "core/ui/twips_plaatsing.h"
 #include "core/ui/ui_style.h"
 #include "elements/cls_afwerking.h"
 #include "frame/pas_stijl_toe.h"
@@ -56,6 +58,7 @@ class Stijlvoorbeeld : public QWidget
 
 namespace
 {
+using UiStijl::Achtergrond;
 using UiStijl::Px;
 
 QString S(const char *tekst)
@@ -128,15 +131,6 @@ QStringList Captions(const auto &lijst)
     for (const auto &k : lijst)
         uit.append(k.Caption);
     return uit;
-}
-
-void Achtergrond(QWidget *w, const QColor &kleur)
-{
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, kleur);
-    pal.setColor(QPalette::Base, Qt::white);
-    w->setPalette(pal);
 }
 
 QPushButton *Knop(const QString &tekst, const QString &naam, QWidget *ouder)
@@ -684,11 +678,6 @@ void frmMaakmeubel::toepassen()
         MessageBox::show(this, m_blad.programma().Titel(), kPastNiet, QMessageBox::Ok, QMessageBox::Warning);
         return;
     }
-    PasStijlToe(m_blad, waarden, [](bool bezig) {
-        if (bezig)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    });
+    PasStijlToe(m_blad, waarden, Wachtmelding());
     accept();
 }

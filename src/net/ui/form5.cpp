@@ -1,6 +1,7 @@
 #include "net/ui/form5.h"
 #include "core/fout.h"
 #include "core/ui/message_box.h"
+#include "core/ui/twips_plaatsing.h"
 #include "core/ui/ui_style.h"
 #include "net/offerteaanvraag.h"
 #include "net/versiecontrole.h"
@@ -20,22 +21,13 @@
 #include <QTimer>
 
 using UiStijl::Px;
+using UiStijl::Zet;
 
 namespace
 {
 const char *const kVeldnamen[6] = {"txtNaam",   "txtAdres",    "txtPostcode",
                                    "txtPlaats", "txtTelefoon", "txtEmail"};
 const char *const kVeldlabels[6] = {"Naam:", "Adres:", "Postcode:", "Plaats:", "Telefoon:", "E-mail:"};
-
-void Zet(QWidget *w, double left, double top, double breedte = -1, double hoogte = -1)
-{
-    if (breedte < 0) {
-        w->adjustSize();
-        w->move(Px(left), Px(top));
-        return;
-    }
-    w->setGeometry(Px(left), Px(top), Px(breedte), Px(hoogte));
-}
 
 void Kleur(QWidget *w, QPalette::ColorRole rol, const QColor &kleur)
 {

@@ -24,6 +24,7 @@
 
 using namespace Formbouw;
 using UiStijl::Px;
+using UiStijl::Zet;
 
 Form1::Form1(Programma &programma, QWidget *parent) : QWidget(parent), m_p(programma), m_blad(programma)
 {

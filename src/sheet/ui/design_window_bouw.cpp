@@ -24,6 +24,7 @@
 
 using namespace Formbouw;
 using UiStijl::Px;
+using UiStijl::Zet;
 
 // ---- Building ----
 

@@ -1,6 +1,7 @@
 #pragma once
 // The design window's measures in twips and the helpers that build its widgets; shared by the
 // window's building and its layout.
+#include "core/ui/twips_plaatsing.h"
 #include "core/ui/ui_style.h"
 #include "style/stijlkeuze.h"
 #include <QFrame>
@@ -53,18 +54,6 @@ inline QPointF PaletGreep(bool attribuut, int palet, QPointF muis, double previe
             palet == 2 ? y + kApparatuurPreviewLager : y};
 }
 
-// Places a widget by twips.
-inline void Zet(QWidget *w, double left, double top, double breedte, double hoogte)
-{
-    w->setGeometry(UiStijl::Px(left), UiStijl::Px(top), UiStijl::Px(breedte), UiStijl::Px(hoogte));
-}
-
-inline QPalette Achtergrond(QPalette pal, const QColor &kleur)
-{
-    pal.setColor(QPalette::Window, kleur);
-    return pal;
-}
-
 // A palette or group button in its own colour, bright green while the mouse is over it.
 inline QString KnopStijl(const QColor &kleur)
 {
@@ -80,8 +69,7 @@ inline QFrame *MaakFrame(const QString &naam, QWidget *ouder)
     f->setObjectName(naam);
     f->setFrameShape(QFrame::Box);
     f->setFrameShadow(QFrame::Plain);
-    f->setAutoFillBackground(true);
-    f->setPalette(Achtergrond(f->palette(), UiStijl::Venster()));
+    UiStijl::Achtergrond(f, UiStijl::Venster());
     QPalette pal = f->palette();
     pal.setColor(QPalette::WindowText, QColor(0x7a, 0x9a, 0x7a));
     f->setPalette(pal);

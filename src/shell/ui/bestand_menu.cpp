@@ -1,12 +1,12 @@
 #include "shell/ui/bestand_menu.h"
 #include "core/ui/file_dialog.h"
+#include "core/ui/muisaanwijzer.h"
 #include "sheet/ui/design_window.h"
 #include "shell/ui/bottom_panel.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/panel_button.h"
 #include "state/programma.h"
 #include <QAction>
-#include <QApplication>
 
 Bestandsmenu::Bestandsmenu(Programma &programma, MDIForm1 &hoofd, Form1 &ontwerp)
     : QObject(&hoofd), m_p(programma), m_hoofd(hoofd), m_ontwerp(ontwerp),
@@ -31,12 +31,7 @@ Bestandsmenu::Bestandsmenu(Programma &programma, MDIForm1 &hoofd, Form1 &ontwerp
         m_hoofd.Picture2()->cmdMaakmeubel()->setVisible(!verder);
         m_ontwerp.Bijwerken();
     };
-    m_opdrachten.bezig = [](bool aan) {
-        if (aan)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    };
+    m_opdrachten.bezig = Wachtmelding();
 
     for (int i = 0; i < 5; ++i) {
         QAction *item = m_hoofd.actie(QStringLiteral("mnuFile_%1").arg(i));

@@ -1,5 +1,6 @@
 #include "shell/ui/main_window.h"
 #include "core/ui/message_box.h"
+#include "core/ui/muisaanwijzer.h"
 #include "core/ui/ui_style.h"
 #include "elements/ui/colour_overview.h"
 #include "elements/ui/explanation_window.h"
@@ -21,6 +22,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 MDIForm1::MDIForm1(Programma &programma, QWidget *parent, Opbouw opbouw)
     : QMainWindow(parent), m_programma(programma)
@@ -103,79 +105,78 @@ void MDIForm1::bouwMenus()
     QMenuBar *balk = menuBar();
     balk->setFont(UiStijl::Verdana());
 
-    // Items whose commands are not built yet stay visible but disabled.
-    QMenu *bestand = balk->addMenu(QStringLiteral("&Bestand  "));
-    bestand->setObjectName(QStringLiteral("mnuBestand"));
-    QAction *nieuw = voegToe(bestand, QStringLiteral("Nieuw meubel"), QStringLiteral("mnuNieuw"), true);
-    connect(nieuw, &QAction::triggered, this, &MDIForm1::NieuwMeubel);
-    voegToe(bestand, QStringLiteral("Nieuwe groep"), QStringLiteral("mnuNieuweGroep"));
-    bestand->addSeparator();
-    const QString bestandItems[] = {QStringLiteral("Open..."), QStringLiteral("Importeer..."),
-                                    QStringLiteral("Opslaan"), QStringLiteral("Opslaan als..."),
-                                    QStringLiteral("Exporteer foto...")};
-    for (int i = 0; i < 5; ++i)
-        voegToe(bestand, bestandItems[i], QStringLiteral("mnuFile_%1").arg(i));
-    bestand->addSeparator();
-    for (int k = 1; k <= 4; ++k) {
-        QAction *a = voegToe(bestand, QString(), QStringLiteral("mnuLaatst_%1").arg(k), true);
-        a->setVisible(false);
-        connect(a, &QAction::triggered, this, [this, k] { KiesRecentOntwerp(k); });
-        m_laatst.append(a);
+    // An item without a command stays visible but disabled until the part that answers it binds it.
+    // No caption: a separator; kRecent: the recent designs and the separator after them.
+    struct Item {
+        const char *tekst = nullptr;
+        const char *naam = nullptr;
+        void (MDIForm1::*opdracht)() = nullptr;
+    };
+    static const char kRecent[] = "";
+    struct Menu {
+        const char *tekst;
+        const char *naam;
+        std::initializer_list<Item> items;
+    };
+    const Menu menus[] = {
+        {"&Bestand  ",
+         "mnuBestand",
+         {{"Nieuw meubel", "mnuNieuw", &MDIForm1::NieuwMeubel},
+          {"Nieuwe groep", "mnuNieuweGroep"},
+          {},
+          {"Open...", "mnuFile_0"},
+          {"Importeer...", "mnuFile_1"},
+          {"Opslaan", "mnuFile_2"},
+          {"Opslaan als...", "mnuFile_3"},
+          {"Exporteer foto...", "mnuFile_4"},
+          {},
+          {kRecent},
+          {"Afsluiten", "mnuAfsluiten", &MDIForm1::Afsluiten}}},
+        // The undo history binds its two items once the design window is there.
+        {"  Be&werken  ",
+         "mnuBewerken",
+         {{"Ongedaan maken", "mnuOngedaan"},
+          {"Opnieuw", "mnuOpnieuw"},
+          {},
+          {"Knippen", "mnuKnippen"},
+          {"Kopieren", "mnuKopieren"},
+          {"Plakken", "mnuPlakken"}}},
+        {"  &Printen  ", "mnuPrinten", {{"Print...", "mnuPrint_0"}, {"Print foto...", "mnuPrint_4"}}},
+        {"  Hulp&middelen  ",
+         "mnuHulpmiddelen",
+         {{"Beginraster", "mnuBeginraster"}, {"Meetlint", "mnuMeetlint"}}},
+        {"  Prij&s  ", "mnuPrijs", {{"Vraag een online offerte aan...", "mnuOfferte"}}},
+        {"  &Uitleg onderdelen  ",
+         "mnuUitleg",
+         {{"Meubel elementen", "mnuMeubelElementen", &MDIForm1::ToonUitleg},
+          {"Kleuren", "mnuKleuren", &MDIForm1::ToonKleuren}}},
+        {"  &Help  ",
+         "mnuHelp",
+         {{"Help", "mnuHelpItem", &MDIForm1::OpenHelp},
+          {},
+          {"Bezoek onze website", "mnuWebsite", &MDIForm1::BezoekWebsite},
+          {"Controleer op nieuwe versie", "mnuVersie", &MDIForm1::ControleerVersie},
+          {},
+          {"Over Hortelbrink", "mnuOver"}}},
+    };
+    for (const Menu &m : menus) {
+        QMenu *menu = balk->addMenu(QString::fromUtf8(m.tekst));
+        menu->setObjectName(QLatin1String(m.naam));
+        for (const Item &item : m.items) {
+            if (item.tekst == kRecent) {
+                voegRecenteToe(menu);
+            } else if (!item.tekst) {
+                menu->addSeparator();
+            } else {
+                QAction *a = voegToe(menu, QString::fromUtf8(item.tekst), QLatin1String(item.naam),
+                                     item.opdracht != nullptr);
+                if (item.opdracht) connect(a, &QAction::triggered, this, item.opdracht);
+            }
+        }
     }
-    m_laatstScheiding = bestand->addSeparator();
-    m_laatstScheiding->setObjectName(QStringLiteral("mnuLaatstScheiding"));
-    m_laatstScheiding->setVisible(false);
-    QAction *afsluiten = voegToe(bestand, QStringLiteral("Afsluiten"), QStringLiteral("mnuAfsluiten"), true);
-    connect(afsluiten, &QAction::triggered, this, &MDIForm1::Afsluiten);
-
-    QMenu *bewerken = balk->addMenu(QStringLiteral("  Be&werken  "));
-    bewerken->setObjectName(QStringLiteral("mnuBewerken"));
-    // The undo history binds these once the design window is there.
-    QAction *ongedaan = voegToe(bewerken, QStringLiteral("Ongedaan maken"), QStringLiteral("mnuOngedaan"));
-    ongedaan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction *opnieuw = voegToe(bewerken, QStringLiteral("Opnieuw"), QStringLiteral("mnuOpnieuw"));
-    opnieuw->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    bewerken->addSeparator();
-    voegToe(bewerken, QStringLiteral("Knippen"), QStringLiteral("mnuKnippen"));
-    voegToe(bewerken, QStringLiteral("Kopieren"), QStringLiteral("mnuKopieren"));
-    voegToe(bewerken, QStringLiteral("Plakken"), QStringLiteral("mnuPlakken"));
-
-    QMenu *printen = balk->addMenu(QStringLiteral("  &Printen  "));
-    printen->setObjectName(QStringLiteral("mnuPrinten"));
-    voegToe(printen, QStringLiteral("Print..."), QStringLiteral("mnuPrint_0"));
-    voegToe(printen, QStringLiteral("Print foto..."), QStringLiteral("mnuPrint_4"));
-
-    QMenu *hulpmiddelen = balk->addMenu(QStringLiteral("  Hulp&middelen  "));
-    hulpmiddelen->setObjectName(QStringLiteral("mnuHulpmiddelen"));
-    voegToe(hulpmiddelen, QStringLiteral("Beginraster"), QStringLiteral("mnuBeginraster"));
-    voegToe(hulpmiddelen, QStringLiteral("Meetlint"), QStringLiteral("mnuMeetlint"));
-
-    QMenu *prijs = balk->addMenu(QStringLiteral("  Prij&s  "));
-    prijs->setObjectName(QStringLiteral("mnuPrijs"));
-    voegToe(prijs, QStringLiteral("Vraag een online offerte aan..."), QStringLiteral("mnuOfferte"));
-
-    QMenu *uitleg = balk->addMenu(QStringLiteral("  &Uitleg onderdelen  "));
-    uitleg->setObjectName(QStringLiteral("mnuUitleg"));
-    QAction *elementen =
-        voegToe(uitleg, QStringLiteral("Meubel elementen"), QStringLiteral("mnuMeubelElementen"), true);
-    connect(elementen, &QAction::triggered, this, &MDIForm1::ToonUitleg);
-    QAction *kleuren = voegToe(uitleg, QStringLiteral("Kleuren"), QStringLiteral("mnuKleuren"), true);
-    connect(kleuren, &QAction::triggered, this, &MDIForm1::ToonKleuren);
-
-    QMenu *help = balk->addMenu(QStringLiteral("  &Help  "));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    QAction *helpItem = voegToe(help, QStringLiteral("Help"), QStringLiteral("mnuHelpItem"), true);
-    connect(helpItem, &QAction::triggered, this, &MDIForm1::OpenHelp);
-    help->addSeparator();
-    QAction *website =
-        voegToe(help, QStringLiteral("Bezoek onze website"), QStringLiteral("mnuWebsite"), true);
-    connect(website, &QAction::triggered, this, &MDIForm1::BezoekWebsite);
-    QAction *versie =
-        voegToe(help, QStringLiteral("Controleer op nieuwe versie"), QStringLiteral("mnuVersie"), true);
-    connect(versie, &QAction::triggered, this, &MDIForm1::ControleerVersie);
-    help->addSeparator();
-    voegToe(help, QStringLiteral("Over Hortelbrink"), QStringLiteral("mnuOver"));
+    actie(QStringLiteral("mnuOngedaan"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    actie(QStringLiteral("mnuOpnieuw"))
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 
     // The context menu of a selected component; never in the menu bar.
     m_uitvoering = new QMenu(QStringLiteral("Uitvoering"), this);
@@ -191,6 +192,19 @@ void MDIForm1::bouwMenus()
     const QList<QString> &beslag = Onderdeelopdrachten::Beslagitems();
     for (int i = 0; i < beslag.size(); ++i)
         voegToe(m_uitvoering, beslag[i], QStringLiteral("mnuBeslag_%1").arg(i), true)->setVisible(false);
+}
+
+void MDIForm1::voegRecenteToe(QMenu *bestand)
+{
+    for (int k = 1; k <= 4; ++k) {
+        QAction *a = voegToe(bestand, QString(), QStringLiteral("mnuLaatst_%1").arg(k), true);
+        a->setVisible(false);
+        connect(a, &QAction::triggered, this, [this, k] { KiesRecentOntwerp(k); });
+        m_laatst.append(a);
+    }
+    m_laatstScheiding = bestand->addSeparator();
+    m_laatstScheiding->setObjectName(QStringLiteral("mnuLaatstScheiding"));
+    m_laatstScheiding->setVisible(false);
 }
 
 void MDIForm1::zetSneltoetsen()
@@ -269,10 +283,9 @@ void MDIForm1::KiesRecentOntwerp(int k)
     if (pad.isEmpty() || !m_openOntwerp) return;
     // The open command takes the path and the name only once the file is read: a damaged design in
     // the list must not empty the one that is open.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Muisaanwijzer wacht;
     m_openOntwerp(pad);
     ZetTitel();
-    QApplication::restoreOverrideCursor();
 }
 
 void MDIForm1::ZetBewerken(bool aan)
@@ -286,12 +299,12 @@ void MDIForm1::ZetBewerken(bool aan)
 bool MDIForm1::VraagEerstOpslaan()
 {
     if (!m_programma.Gewijzigd()) return true;
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const auto antwoord =
-        MessageBox::show(this, m_programma.Titel(),
-                         QStringLiteral("Het meubel is gewijzigd, wilt u het meubel eerst opslaan?"),
-                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Critical);
-    QApplication::restoreOverrideCursor();
+    const auto antwoord = MetAanwijzer(Qt::ArrowCursor, [this] {
+        return MessageBox::show(this, m_programma.Titel(),
+                                QStringLiteral("Het meubel is gewijzigd, wilt u het meubel eerst opslaan?"),
+                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                QMessageBox::Critical);
+    });
     if (antwoord == QMessageBox::Yes) {
         // Never drop the design when it could not be saved.
         return m_opslaan && m_opslaan();
@@ -304,9 +317,7 @@ bool MDIForm1::VraagEerstOpslaan()
 
 void MDIForm1::NieuwMeubel()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool verder = VraagEerstOpslaan();
-    QApplication::restoreOverrideCursor();
+    const bool verder = MetAanwijzer(Qt::WaitCursor, [this] { return VraagEerstOpslaan(); });
     if (!verder) return;
     Bouw();
     m_programma.NieuwOntwerp();

@@ -67,6 +67,8 @@ class MDIForm1 : public QMainWindow
 
   private:
     void bouwMenus();
+    // The four recent designs of the file menu, hidden until the list has them, and their separator.
+    void voegRecenteToe(QMenu *bestand);
     void zetSneltoetsen();
     QAction *voegToe(QMenu *menu, const QString &tekst, const QString &naam, bool beschikbaar = false);
     void KiesRecentOntwerp(int k);

@@ -1,5 +1,6 @@
 #include "shell/ui/startup.h"
 #include "core/ui/message_box.h"
+#include "core/ui/muisaanwijzer.h"
 #include "io/bestand_opdrachten.h"
 #include "io/ontwerpbestand.h"
 #include "net/ui/form5.h"
@@ -14,7 +15,6 @@
 #include "shell/ui/start_screen.h"
 #include "state/programma.h"
 #include <QAction>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
@@ -61,12 +61,12 @@ Herstelafloop BiedHerstelAan(Programma &programma, MDIForm1 &hoofd, Bestandsopdr
             if (herstel.Noodsignaal()) return Herstelafloop::Noodstop;
             continue;
         }
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-        const auto antwoord = MessageBox::show(&hoofd, programma.Titel(), Herstelvraag(*gegevens),
-                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
-                                               {{QMessageBox::Yes, QStringLiteral("Herstellen")},
-                                                {QMessageBox::No, QStringLiteral("Verwijderen")}});
-        QApplication::restoreOverrideCursor();
+        const auto antwoord = MetAanwijzer(Qt::ArrowCursor, [&] {
+            return MessageBox::show(&hoofd, programma.Titel(), Herstelvraag(*gegevens),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
+                                    {{QMessageBox::Yes, QStringLiteral("Herstellen")},
+                                     {QMessageBox::No, QStringLiteral("Verwijderen")}});
+        });
         // The question was closed by the signal, not answered.
         if (herstel.Noodsignaal()) return Herstelafloop::Noodstop;
         if (antwoord != QMessageBox::Yes) {
@@ -178,9 +178,8 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
                          !Herstelbestand::Achtergelaten(Herstelbinding::Map(programma)).isEmpty() ||
                          !proefstappen.isEmpty();
     if (teLaden) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const Muisaanwijzer wacht;
         StartMetLaden(programma, *venster, *opbouw, proefstappen);
-        QApplication::restoreOverrideCursor();
     } else {
         // Nothing to load: the start screen is the first thing on screen, and the design window is
         // built behind it while the user looks it over.

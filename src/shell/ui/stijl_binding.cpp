@@ -1,4 +1,5 @@
 #include "shell/ui/stijl_binding.h"
+#include "core/ui/muisaanwijzer.h"
 #include "frame/frame_construction.h"
 #include "frame/frame_removal.h"
 #include "frame/ui/style_dialog.h"
@@ -7,18 +8,9 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/panel_button.h"
 #include "state/programma.h"
-#include <QApplication>
 
 namespace
 {
-
-void ToonZandloper(bool bezig)
-{
-    if (bezig)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
-}
 
 // Shows the one of the two buttons that fits the design's state, and the sheet in its mode.
 void ToonStaat(MDIForm1 &hoofd, Form1 &ontwerp)
@@ -36,7 +28,7 @@ void ZetInStijl(MDIForm1 &hoofd, Form1 &ontwerp)
     Programma &p = blad.programma();
     if (p.Tabel.CountElements() == 0) return;
     Ongedaanstap stap(p.Wijzigingen(), QStringLiteral("in stijl zetten"));
-    maakframe(blad, ToonZandloper);
+    maakframe(blad, Wachtmelding());
     // The fronts are locked in their cabinet now, as after reading a styled design.
     blad.ZetGestyled(true);
     ToonStaat(hoofd, ontwerp);
@@ -46,10 +38,11 @@ void GaVerder(MDIForm1 &hoofd, Form1 &ontwerp)
 {
     Ontwerpblad &blad = ontwerp.Blad();
     Ongedaanstap stap(blad.programma().Wijzigingen(), QStringLiteral("verder ontwerpen"));
-    ToonZandloper(true);
-    VerwijderFrame(blad);
-    blad.ToonBuitenmaten();
-    ToonZandloper(false);
+    {
+        const Muisaanwijzer wacht;
+        VerwijderFrame(blad);
+        blad.ToonBuitenmaten();
+    }
     blad.ZetGestyled(false);
     hoofd.ZetBewerken(true);
     ToonStaat(hoofd, ontwerp);

@@ -1,5 +1,6 @@
 #include "table/ui/frm_maaktafel.h"
 #include "core/ui/message_box.h"
+#include "core/ui/twips_plaatsing.h"
 #include "core/ui/ui_style.h"
 #include "elements/cnt_tafelpoot.h"
 #include "elements/control_painter.h"
@@ -19,7 +20,9 @@
 #include <QRegularExpressionValidator>
 
 using namespace Formbouw;
+using UiStijl::Achtergrond;
 using UiStijl::Px;
+using UiStijl::Zet;
 
 namespace
 {
@@ -126,8 +129,7 @@ frmMaaktafel::frmMaaktafel(Programma &programma, int tafelstap, QWidget *parent)
     setObjectName(QStringLiteral("frmMaaktafel"));
     setWindowTitle(QStringLiteral("Tafel maken"));
     setFont(UiStijl::Verdana());
-    setAutoFillBackground(true);
-    setPalette(Achtergrond(palette(), Qt::white));
+    Achtergrond(this, Qt::white);
     setFixedSize(Px(kVensterBreedte), Px(kVensterHoogte));
 
     m_kopje = new QLabel(QLatin1String(kKopjes[0]), this);
@@ -191,8 +193,7 @@ QFrame *frmMaaktafel::maakPagina(int n, const QString &kader, const QStringList 
 {
     auto *pagina = new QFrame(this);
     pagina->setObjectName(QStringLiteral("fraPagina_%1").arg(n));
-    pagina->setAutoFillBackground(true);
-    pagina->setPalette(Achtergrond(pagina->palette(), UiStijl::Venster()));
+    Achtergrond(pagina, UiStijl::Venster());
     Zet(pagina, -120, kPaginaTop, kPaginaBreedte, kPaginaHoogte);
     auto *uitleg = new QGroupBox(kader, pagina);
     uitleg->setObjectName(QStringLiteral("fraUitleg_%1").arg(n));
@@ -256,8 +257,7 @@ void frmMaaktafel::bouwType()
         const auto &t = typen[i];
         auto *vak = new QFrame(p);
         vak->setFrameStyle(QFrame::Box | QFrame::Plain);
-        vak->setAutoFillBackground(true);
-        vak->setPalette(Achtergrond(vak->palette(), Qt::white));
+        Achtergrond(vak, Qt::white);
         Zet(vak, kRechts + i * 3720, 600, 3360, 3000);
         auto *img = new Klikplaatje(vak, [this, t] { KiesType(t.type); });
         img->setObjectName(QStringLiteral("imgType_%1").arg(i));

@@ -1,4 +1,5 @@
 #include "table/ui/tafel_views.h"
+#include "core/ui/twips_plaatsing.h"
 #include "core/ui/ui_style.h"
 #include "elements/control_painter.h"
 #include "sheet/ui/design_window_bouw.h"
@@ -10,7 +11,9 @@
 #include <QPushButton>
 
 using namespace Formbouw;
+using UiStijl::Achtergrond;
 using UiStijl::Px;
+using UiStijl::Zet;
 
 namespace
 {
@@ -42,8 +45,7 @@ TafelViews::TafelViews(Tafelweergaven &weergaven, const QString &merkadres, QWid
     m_frame7 = new QFrame(this);
     m_frame7->setObjectName(QStringLiteral("Frame7"));
     m_frame7->setFrameStyle(QFrame::Box | QFrame::Raised);
-    m_frame7->setAutoFillBackground(true);
-    m_frame7->setPalette(Achtergrond(m_frame7->palette(), UiStijl::Venster()));
+    Achtergrond(m_frame7, UiStijl::Venster());
     auto *kop = new QLabel(QStringLiteral("Voer wijzigingen door"), m_frame7);
     kop->setObjectName(QStringLiteral("lblTafelwijzigen"));
     kop->setFont(UiStijl::Verdana(6.75));
