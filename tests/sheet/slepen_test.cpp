@@ -218,17 +218,17 @@ TEST_F(SlepenTest, AGroupLedByAPartInTheCornerFollowsThePointerAndLandsOnTheShee
 TEST_F(SlepenTest, FeetMoveOnlySideways)
 {
     p.Stijl.Groep(1).Onderstel = QStringLiteral("blokpoten");
-    p.Tabel.AddElement(Element{.Naam = QStringLiteral("pootje"),
-                               .Onderdeel = 63,
-                               .Hoogte = 150,
-                               .Breedte = 150,
-                               .Diepte = 900,
-                               .Left = 3000,
-                               .Top = 2500,
-                               .Groep = 1});
-    qint16 b = 150, h = 150, beslag = 0, scharnieren = 0;
-    ASSERT_TRUE(blad.besturingen().SetBesturing(QStringLiteral("pootje"), 0, b, h, 3000, 2500, beslag,
-                                                scharnieren, 63, 0, 1));
+    ASSERT_NE(VoegToeMetBesturing(blad,
+                                  Element{.Naam = QStringLiteral("pootje"),
+                                          .Onderdeel = 63,
+                                          .Hoogte = 150,
+                                          .Breedte = 150,
+                                          .Diepte = 900,
+                                          .Left = 3000,
+                                          .Top = 2500,
+                                          .Groep = 1},
+                                  1),
+              nullptr);
     ElementControl *poot = member("imgPootje", 0);
     sleep(*poot, 90, 90);
     EXPECT_EQ(poot->rect().topLeft(), QPointF(3090, 2500));

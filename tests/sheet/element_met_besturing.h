@@ -1,0 +1,23 @@
+#pragma once
+// Putting an element into a design the way reading a design file does: the record into the table, then
+// its control set up from it.
+#include "elements/element_control.h"
+#include "model/element.h"
+#include "sheet/besturingen.h"
+#include "sheet/ontwerpblad.h"
+#include "state/programma.h"
+
+// Adds record rij to the element table and sets up its control; a member past the first is loaded
+// first. groep goes to the control operations (0: the record keeps its own group). Returns the control,
+// or nullptr when setting it up failed (after the error box).
+inline ElementControl *VoegToeMetBesturing(Ontwerpblad &blad, const Element &rij, qint16 groep)
+{
+    Bladbesturingen &besturingen = blad.besturingen();
+    if (rij.Index > 0) besturingen.LoadBesturing(rij.Naam, rij.Index, rij.Onderdeel, rij.Soort, groep);
+    blad.programma().Tabel.AddElement(rij);
+    qint16 breedte = rij.Breedte, hoogte = rij.Hoogte, beslag = rij.Beslag, scharnieren = 0;
+    if (!besturingen.SetBesturing(rij.Naam, rij.Index, breedte, hoogte, rij.Left, rij.Top, beslag,
+                                  scharnieren, rij.Onderdeel, rij.Soort, groep))
+        return nullptr;
+    return besturingen.Getbesturing(rij.Naam, rij.Index, groep);
+}
