@@ -59,17 +59,7 @@ class MaatpaneelGuiTest : public HoofdvensterTest
     // Adds fitting naam (kind k, member i) inside its host, as a design file brings it in.
     ElementControl *fitting(const QString &naam, int k, int i, qint16 left, qint16 top, qint16 b, qint16 h)
     {
-        return VoegToeMetBesturing(blad(),
-                                   Element{.Index = qint16(i),
-                                           .Naam = naam,
-                                           .Onderdeel = qint16(k),
-                                           .Hoogte = qint16(h),
-                                           .Breedte = qint16(b),
-                                           .Diepte = 1000,
-                                           .Left = qint16(left),
-                                           .Top = qint16(top),
-                                           .Groep = qint16(programma->Stijl.HuidigeGroep)},
-                                   0);
+        return VoegInterieurToe(blad(), naam, k, i, left, top, b, h);
     }
     // Types the keys into box k after selecting its text, as a user who double-clicks it does, and
     // finishes with Enter.

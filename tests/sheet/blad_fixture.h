@@ -63,17 +63,7 @@ class BladFixture : public ::testing::Test
     ElementControl *voegInterieurToe(const QString &naam, int k, int i, qint16 left, qint16 top, qint16 b,
                                      qint16 h)
     {
-        return VoegToeMetBesturing(blad,
-                                   Element{.Index = qint16(i),
-                                           .Naam = naam,
-                                           .Onderdeel = qint16(k),
-                                           .Hoogte = qint16(h),
-                                           .Breedte = qint16(b),
-                                           .Diepte = 1000,
-                                           .Left = qint16(left),
-                                           .Top = qint16(top),
-                                           .Groep = qint16(p.Stijl.HuidigeGroep)},
-                                   0);
+        return VoegInterieurToe(blad, naam, k, i, left, top, b, h);
     }
 
     QTemporaryDir dir;

@@ -21,3 +21,21 @@ inline ElementControl *VoegToeMetBesturing(Ontwerpblad &blad, const Element &rij
         return nullptr;
     return besturingen.Getbesturing(rij.Naam, rij.Index, groep);
 }
+
+// Adds fitting naam (kind k, member i) inside its host at (left, top), b x h twips, in the current group,
+// as a design file brings it in.
+inline ElementControl *VoegInterieurToe(Ontwerpblad &blad, const QString &naam, int k, int i, qint16 left,
+                                        qint16 top, qint16 b, qint16 h)
+{
+    return VoegToeMetBesturing(blad,
+                               Element{.Index = qint16(i),
+                                       .Naam = naam,
+                                       .Onderdeel = qint16(k),
+                                       .Hoogte = h,
+                                       .Breedte = b,
+                                       .Diepte = 1000,
+                                       .Left = left,
+                                       .Top = top,
+                                       .Groep = qint16(blad.programma().Stijl.HuidigeGroep)},
+                               0);
+}
