@@ -1,4 +1,5 @@
 // One step of a drag on the design sheet (the element mouse-move handler) in a design of 500 elements.
+#include "../tests/sheet/element_met_besturing.h"
 #include "sheet/ontwerpblad.h"
 #include "state/programma.h"
 #include <QGuiApplication>
@@ -35,26 +36,19 @@ struct Ontwerp {
             ElementControl *eerste = blad.plaatsen().VoegLegplankToe();
             blad.plaatsen().VoegLegplankToe();
             const QString schot = QStringLiteral("tussenschot_deur3_") + QString::number(d->index());
-            if (i > 0) blad.besturingen().LoadBesturing(schot, i, 54, 3, 0);
-            p.Tabel.AddElement(Element{.Index = qint16(i),
-                                       .Naam = schot,
-                                       .Onderdeel = 54,
-                                       .Soort = 3,
-                                       .Hoogte = 1500,
-                                       .Breedte = 54,
-                                       .Diepte = 1380,
-                                       .Left = 1300,
-                                       .Groep = qint16(p.Stijl.HuidigeGroep),
-                                       .MaxBreedte = 1.8,
-                                       .MinBreedte = 1.8});
-            Besturingsopzet opzet{.naam = schot,
-                                  .index = qint16(i),
-                                  .onderdeel = 54,
-                                  .soort = 3,
-                                  .left = 1300,
-                                  .breedte = 54,
-                                  .hoogte = 1500};
-            blad.besturingen().SetBesturing(opzet);
+            VoegToeMetBesturing(blad,
+                                Element{.Index = qint16(i),
+                                        .Naam = schot,
+                                        .Onderdeel = 54,
+                                        .Soort = 3,
+                                        .Hoogte = 1500,
+                                        .Breedte = 54,
+                                        .Diepte = 1380,
+                                        .Left = 1300,
+                                        .Groep = qint16(p.Stijl.HuidigeGroep),
+                                        .MaxBreedte = 1.8,
+                                        .MinBreedte = 1.8},
+                                0);
             laat(*blad.plaatsen().PlaatsNieuwOnderdeel(30, 3, qint16(x + 300), qint16(y + 300), 0, 0, 0));
             if (i == 55) {
                 deur = d;

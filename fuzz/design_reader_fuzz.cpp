@@ -40,7 +40,8 @@ static void lees(Proefontwerp &o, const QByteArray &inhoud, Leesmodus modus)
         const QString sleutel = QString::number(e.Onderdeel) + QLatin1Char('#') + QString::number(e.Index);
         if (gezien.contains(sleutel)) fout(naam, "two elements of one kind share a control index");
         gezien.insert(sleutel);
-        if (!o.blad.Getbesturing(e.Naam, e.Index, e.Groep)) fout(naam, "an element without a control");
+        if (!o.blad.besturingen().Getbesturing(e.Naam, e.Index, e.Groep))
+            fout(naam, "an element without a control");
     }
 }
 

@@ -1,4 +1,5 @@
 // Scenarios that type in the inner-size boxes of the main window and click components on the sheet.
+#include "../sheet/element_met_besturing.h"
 #include "core/ui/message_box.h"
 #include "elements/element_control.h"
 #include "hoofdvenster_fixture.h"
@@ -58,25 +59,7 @@ class MaatpaneelGuiTest : public HoofdvensterTest
     // Adds fitting naam (kind k, member i) inside its host, as a design file brings it in.
     ElementControl *fitting(const QString &naam, int k, int i, qint16 left, qint16 top, qint16 b, qint16 h)
     {
-        Programma &p = *programma;
-        p.Tabel.AddElement(Element{.Index = qint16(i),
-                                   .Naam = naam,
-                                   .Onderdeel = qint16(k),
-                                   .Hoogte = qint16(h),
-                                   .Breedte = qint16(b),
-                                   .Diepte = 1000,
-                                   .Left = qint16(left),
-                                   .Top = qint16(top),
-                                   .Groep = qint16(p.Stijl.HuidigeGroep)});
-        Besturingsopzet opzet{.naam = naam,
-                              .index = qint16(i),
-                              .onderdeel = qint16(k),
-                              .left = left,
-                              .top = top,
-                              .breedte = b,
-                              .hoogte = h};
-        blad().besturingen().SetBesturing(opzet);
-        return blad().besturingen().Getbesturing(naam, i, 0);
+        return VoegInterieurToe(blad(), naam, k, i, left, top, b, h);
     }
     // Types the keys into box k after selecting its text, as a user who double-clicks it does, and
     // finishes with Enter.

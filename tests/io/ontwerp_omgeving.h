@@ -1,6 +1,7 @@
 #pragma once
 // A fresh program with a design sheet whose messages a test reads, and the means to build, compare and
 // snapshot designs for the design-file tests.
+#include "../sheet/element_met_besturing.h"
 #include "elements/control_arrays.h"
 #include "io/ontwerp_lezer.h"
 #include "io/ontwerp_schrijver.h"
@@ -39,44 +40,32 @@ struct Omgeving {
                             qint16 diepte = 1200, qint16 beslag = 0, qint16 soort = 0)
     {
         const qint16 groep = p.Stijl.HuidigeGroep;
-        if (i > 0) blad.besturingen().LoadBesturing(naam, i, k, soort, groep);
         // A fitting is placed without the catalogue's margins and corrections.
         const Element &cat =
             k >= 50 && k <= 59 ? ZonderMargesEnCorrecties(p.Catalogus.Rij(k)) : p.Catalogus.Rij(k);
-        p.Tabel.AddElement(Element{.Index = qint16(i),
-                                   .Naam = naam,
-                                   .Onderdeel = qint16(k),
-                                   .Soort = qint16(soort),
-                                   .Hoogte = qint16(h),
-                                   .Breedte = qint16(b),
-                                   .Diepte = qint16(diepte),
-                                   .Left = qint16(left),
-                                   .Top = qint16(top),
-                                   .Beslag = qint16(beslag),
-                                   .Groep = qint16(groep),
-                                   .MaxBreedte = double(cat.MaxBreedte),
-                                   .MaxHoogte = double(cat.MaxHoogte),
-                                   .MinBreedte = double(cat.MinBreedte),
-                                   .MinHoogte = double(cat.MinHoogte),
-                                   .MargeLinks = qint16(cat.MargeLinks),
-                                   .MargeRechts = qint16(cat.MargeRechts),
-                                   .MargeBoven = qint16(cat.MargeBoven),
-                                   .MargeOnder = qint16(cat.MargeOnder),
-                                   .BreedteCorrectie = double(cat.BreedteCorrectie),
-                                   .HoogteCorrectie = double(cat.HoogteCorrectie),
-                                   .DiepteCorrectie = double(cat.DiepteCorrectie)});
-        Besturingsopzet opzet{.naam = naam,
-                              .index = qint16(i),
-                              .onderdeel = qint16(k),
-                              .soort = qint16(soort),
-                              .groep = qint16(groep),
-                              .left = qint16(left),
-                              .top = qint16(top),
-                              .breedte = qint16(b),
-                              .hoogte = qint16(h),
-                              .beslag = qint16(beslag)};
-        blad.besturingen().SetBesturing(opzet);
-        return blad.besturingen().Getbesturing(naam, i, groep);
+        const Element rij{.Index = qint16(i),
+                          .Naam = naam,
+                          .Onderdeel = qint16(k),
+                          .Soort = qint16(soort),
+                          .Hoogte = qint16(h),
+                          .Breedte = qint16(b),
+                          .Diepte = qint16(diepte),
+                          .Left = qint16(left),
+                          .Top = qint16(top),
+                          .Beslag = qint16(beslag),
+                          .Groep = qint16(groep),
+                          .MaxBreedte = double(cat.MaxBreedte),
+                          .MaxHoogte = double(cat.MaxHoogte),
+                          .MinBreedte = double(cat.MinBreedte),
+                          .MinHoogte = double(cat.MinHoogte),
+                          .MargeLinks = qint16(cat.MargeLinks),
+                          .MargeRechts = qint16(cat.MargeRechts),
+                          .MargeBoven = qint16(cat.MargeBoven),
+                          .MargeOnder = qint16(cat.MargeOnder),
+                          .BreedteCorrectie = double(cat.BreedteCorrectie),
+                          .HoogteCorrectie = double(cat.HoogteCorrectie),
+                          .DiepteCorrectie = double(cat.DiepteCorrectie)};
+        return VoegToeMetBesturing(blad, rij, groep);
     }
 
     // Runs the space check of every host that holds fittings, as reading does after the last element.

@@ -1,5 +1,6 @@
 #pragma once
 // A fresh program with a filled catalogue and a design sheet whose message boxes a test answers.
+#include "element_met_besturing.h"
 #include "elements/control_names.h"
 #include "sheet/ontwerpblad.h"
 #include "state/programma.h"
@@ -62,25 +63,7 @@ class BladFixture : public ::testing::Test
     ElementControl *voegInterieurToe(const QString &naam, int k, int i, qint16 left, qint16 top, qint16 b,
                                      qint16 h)
     {
-        if (i > 0) blad.besturingen().LoadBesturing(naam, i, k, 0, 0);
-        p.Tabel.AddElement(Element{.Index = qint16(i),
-                                   .Naam = naam,
-                                   .Onderdeel = qint16(k),
-                                   .Hoogte = qint16(h),
-                                   .Breedte = qint16(b),
-                                   .Diepte = 1000,
-                                   .Left = qint16(left),
-                                   .Top = qint16(top),
-                                   .Groep = qint16(p.Stijl.HuidigeGroep)});
-        Besturingsopzet opzet{.naam = naam,
-                              .index = qint16(i),
-                              .onderdeel = qint16(k),
-                              .left = left,
-                              .top = top,
-                              .breedte = b,
-                              .hoogte = h};
-        blad.besturingen().SetBesturing(opzet);
-        return blad.besturingen().Getbesturing(naam, i, 0);
+        return VoegInterieurToe(blad, naam, k, i, left, top, b, h);
     }
 
     QTemporaryDir dir;

@@ -218,22 +218,17 @@ TEST_F(SlepenTest, AGroupLedByAPartInTheCornerFollowsThePointerAndLandsOnTheShee
 TEST_F(SlepenTest, FeetMoveOnlySideways)
 {
     p.Stijl.Groep(1).Onderstel = QStringLiteral("blokpoten");
-    p.Tabel.AddElement(Element{.Naam = QStringLiteral("pootje"),
-                               .Onderdeel = 63,
-                               .Hoogte = 150,
-                               .Breedte = 150,
-                               .Diepte = 900,
-                               .Left = 3000,
-                               .Top = 2500,
-                               .Groep = 1});
-    Besturingsopzet opzet{.naam = QStringLiteral("pootje"),
-                          .onderdeel = 63,
-                          .groep = 1,
-                          .left = 3000,
-                          .top = 2500,
-                          .breedte = 150,
-                          .hoogte = 150};
-    ASSERT_TRUE(blad.besturingen().SetBesturing(opzet));
+    ASSERT_NE(VoegToeMetBesturing(blad,
+                                  Element{.Naam = QStringLiteral("pootje"),
+                                          .Onderdeel = 63,
+                                          .Hoogte = 150,
+                                          .Breedte = 150,
+                                          .Diepte = 900,
+                                          .Left = 3000,
+                                          .Top = 2500,
+                                          .Groep = 1},
+                                  1),
+              nullptr);
     ElementControl *poot = member("imgPootje", 0);
     sleep(*poot, 90, 90);
     EXPECT_EQ(poot->rect().topLeft(), QPointF(3090, 2500));

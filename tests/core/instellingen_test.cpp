@@ -1,6 +1,6 @@
-#include "../core/echte_schrijffouten.h"
 #include "core/foutmelding.h"
 #include "core/instellingen.h"
+#include "echte_schrijffouten.h"
 #include <QFile>
 #include <QFileDevice>
 #include <QSettings>
