@@ -196,7 +196,7 @@ void ZoekImportOuder(const Ontwerpblad &blad, const Programma &p, int eersteSlot
     int besteIndex = -1, besteSoort = -1;
     for (int i = eersteSlot; i < rijen.size(); ++i) {
         const Element &e = rijen[i];
-        if (e.isFree() || e.Onderdeel < 1 || !IsVoorkant(e.Onderdeel)) continue;
+        if (e.isFree() || e.Onderdeel == Soortnummer::Lade || !IsVoorkant(e.Onderdeel)) continue;
         const ElementControl *c = blad.besturingen().Getbesturing(e.Naam, e.Index, e.Groep);
         if (!c || mx < c->Left() || mx > c->Left() + c->Width() || my < c->Top() ||
             my > c->Top() + c->Height())

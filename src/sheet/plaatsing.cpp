@@ -64,8 +64,8 @@ ElementControl *Plaatsing::PlaatsNieuwOnderdeel(int k, qint16 s, qint16 x, qint1
 
     if (d == 0) {
         d = cat.Diepte;
-        // A new front takes the depth of the cabinet already on the sheet; drawers and the low open
-        // compartment keep their own, shallower one.
+        // A new front takes the depth of the cabinet already on the sheet; the kinds before the open
+        // compartment (the drawers, the first open compartment) keep the catalogue's own.
         if (IsVoorkant(k) && k >= Soortnummer::Openvak) {
             for (const Element &e : tabel.Slots()) {
                 if (e.isFree() || e.Diepte <= 0) continue;
