@@ -15,8 +15,8 @@ constexpr int EersteConstructie = 60;
 constexpr int LaatsteConstructie = 69;
 
 // Kinds that rules single out by name.
-constexpr int Lade = 0;           // drawer: it never holds an attribute
-constexpr int Openvak1 = 3;       // the two open compartments
+constexpr int Lade = 0;     // drawer: it never holds an attribute
+constexpr int Openvak1 = 3; // the two open compartments
 constexpr int Openvak = 5;
 constexpr int Bovenstuk = 11;     // the top section above a cabinet
 constexpr int Interieurlade = 55; // inner drawer: a fitting that is numbered and takes hardware

@@ -71,7 +71,7 @@ void Ontwerpblad::ToonBuitenmaten()
 void Ontwerpblad::ZetGestyled(bool gestyled)
 {
     m_gestyled = gestyled;
-    m_p.m_modus = gestyled ? Ontwerpmodus::Wijzigen : Ontwerpmodus::Maken;
+    m_p.ZetModus(gestyled ? Ontwerpmodus::Wijzigen : Ontwerpmodus::Maken);
     m_paneel.MatenBewerkbaar = !gestyled;
 }
 

@@ -43,8 +43,10 @@ class Programma
     // Whether the design differs from its file, and the undo step of the command changing it.
     Ontwerpwijzigingen &Wijzigingen() { return m_wijzigingen; }
     bool Gewijzigd() const { return m_wijzigingen.Gewijzigd(); }
-    // Made or, once styled, altered. The sheet sets it, together with what it shows of that state.
+    // Made or, once styled, altered. Only Ontwerpblad::ZetGestyled sets it, together with what the
+    // sheet shows of that state; a mode set alone would leave a styled design resizable.
     Ontwerpmodus Modus() const { return m_modus; }
+    void ZetModus(Ontwerpmodus modus) { m_modus = modus; }
 
     // The design: its elements and its style (wood, finish, groups, remarks).
     ElementTable Tabel;
@@ -88,8 +90,6 @@ class Programma
     void BeginMeubelstijl();
 
   private:
-    friend class Ontwerpblad;
-
     Ontwerpwijzigingen m_wijzigingen;
     Ontwerpmodus m_modus = Ontwerpmodus::Maken;
     std::unique_ptr<Instellingen> m_instellingen;

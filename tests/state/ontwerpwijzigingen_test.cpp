@@ -44,7 +44,9 @@ TEST_F(OntwerpwijzigingenTest, ACommandThatLearnsWhatItDidRenamesItsStep)
     }
     // Outside a step there is nothing to rename, and the next step starts with its own name.
     w.HernoemStap(QStringLiteral("verwijderen"));
-    { Ongedaanstap ander(w, QStringLiteral("maten wijzigen")); }
+    {
+        Ongedaanstap ander(w, QStringLiteral("maten wijzigen"));
+    }
     EXPECT_EQ(klaar, (std::vector<QString>{QStringLiteral("verwijderen"), QStringLiteral("maten wijzigen")}));
 }
 
@@ -60,7 +62,9 @@ TEST_F(OntwerpwijzigingenTest, AThrownCommandStillClosesItsStep)
     // A stray close never goes below zero and records nothing.
     w.SluitStap();
     EXPECT_EQ(klaar.size(), 1u);
-    { Ongedaanstap volgende(w, QStringLiteral("plaatsen")); }
+    {
+        Ongedaanstap volgende(w, QStringLiteral("plaatsen"));
+    }
     EXPECT_EQ(klaar.size(), 2u);
 }
 
