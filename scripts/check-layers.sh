@@ -6,7 +6,7 @@ set -euo pipefail
 src="$(cd "$(dirname "$0")/../src" && pwd)"
 
 # Lowest first. A folder may include its own and every folder before it.
-order=(core model style pictures elements state sheet frame table io print net shell)
+order=(core model style pictures elements state sheet frame table io costing print net shell)
 declare -A rank
 for i in "${!order[@]}"; do rank[${order[$i]}]=$i; done
 
