@@ -118,8 +118,14 @@ TEST_F(OnderdelenlijstBestandTest, ReadDesignsGiveTheirLines)
         bool tafel;
         QStringList regels;
     };
+    // The cabinets' lines are those "--onderdelen" wrote for these files when it still composed page 2
+    // to get them.
     const Geval gevallen[] = {
-        {"kast_v32_klein.meu", false, {}},
+        {"kast_v32_klein.meu", false, {"1;deur;50,00;45,00;46,40;bronzen knop"}},
+        // Two groups; the drawer is shallower than its depth correction.
+        {"kast_v31_twee_groepen.meu",
+         false,
+         {"1;2 deuren met glas;50,00;45,00;46,40;bronzen knop", "2;lade;15,10;41,40;-3,60;"}},
         {"kast_v32_leeg.meu", false, {}},
         {"tafel_v32_eettafel.meu", true, {}},
     };
