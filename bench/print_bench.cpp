@@ -1,5 +1,7 @@
-// Composing page 2 of the cabinet printout (the numbered page, which also fills the parts list and
-// works out the remark lines) for a design of 500 elements, on the preview page and on a recording.
+// Composing page 2 of the cabinet printout (the numbered page, which also works out the remark lines)
+// for a design of 500 elements, on the preview page and on a recording, and the parts list page 3
+// prints for the same design.
+#include "costing/onderdelenlijst.h"
 #include "print/meubel_printout.h"
 #include "print/opname_doel.h"
 #include "print/painter_doel.h"
@@ -16,7 +18,6 @@ struct Omgeving {
     QTemporaryDir dir;
     Programma p{std::make_unique<Instellingen>(dir.filePath(QStringLiteral("bench.ini")))};
     Meubelpagina pagina;
-    Onderdelenlijst lijst;
 
     // 100 cabinets in four groups, each a double door with two shelves, a pull-out worktop and a
     // drawer: 500 elements.
@@ -84,10 +85,8 @@ void PaginaTweeOpVoorbeeld(benchmark::State &state)
         beeld.fill(Qt::white);
         QPainter schilder(&beeld);
         PainterDoel doel(schilder, 96, QSizeF(11906, 16838), QSizeF(11906, 16838));
-        TekenMeubelpagina(doel, o.p, o.pagina, o.lijst, Tekenaars{});
-        benchmark::DoNotOptimize(o.lijst.Rijen().size());
+        TekenMeubelpagina(doel, o.p, o.pagina, Tekenaars{});
     }
-    state.counters["rijen"] = double(o.lijst.Rijen().size());
 }
 BENCHMARK(PaginaTweeOpVoorbeeld)->Unit(benchmark::kMillisecond);
 
@@ -96,11 +95,23 @@ void PaginaTweeOpOpname(benchmark::State &state)
     Omgeving o;
     for (auto _ : state) {
         OpnameDoel doel(11906, 16838, 11906, 16838);
-        TekenMeubelpagina(doel, o.p, o.pagina, o.lijst, Tekenaars{});
+        TekenMeubelpagina(doel, o.p, o.pagina, Tekenaars{});
         benchmark::DoNotOptimize(doel.Opnames().size());
     }
 }
 BENCHMARK(PaginaTweeOpOpname)->Unit(benchmark::kMillisecond);
+
+void Onderdelen(benchmark::State &state)
+{
+    Omgeving o;
+    qsizetype rijen = 0;
+    for (auto _ : state) {
+        rijen = BepaalOnderdelenlijst(o.p.Tabel, o.p.Schaal).Gesorteerd().size();
+        benchmark::DoNotOptimize(rijen);
+    }
+    state.counters["rijen"] = double(rijen);
+}
+BENCHMARK(Onderdelen)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char **argv)

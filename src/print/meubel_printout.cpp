@@ -1,4 +1,5 @@
 #include "print/meubel_printout.h"
+#include "costing/onderdelenlijst.h"
 #include "model/kind_names.h"
 #include "model/kind_ranges.h"
 #include "print/opmerkingen.h"
@@ -74,19 +75,14 @@ void printMaten(PrintDoel &doel, const Programma &p, const Meubelpagina &pagina,
     PrintVoet(doel);
 }
 
-void tekenMeubel(PrintDoel &doel, const Programma &p, const Meubelpagina &pagina, Onderdelenlijst &lijst,
-                 const Tekenaars &tekenaars, const Tekenschaal &ts)
+void tekenMeubel(PrintDoel &doel, const Programma &p, const Meubelpagina &pagina, const Tekenaars &tekenaars,
+                 const Tekenschaal &ts)
 {
     const Weergave weergave = pagina.Pagina == 1 ? Weergave::Gesloten : Weergave::Genummerd;
-    if (weergave == Weergave::Genummerd) lijst.Leeg();
     for (const Element &e : p.Tabel.Slots()) {
         if (e.isFree()) continue;
         doel.setFillColor(Qt::black);
         if (tekenaars.TekenVooraanzicht) tekenaars.TekenVooraanzicht(doel, e, weergave, ts);
-        if (weergave == Weergave::Genummerd && KrijgtOnderdeelrij(e)) {
-            const Onderdeelrij r = RijVan(e, p.Schaal);
-            lijst.VoegOnderdeelToe(r.Nummer, r.Hoogte, r.Breedte, r.Diepte, r.Naam, r.Beslag);
-        }
     }
     using O = ElementTable::Omvang;
     const double maxx = p.Tabel.ExtentElements(O::MaxX, 0, false, false, false);
@@ -215,10 +211,10 @@ QList<Lijstblad> lijstbladen(PrintDoel &doel, qsizetype rijen, qsizetype regels,
     return deelIn(rijen, regels, m);
 }
 
-int tekenOnderdelenlijst(PrintDoel &doel, const Programma &p, const Onderdelenlijst &lijst, int blad)
+int tekenOnderdelenlijst(PrintDoel &doel, const Programma &p, int blad)
 {
     const double begin = lijstkop(doel);
-    const QList<Onderdeelrij> rijen = lijst.Gesorteerd();
+    const QList<Onderdeelrij> rijen = BepaalOnderdelenlijst(p.Tabel, p.Schaal).Gesorteerd();
     const QStringList regels = opmerkingsregels(doel, p.Stijl.Opmerkingen);
     const QList<Lijstblad> bladen = lijstbladen(doel, rijen.size(), regels.size(), begin);
     const Lijstblad &b = bladen[std::clamp<qsizetype>(blad, 0, bladen.size() - 1)];
@@ -273,7 +269,7 @@ Tekenschaal BepaalTekenschaal(const Programma &p, int n)
     return ts;
 }
 
-int TekenMeubelpagina(PrintDoel &doel, const Programma &p, const Meubelpagina &pagina, Onderdelenlijst &lijst,
+int TekenMeubelpagina(PrintDoel &doel, const Programma &p, const Meubelpagina &pagina,
                       const Tekenaars &tekenaars)
 {
     if (!MeubelpaginaBestaat(p, pagina)) return 0;
@@ -283,8 +279,8 @@ int TekenMeubelpagina(PrintDoel &doel, const Programma &p, const Meubelpagina &p
     Kopgegevens kop = pagina.Kop;
     kop.Pagina = pagina.Pagina;
     PrintKop(doel, kop);
-    if (pagina.Pagina == 3) return tekenOnderdelenlijst(doel, p, lijst, pagina.Lijstblad);
-    tekenMeubel(doel, p, pagina, lijst, tekenaars, BepaalTekenschaal(p, pagina.N));
+    if (pagina.Pagina == 3) return tekenOnderdelenlijst(doel, p, pagina.Lijstblad);
+    tekenMeubel(doel, p, pagina, tekenaars, BepaalTekenschaal(p, pagina.N));
     return 1;
 }
 

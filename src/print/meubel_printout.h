@@ -3,7 +3,6 @@
 // remarks; page 2: the numbered cabinet; page 3: the parts list and the design's remarks) and the
 // page parts other printouts share: the header, wrapping text and the foot notes.
 #include "model/element.h"
-#include "print/onderdelenlijst.h"
 #include "print/print_doel.h"
 #include <QImage>
 #include <QRectF>
@@ -75,10 +74,10 @@ struct Meubelpagina {
 bool MeubelpaginaBestaat(const Programma &p, const Meubelpagina &pagina);
 // The drawing factor and offsets of a page at scale 1:n.
 Tekenschaal BepaalTekenschaal(const Programma &p, int n);
-// Composes one page of the cabinet printout on doel. Page 2 refills the parts list, page 3 prints
-// sheet pagina.Lijstblad of it. Returns how many sheets the page takes on doel (1 for pages 1 and 2,
-// 0 when nothing is drawn).
-int TekenMeubelpagina(PrintDoel &doel, const Programma &p, const Meubelpagina &pagina, Onderdelenlijst &lijst,
+// Composes one page of the cabinet printout on doel; page 3 prints sheet pagina.Lijstblad of the
+// design's parts list. Returns how many sheets the page takes on doel (1 for pages 1 and 2, 0 when
+// nothing is drawn).
+int TekenMeubelpagina(PrintDoel &doel, const Programma &p, const Meubelpagina &pagina,
                       const Tekenaars &tekenaars);
 
 void PrintKop(PrintDoel &doel, const Kopgegevens &kop);

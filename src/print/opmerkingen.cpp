@@ -1,6 +1,6 @@
 #include "print/opmerkingen.h"
+#include "costing/onderdelenlijst.h"
 #include "model/element_table.h"
-#include "print/onderdelenlijst.h"
 
 namespace
 {

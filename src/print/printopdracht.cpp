@@ -33,6 +33,12 @@ QImage Printopdracht::standaardFoto()
     return MaakFoto(p.Besturingen(), p.Tabel);
 }
 
+Onderdelenlijst Printopdracht::Lijst() const
+{
+    const Programma &p = m_blad.programma();
+    return BepaalOnderdelenlijst(p.Tabel, p.Schaal);
+}
+
 bool Printopdracht::Tafelmodus() const
 {
     return m_blad.Tafelweergave;
@@ -252,7 +258,7 @@ bool Printopdracht::paginaBestaat(const Meubelpagina &m) const
 int Printopdracht::tekenInhoud(PrintDoel &doel, const Meubelpagina &m)
 {
     const Programma &p = m_blad.programma();
-    if (!Tafelmodus()) return TekenMeubelpagina(doel, p, m, m_lijst, tekenaars);
+    if (!Tafelmodus()) return TekenMeubelpagina(doel, p, m, tekenaars);
     Tafelpagina t;
     t.N = m.N;
     t.Printer = m.Printer;

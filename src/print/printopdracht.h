@@ -2,8 +2,8 @@
 // The command "Print...": the sequence of preview pages of the cabinet printout, and what the preview
 // window's controls do (scale, paper, orientation, the check boxes, printing one page or all, saving
 // as PDF). The window only shows the page and forwards its clicks here.
+#include "costing/onderdelenlijst.h"
 #include "print/meubel_printout.h"
-#include "print/onderdelenlijst.h"
 #include "print/printerpoort.h"
 #include "print/tekening.h"
 #include "print/voorbeeldstaat.h"
@@ -83,8 +83,8 @@ class Printopdracht
     qint32 Referentienummer = 0;
     // The printable extents the last print from the preview read from the printer (twips).
     QSizeF Afdrukbaar;
-    // The parts list page 2 filled.
-    const Onderdelenlijst &Lijst() const { return m_lijst; }
+    // The parts list page 3 prints: the design's, as it stands now.
+    Onderdelenlijst Lijst() const;
     bool Tafelmodus() const;
 
   private:
@@ -121,7 +121,6 @@ class Printopdracht
     // Whether the printer took the paper last chosen in the preview (a new preview asks for none).
     bool m_papierGenomen = true;
     QImage m_voorbeeld;
-    Onderdelenlijst m_lijst;
     QImage m_logo1, m_logo2;
     QImage m_foto;
 };

@@ -1,5 +1,6 @@
 #include "shell/print_commands.h"
 #include "core/bestandschrijver.h"
+#include "costing/onderdelenlijst.h"
 #include "io/bestand_opdrachten.h"
 #include "print/pdf_printer.h"
 #include "print/printopdracht.h"
@@ -148,33 +149,20 @@ int maakPdf(Programma &p, const QString &ontwerp, const QString &uit, const Pdfk
     return 0;
 }
 
-// A printer that prints nothing: the parts list needs only page 2 composed.
-class GeenPrinter : public Printerpoort
-{
-  public:
-    QSizeF Pagina() const override { return {11906, 16838}; }
-    QSizeF Tekenvlak() const override { return Pagina(); }
-    bool ZetPapier(int) override { return true; }
-    bool ZetStand(int) override { return true; }
-    bool KiesPrinter() override { return false; }
-    int Kopieen() const override { return 1; }
-    std::unique_ptr<PrintDoel> BeginDocument() override { return nullptr; }
-};
-
 int maakOnderdelen(Programma &p, const QString &ontwerp, const QString &uit)
 {
     Ontwerpblad blad(p);
     if (!openOntwerp(p, blad, ontwerp, false)) return 1;
-    GeenPrinter printer;
-    Printopdracht opdracht(blad, printer);
-    // Each preview is closed unprinted, so the command composes page 2 and with it the parts list.
-    opdracht.Print();
-    const QString reden = SchrijfBestand(uit, OnderdelenCsv(opdracht.Lijst().Gesorteerd()));
+    // Rows with equal numbers in the order page 3 prints them: "Print..." sorts the design from top to
+    // bottom first.
+    p.Tabel.SortElements(ElementTable::Sleutel::Top, ElementTable::Richting::Oplopend);
+    const Onderdelenlijst lijst = BepaalOnderdelenlijst(p.Tabel, p.Schaal);
+    const QString reden = SchrijfBestand(uit, OnderdelenCsv(lijst.Gesorteerd()));
     if (!reden.isEmpty()) {
         meld(Schrijffout(uit, reden));
         return 1;
     }
-    std::printf("%s geschreven (%d onderdelen)\n", qPrintable(uit), int(opdracht.Lijst().Rijen().size()));
+    std::printf("%s geschreven (%d onderdelen)\n", qPrintable(uit), int(lijst.Rijen().size()));
     return 0;
 }
 

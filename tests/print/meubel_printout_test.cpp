@@ -1,4 +1,5 @@
 #include "../sheet/blad_fixture.h"
+#include "costing/onderdelenlijst.h"
 #include "model/kind_names.h"
 #include "print/meubel_printout.h"
 #include "print/opmerkingen.h"
@@ -49,15 +50,14 @@ class MeubelprintoutTest : public BladFixture
         m.Kop.Referentienummer = 123456;
         return m;
     }
-    // Pages 1, 2 and 3 in the order the command draws them; the parts list passes from 2 to 3.
+    // Pages 1, 2 and 3 in the order the command draws them.
     std::array<OpnameDoel, 3> drieBladen(bool maten = true)
     {
         std::array<OpnameDoel, 3> bladen{a4(), a4(), a4()};
         for (int n = 1; n <= 3; ++n)
-            TekenMeubelpagina(bladen[n - 1], p, pagina(n, maten), lijst, Tekenaars{});
+            TekenMeubelpagina(bladen[n - 1], p, pagina(n, maten), Tekenaars{});
         return bladen;
     }
-    Onderdelenlijst lijst;
 };
 
 const QString kVoet = QStringLiteral("* Geringe maatafwijkingen voorbehouden.");
@@ -161,6 +161,28 @@ TEST_F(MeubelprintoutTest, PartsListIsSortedByNumberWithSizesHardwareAndColumns)
     EXPECT_EQ(cel(nummers[2].y1, 3500), "80,00 cm");
 }
 
+// Page 3 lists the design as it is when page 3 is drawn: drawn first, or after the design changed
+// since page 2, it shows the same rows as after a fresh page 2.
+TEST_F(MeubelprintoutTest, PartsListPageListsTheDesignAsItIsWhenDrawn)
+{
+    const auto rijen = [&] {
+        OpnameDoel b = a4();
+        TekenMeubelpagina(b, p, pagina(3), Tekenaars{});
+        QStringList uit;
+        for (const Opname &t : b.Teksten())
+            if (t.x1 == 700 || t.x1 == 8000) uit << t.tekst;
+        return uit;
+    };
+    kleineKast();
+    // The column head "Beslag" stands at x = 8000 as well.
+    EXPECT_EQ(rijen(), (QStringList{"Beslag", "1", "bronzen knop", "3", "houten knop"})) << "without page 2";
+    OpnameDoel twee = a4();
+    TekenMeubelpagina(twee, p, pagina(2), Tekenaars{});
+    p.Tabel.Slots()[p.Tabel.FindSlot(QStringLiteral("deur1"), 0, false)].Beslag = 12;
+    voegToe("klep1", 2, 2, 600, 1800, 0, 3000, 5);
+    EXPECT_EQ(rijen(), (QStringList{"Beslag", "1", "bronzen knop", "2", "komgreep", "3", "moderne knop"}));
+}
+
 TEST_F(MeubelprintoutTest, RemarksSplitAtLineBreaksAndWrapAt7500)
 {
     struct Geval {
@@ -236,13 +258,13 @@ TEST_F(MeubelprintoutTest, PrintTekstWrapsToTheDrawableWidthAndKeepsALongWordWho
 TEST_F(MeubelprintoutTest, NothingIsDrawnWithoutElementsWithoutDepthOrOnPageFour)
 {
     OpnameDoel leeg = a4();
-    TekenMeubelpagina(leeg, p, pagina(1), lijst, Tekenaars{});
+    TekenMeubelpagina(leeg, p, pagina(1), Tekenaars{});
     EXPECT_TRUE(leeg.Opnames().isEmpty());
     kleineKast();
     Meubelpagina zonderDiepte = pagina(1);
     zonderDiepte.Diepte.clear();
-    TekenMeubelpagina(leeg, p, zonderDiepte, lijst, Tekenaars{});
-    TekenMeubelpagina(leeg, p, pagina(4), lijst, Tekenaars{});
+    TekenMeubelpagina(leeg, p, zonderDiepte, Tekenaars{});
+    TekenMeubelpagina(leeg, p, pagina(4), Tekenaars{});
     EXPECT_TRUE(leeg.Opnames().isEmpty());
 }
 
@@ -267,7 +289,7 @@ TEST_F(MeubelprintoutTest, DrawingSeamsGetEveryElementWithTheScaleAndSideViewBas
     };
     OpnameDoel b = a4();
     Meubelpagina m = pagina(2);
-    TekenMeubelpagina(b, p, m, lijst, t);
+    TekenMeubelpagina(b, p, m, t);
     EXPECT_EQ(voor, (QStringList{"deur1", "lade1"}));
     EXPECT_EQ(gezien, Weergave::Genummerd);
     ASSERT_EQ(xg.size(), 2);
@@ -275,7 +297,7 @@ TEST_F(MeubelprintoutTest, DrawingSeamsGetEveryElementWithTheScaleAndSideViewBas
     EXPECT_NEAR(xg[0], 400 + 60 * 566.9291338582677 / 20 + 400 + 2 * 566.9291338582677 / 20, 1e-6);
     m.Zijaanzicht = false;
     xg.clear();
-    TekenMeubelpagina(b, p, m, lijst, t);
+    TekenMeubelpagina(b, p, m, t);
     EXPECT_TRUE(xg.isEmpty());
 }
 

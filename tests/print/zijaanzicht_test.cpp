@@ -116,7 +116,6 @@ TEST_F(ZijaanzichtTest, PullOutWorktopIsShownPulledOutOnPagesOneAndTwo)
     Meubelpagina pagina;
     pagina.Diepte = QStringLiteral("50,0");
     const Tekenaars tekenaars = MaakTekenaars(p, bron);
-    Onderdelenlijst lijst;
     const Tekenschaal s = BepaalTekenschaal(p, pagina.N);
     const double uu = s.u(p.Schaal);
     // The carcass front: the side view's base x (400 right of the front view) plus the depth.
@@ -125,7 +124,7 @@ TEST_F(ZijaanzichtTest, PullOutWorktopIsShownPulledOutOnPagesOneAndTwo)
     for (int nummer : {1, 2}) {
         OpnameDoel blad(11906, 16838, 11706, 16638);
         pagina.Pagina = nummer;
-        TekenMeubelpagina(blad, p, pagina, lijst, tekenaars);
+        TekenMeubelpagina(blad, p, pagina, tekenaars);
         bool plank = false;
         for (const Opname &o : blad.Opnames())
             if (o.soort == Opname::Soort::Rechthoek && std::abs(o.x1 - f) < 0.01 &&

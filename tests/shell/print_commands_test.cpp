@@ -1,7 +1,7 @@
 #include "../sheet/blad_fixture.h"
+#include "costing/onderdelenlijst.h"
 #include "io/ontwerp_schrijver.h"
 #include "model/kind_names.h"
-#include "print/onderdelenlijst.h"
 #include "sheet/bladregels.h"
 #include "shell/print_commands.h"
 #include <QFile>

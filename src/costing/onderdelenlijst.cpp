@@ -1,4 +1,5 @@
-#include "print/onderdelenlijst.h"
+#include "costing/onderdelenlijst.h"
+#include "model/element_table.h"
 #include "model/kind_names.h"
 #include "sheet/bladregels.h"
 #include <QLocale>
@@ -30,6 +31,17 @@ QList<Onderdeelrij> Onderdelenlijst::Gesorteerd() const
     std::stable_sort(rijen.begin(), rijen.end(),
                      [](const Onderdeelrij &a, const Onderdeelrij &b) { return a.Nummer < b.Nummer; });
     return rijen;
+}
+
+Onderdelenlijst BepaalOnderdelenlijst(const ElementTable &tabel, int schaal)
+{
+    Onderdelenlijst lijst;
+    for (const Element &e : tabel.Slots()) {
+        if (e.isFree() || !KrijgtOnderdeelrij(e)) continue;
+        const Onderdeelrij r = RijVan(e, schaal);
+        lijst.VoegOnderdeelToe(r.Nummer, r.Hoogte, r.Breedte, r.Diepte, r.Naam, r.Beslag);
+    }
+    return lijst;
 }
 
 bool KrijgtOnderdeelrij(const Element &e)

@@ -1,6 +1,7 @@
 #pragma once
-// The parts list of the cabinet printout ("Binnenmaten Onderdelen"): one row per numbered front
-// component, filled while page 2 is drawn and read by page 3 and by the CSV export.
+// The parts list of a cabinet ("Binnenmaten Onderdelen"): one row per numbered front component with
+// its inner sizes and hardware. It follows from the design alone, so page 3 of the printout and the CSV
+// export both take it from BepaalOnderdelenlijst, and neither needs a page drawn first.
 #include "model/element.h"
 #include <QList>
 #include <QString>
@@ -14,10 +15,11 @@ struct Onderdeelrij {
     qint16 Beslag = 0;
 };
 
+class ElementTable;
+
 class Onderdelenlijst
 {
   public:
-    void Leeg() { m_rijen.clear(); }
     void VoegOnderdeelToe(qint16 nummer, double hoogte, double breedte, double diepte, const QString &naam,
                           qint16 beslag);
     const QList<Onderdeelrij> &Rijen() const { return m_rijen; }
@@ -27,6 +29,11 @@ class Onderdelenlijst
   private:
     QList<Onderdeelrij> m_rijen;
 };
+
+// The parts list of the design in tabel: a row for every element that gets one, in table order (the
+// printout sorts the table from top to bottom before it prints, so rows with equal numbers follow
+// that order). Reads nothing but the records; schaal is sheet twips per cm.
+Onderdelenlijst BepaalOnderdelenlijst(const ElementTable &tabel, int schaal);
 
 // Whether the numbered view of page 2 numbers this element and gives it a row: doors (not the
 // three-leaf sliding doors), open compartments, flaps, drawers, shown inner drawers, roller shutters
