@@ -156,8 +156,8 @@ void Handles::MouseUp(int handle, double x, double y)
     Q_UNUSED(handle);
     Q_UNUSED(x);
     Q_UNUSED(y);
-    if (m_blad.Tafelweergave) return;
     const auto sluitStap = qScopeGuard([this] { m_stap.reset(); });
+    if (m_blad.Tafelweergave) return;
     if (m_blad.Vergroten && m_blad.Bewerkbaar() && m_blad.HeeftSelectie()) {
         ElementControl &c = *m_blad.Geselecteerd();
         const QString naam = m_blad.besturingen().KindNaam(c);

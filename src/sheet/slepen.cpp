@@ -199,6 +199,8 @@ void Slepen::verschuifInterieur(ElementControl &control, const QString &soort, d
 
 void Slepen::ElementMouseUp(ElementControl &control, Qt::MouseButton button, bool shift, double x, double y)
 {
+    // Every way out of the release ends the drag's step.
+    const auto sluitStap = qScopeGuard([this] { m_stap.reset(); });
     if (m_blad.Tafelweergave) return;
     const MouseHandover ho =
         HandOverMouse(control.typeName(), MouseEventKind::Up, Getnaam(control), Knop(button), shift ? 1 : 0);
@@ -208,8 +210,6 @@ void Slepen::ElementMouseUp(ElementControl &control, Qt::MouseButton button, boo
         return;
     }
     const QString &naam = ho.kindName;
-    // Every way out of the release ends the drag's step.
-    const auto sluitStap = qScopeGuard([this] { m_stap.reset(); });
 
     if (ho.button == kRightButton) {
         m_blad.Selecteer(&control);
