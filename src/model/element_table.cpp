@@ -210,11 +210,15 @@ bool ElementTable::ExtentIncludes(const Element &e, bool all, bool pick, bool ba
 {
     const int k = e.Onderdeel;
     const bool vrijstaand = e.Ouder.isEmpty();
-    if (all && pick) return (IsVoorkant(k) || IsAttribuut(k)) && vrijstaand;
+    // The extent's own ranges reach past the catalogue's: everything before the interior fittings,
+    // and every kind from the construction parts on.
+    const bool voorInterieur = k >= 0 && k < Soortnummer::EersteInterieur;
+    const bool vanafConstructie = k >= Soortnummer::EersteConstructie;
+    if (all && pick) return voorInterieur && vrijstaand;
     if (all) return IsVoorkant(k);
     if (pick) return !IsInterieur(k) && vrijstaand;
     if (backs) return k == Soortnummer::Achterkant;
-    return IsVoorkant(k) || IsConstructie(k);
+    return IsVoorkant(k) || vanafConstructie;
 }
 
 int ElementTable::ExtentElements(Omvang maat, int group, bool all, bool pick, bool backs) const

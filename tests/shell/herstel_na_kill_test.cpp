@@ -183,7 +183,10 @@ TEST_F(HerstelNaKill, ASignalWhileTheQuestionIsUpEndsTheProgramAndKeepsTheWork)
     tweede.setProcessEnvironment(omgeving(QString()));
     tweede.start(programma, {});
     ASSERT_TRUE(tweede.waitForStarted(30000));
-    ASSERT_TRUE(WachtOp([&] { return QFile::exists(bestanden.front() + QStringLiteral(".lock")); }, 60));
+    // The killed run left its lock file behind; the lock is this run's once it holds this run's pid.
+    const QByteArray pid = QByteArray::number(tweede.processId()) + '\n';
+    ASSERT_TRUE(
+        WachtOp([&] { return LeesAlles(bestanden.front() + QStringLiteral(".lock")).startsWith(pid); }, 60));
     QThread::msleep(500);
     tweede.terminate(); // SIGTERM, as a log-out sends
     ASSERT_TRUE(tweede.waitForFinished(30000)) << "the program ends instead of carrying on";

@@ -28,6 +28,8 @@ class OpdrachtregelTest : public ::testing::Test
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("HORTELBRINK_CONFIG", dir.filePath("h.ini"));
         env.insert("HORTELBRINK_PROEFSTAPPEN", stappen);
+        // Work another run left in the user's own data folder would hold this one at its question.
+        env.insert("XDG_DATA_HOME", dir.filePath("gegevens"));
         QProcess proces;
         proces.setProcessEnvironment(env);
         proces.setWorkingDirectory(dir.path());
