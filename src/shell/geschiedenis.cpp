@@ -1,15 +1,11 @@
 #include "shell/geschiedenis.h"
 #include "core/fout.h"
 #include "io/ontwerp_schrijver.h"
-#include "io/ontwerpbestand.h"
-#include "model/kind_ranges.h"
-#include "model/onderdelencatalogus.h"
 #include "sheet/ontwerpblad.h"
 #include "state/programma.h"
 #include <QBuffer>
 #include <QDataStream>
 #include <QHash>
-#include <optional>
 
 Geschiedenis::Geschiedenis(int minStappen, qsizetype maxBytes)
     : m_minStappen(qMax(1, minStappen)), m_maxBytes(maxBytes)

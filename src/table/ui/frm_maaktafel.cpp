@@ -3,22 +3,16 @@
 #include "core/ui/twips_plaatsing.h"
 #include "core/ui/ui_style.h"
 #include "elements/cnt_tafelpoot.h"
-#include "elements/control_painter.h"
 #include "sheet/ui/design_window_bouw.h"
 #include "state/programma.h"
 #include "table/ui/frm_maaktafel_delen.h"
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 
 using namespace Formbouw;
 using UiStijl::Achtergrond;
