@@ -2,6 +2,7 @@
 #include "core/ui/ui_style.h"
 #include "shell/ui/panel_button.h"
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QResizeEvent>
@@ -60,6 +61,7 @@ BottomPanel::BottomPanel(QWidget *parent) : QFrame(parent)
     bouwPaneel();
     bouwToevoegen();
     bouwBuitenmatenMeubel();
+    bouwStatusregel();
 }
 
 PanelButton *BottomPanel::maakKnop(const QString &tekst, const QString &naam, QWidget *ouder)
@@ -179,6 +181,26 @@ void BottomPanel::bouwBuitenmatenMeubel()
     }
 }
 
+void BottomPanel::bouwStatusregel()
+{
+    auto *regel = new QWidget(this);
+    regel->setObjectName(QStringLiteral("Statusregel"));
+    regel->setGeometry(0, Px(FramesHoogteTwips), width(), Px(StatusHoogteTwips));
+    auto *layout = new QHBoxLayout(regel);
+    layout->setContentsMargins(Px(120), 0, Px(120), Px(30));
+    layout->setSpacing(Px(600));
+    const char *const namen[] = {"lblIndicatieprijs", "lblPostvak", "lblBeginraster", "lblZoom"};
+    for (int i = 0; i < 4; ++i) {
+        m_status[i] = new QLabel(regel);
+        m_status[i]->setObjectName(QLatin1String(namen[i]));
+        m_status[i]->setFont(UiStijl::Verdana());
+        m_status[i]->setTextFormat(Qt::PlainText);
+        layout->addWidget(m_status[i]);
+        // The price stands on its own at the left; the rest keep to the right edge.
+        if (i == 0) layout->addStretch(1);
+    }
+}
+
 void BottomPanel::WisMaten()
 {
     for (QLineEdit *box : m_maten)
@@ -188,6 +210,8 @@ void BottomPanel::WisMaten()
 void BottomPanel::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
+    if (QWidget *regel = findChild<QWidget *>(QStringLiteral("Statusregel"), Qt::FindDirectChildrenOnly))
+        regel->resize(width(), regel->height());
     // Above 2655 twips the design's outer sizes stay 120 twips from the right edge.
     if (event->size().width() * 15 > 2655)
         m_buitenmatenMeubel->move(width() - m_buitenmatenMeubel->width() - Px(120), m_buitenmatenMeubel->y());

@@ -1,6 +1,7 @@
 #pragma once
 // The main window's bottom panel `Picture2`: component and design sizes, the style buttons,
-// the component commands, the door-panel choices and the interior fittings.
+// the component commands, the door-panel choices and the interior fittings; below them a status line
+// for what the program tells about the design as a whole (price, fit, zoom, waiting quote requests).
 #include <QFrame>
 #include <QList>
 
@@ -33,10 +34,18 @@ class BottomPanel : public QFrame
     const QList<PanelButton *> &cmdToevoegen() const { return m_toevoegen; }
     const QList<PanelButton *> &allButtons() const { return m_knoppen; }
 
+    // The status line, left to right. A label with no text takes no room.
+    QLabel *lblIndicatieprijs() const { return m_status[0]; }
+    QLabel *lblPostvak() const { return m_status[1]; }
+    QLabel *lblBeginraster() const { return m_status[2]; }
+    QLabel *lblZoom() const { return m_status[3]; }
+
     // Clears the component label's boxes (new design).
     void WisMaten();
 
-    static constexpr int HoogteTwips = 1470;
+    static constexpr int FramesHoogteTwips = 1470;
+    static constexpr int StatusHoogteTwips = 300;
+    static constexpr int HoogteTwips = FramesHoogteTwips + StatusHoogteTwips;
     static constexpr int MinimumBreedteTwips = 17640;
 
   protected:
@@ -51,6 +60,7 @@ class BottomPanel : public QFrame
     void bouwPaneel();
     void bouwToevoegen();
     void bouwBuitenmatenMeubel();
+    void bouwStatusregel();
 
     QGroupBox *m_binnenmaat = nullptr;
     QGroupBox *m_buitenmaten = nullptr;
@@ -61,6 +71,7 @@ class BottomPanel : public QFrame
     QList<QLineEdit *> m_maten;
     QLabel *m_onderdeelMaat[3] = {};
     QLabel *m_meubelMaat[3] = {};
+    QLabel *m_status[4] = {};
     PanelButton *m_verwijder = nullptr;
     PanelButton *m_openen = nullptr;
     PanelButton *m_sluiten = nullptr;
