@@ -5,10 +5,7 @@
 #include <QLocale>
 #include <algorithm>
 
-namespace
-{
-// A field with ";" or a quote in it is quoted, quotes doubled.
-QString csvVeld(const QString &veld)
+QString CsvVeld(const QString &veld)
 {
     if (!veld.contains(QLatin1Char(';')) && !veld.contains(QLatin1Char('"')) &&
         !veld.contains(QLatin1Char('\n')))
@@ -17,7 +14,6 @@ QString csvVeld(const QString &veld)
     q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
-} // namespace
 
 void Onderdelenlijst::VoegOnderdeelToe(qint16 nummer, double hoogte, double breedte, double diepte,
                                        const QString &naam, qint16 beslag)
@@ -116,11 +112,11 @@ QByteArray OnderdelenCsv(const QList<Onderdeelrij> &rijen)
     zonderScheiding.setNumberOptions(QLocale::OmitGroupSeparator);
     for (const Onderdeelrij &r : rijen) {
         const QStringList velden{QString::number(r.Nummer),
-                                 csvVeld(Getomschrijving(r.Naam)),
+                                 CsvVeld(Getomschrijving(r.Naam)),
                                  zonderScheiding.toString(r.Hoogte, 'f', 2),
                                  zonderScheiding.toString(r.Breedte, 'f', 2),
                                  zonderScheiding.toString(r.Diepte, 'f', 2),
-                                 csvVeld(Beslagnaam(r.Beslag))};
+                                 CsvVeld(Beslagnaam(r.Beslag))};
         tekst += velden.join(QLatin1Char(';')) + QLatin1Char('\n');
     }
     return tekst.toUtf8();

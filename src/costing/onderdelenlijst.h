@@ -48,6 +48,8 @@ QString Beslagnaam(int code);
 QString Maat1(double cm);
 QString Maat2(double cm);
 
+// A CSV field: quoted, quotes doubled, when it holds ";", a quote or a line break.
+QString CsvVeld(const QString &veld);
 // The rows as CSV: UTF-8 text, ";" between fields, a header row, sizes in cm with two decimals and
 // a decimal comma, the hardware name as printed.
 QByteArray OnderdelenCsv(const QList<Onderdeelrij> &rijen);

@@ -1,5 +1,6 @@
 #include "net/offerteaanvraag.h"
 #include "core/instellingen.h"
+#include "costing/ontwerpprijs.h"
 #include "io/ontwerp_schrijver.h"
 #include "net/netfout.h"
 #include "net/send_mail.h"
@@ -82,12 +83,13 @@ std::optional<Afkeuring> ControleerGegevens(const Klantgegevens &g, const QStrin
     return onverstuurbaar(Gegevensveld::Opmerkingen, QStringLiteral("opmerkingen"), opmerkingen);
 }
 
-QString Offertetekst(const Klantgegevens &g, const QString &opmerkingen)
+QString Offertetekst(const Klantgegevens &g, const QString &opmerkingen, const QString &indicatieprijs)
 {
     const QString crlf = QStringLiteral("\r\n");
     QString tekst = QStringLiteral("Offerteaanvraag vanuit het Hortelbrink programma van:") + crlf + crlf;
     for (const Veldinfo &v : kVelden)
         tekst += QString::fromUtf8(v.Label) + g.*v.Lid + crlf;
+    if (!indicatieprijs.isEmpty()) tekst += QStringLiteral("Indicatieprijs = ") + indicatieprijs + crlf;
     tekst += crlf + opmerkingen + crlf;
     return tekst;
 }
@@ -175,7 +177,8 @@ void Offerteaanvraag::Verstuur(const Klantgegevens &g, const QString &opmerkinge
     mail.setTijdslimiet(m_tijdslimiet);
     mail.From = g.Email;
     mail.SendTo = Merkmailadres(m_programma);
-    mail.Body = Offertetekst(g, opmerkingen);
+    const Indicatieprijs prijs = HuidigeIndicatieprijs(m_programma, m_blad.Tafelweergave);
+    mail.Body = Offertetekst(g, opmerkingen, prijs.Prijs ? Mailwaarde(*prijs.Prijs) : QString());
     mail.Subject = QString::fromLatin1(kOnderwerp);
     mail.ReplyTo = g.Email;
     mail.SendDate = m_programma.Klok();

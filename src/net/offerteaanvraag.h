@@ -36,8 +36,10 @@ struct Afkeuring {
 // none when all pass.
 std::optional<Afkeuring> ControleerGegevens(const Klantgegevens &g, const QString &opmerkingen = QString());
 
-// The text of the mail: the heading, the six details and the remarks, lines ending in CR LF.
-QString Offertetekst(const Klantgegevens &g, const QString &opmerkingen);
+// The text of the mail: the heading, the six details, the indicative price when there is one, and the
+// remarks, lines ending in CR LF.
+QString Offertetekst(const Klantgegevens &g, const QString &opmerkingen,
+                     const QString &indicatieprijs = QString());
 
 // The relay from the settings: "host" (port 25) or "host:port".
 struct Relayadres {

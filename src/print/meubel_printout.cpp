@@ -68,6 +68,7 @@ void printMaten(PrintDoel &doel, const Programma &p, const Meubelpagina &pagina,
     if (p.Stijl.Houtsoort == QLatin1String("eiken")) regels << QStringLiteral("Gekozen houtsoort: Eiken");
     regels << QStringLiteral("Gekozen afwerking: ") + p.Stijl.Afwerking;
     regels << Opmerkingsregels(BepaalOpmerkingen(p.Tabel, p.Schaal));
+    regels << pagina.Prijsregels;
     for (const QString &r : regels)
         PrintTekst(doel, 5000, std::nullopt, r);
     doel.Print();

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -66,6 +67,8 @@ struct Meubelpagina {
     int Lijstblad = 0;
     // The main window's outer-size labels ("#,##0.0" cm).
     QString Hoogte, Breedte, Diepte;
+    // Page 1: the indicative price's lines, last under "Overige gegevens:" (none without a price).
+    QStringList Prijsregels;
     Kopgegevens Kop;
 };
 

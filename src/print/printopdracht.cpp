@@ -1,6 +1,7 @@
 #include "print/printopdracht.h"
 #include "core/fout.h"
 #include "core/foutmelding.h"
+#include "costing/ontwerpprijs.h"
 #include "elements/element_control.h"
 #include "io/foto_export.h"
 #include "model/kind_ranges.h"
@@ -214,6 +215,10 @@ Meubelpagina Printopdracht::pagina(int nummer, bool printer) const
     m.Hoogte = paneel.MeubelHoogte;
     m.Breedte = paneel.MeubelBreedte;
     m.Diepte = paneel.MeubelDiepte;
+    if (nummer == 1) {
+        const Indicatieprijs prijs = HuidigeIndicatieprijs(m_blad.programma(), Tafelmodus());
+        if (prijs.Prijs) m.Prijsregels = {Printregel(*prijs.Prijs), QString::fromUtf8(kVrijblijvend)};
+    }
     m.Kop.Webadres = p.Merkadres;
     m.Kop.Logo1 = m_logo1;
     m.Kop.Logo2 = m_logo2;
@@ -262,6 +267,7 @@ int Printopdracht::tekenInhoud(PrintDoel &doel, const Meubelpagina &m)
     Tafelpagina t;
     t.N = m.N;
     t.Printer = m.Printer;
+    t.Prijsregels = m.Prijsregels;
     t.Kop = m.Kop;
     TekenTafelpagina(doel, p, *Tafels, t, tekenaars);
     return 1;

@@ -128,7 +128,8 @@ QString Bladregel(const Tafelgegevens &t, qint16 bladkleur)
     return QStringLiteral("Blad: %1 glas").arg(QLatin1String(glas[bladkleur - 4]));
 }
 
-void PrintTeksten(PrintDoel &doel, const Programma &p, const Tafelweergaven &w, double yt)
+void PrintTeksten(PrintDoel &doel, const Programma &p, const Tafelweergaven &w, double yt,
+                  const QStringList &prijsregels)
 {
     const Tafelgegevens &t = p.Tafel;
     PrintTekstkop(doel, 400, yt, QStringLiteral("Maten tafel:"));
@@ -163,6 +164,7 @@ void PrintTeksten(PrintDoel &doel, const Programma &p, const Tafelweergaven &w, 
     if (const QString blad = Bladregel(t, w.Tafelbladkleur); !blad.isEmpty()) regels << blad;
     regels << QStringLiteral("Type poten: ") + t.Tafelpoot;
     regels << QStringLiteral("Dikte poten: ") + TafelGetal(double(t.Pootbreedte) / p.Schaal);
+    regels << prijsregels;
     for (const QString &r : regels)
         PrintTekst(doel, 5000, std::nullopt, r);
     doel.Print();
@@ -262,7 +264,7 @@ void TekenTafelpagina(PrintDoel &doel, const Programma &p, const Tafelweergaven 
     zij.ts = Tekenschaal{k, zij.blad->Left() / k - 400, zij.blad->Top() / k - bovenZij};
     TekenAanzicht(doel, p, zij, tekenaars);
 
-    PrintTeksten(doel, p, weergaven, Onderkant(zij, zij.poot[1]) + 500);
+    PrintTeksten(doel, p, weergaven, Onderkant(zij, zij.poot[1]) + 500, pagina.Prijsregels);
 }
 
 void PrintVoetTafel(PrintDoel &doel, double y)

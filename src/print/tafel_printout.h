@@ -12,6 +12,8 @@ class Tafelweergaven;
 struct Tafelpagina {
     int N = 20;
     bool Printer = false; // on a printer lines are 6 pixels wide, in preview 1
+    // The indicative price's lines, last under "Overige gegevens:" (none without a price).
+    QStringList Prijsregels;
     Kopgegevens Kop;
 };
 

@@ -1,4 +1,5 @@
 #include "sheet/ontwerpblad.h"
+#include "model/buitenmaten.h"
 #include "sheet/bladregels.h"
 #include "sheet/interieur.h"
 #include "sheet/maatpaneel.h"
@@ -58,14 +59,12 @@ void Ontwerpblad::VerbergHandles()
 
 void Ontwerpblad::ToonBuitenmaten()
 {
-    const ElementTable &t = m_p.Tabel;
-    using O = ElementTable::Omvang;
-    const auto maat = [&](O m) { return t.ExtentElements(m, 0, false, false, false); };
+    const Buitenmaten maten = BepaalBuitenmaten(m_p.Tabel);
     // "#,##0.0" as the Dutch system shows it.
     const auto cm = [](double v) { return Nederlands().toString(v, 'f', 1); };
-    m_paneel.MeubelHoogte = cm((maat(O::MaxY) - maat(O::MinY)) / 30.0);
-    m_paneel.MeubelBreedte = cm((maat(O::MaxX) - maat(O::MinX)) / 30.0);
-    m_paneel.MeubelDiepte = cm(maat(O::MaxZ) / 30.0);
+    m_paneel.MeubelHoogte = cm(maten.Hoogte);
+    m_paneel.MeubelBreedte = cm(maten.Breedte);
+    m_paneel.MeubelDiepte = cm(maten.Diepte);
 }
 
 void Ontwerpblad::ZetGestyled(bool gestyled)

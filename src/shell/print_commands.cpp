@@ -1,6 +1,8 @@
 #include "shell/print_commands.h"
 #include "core/bestandschrijver.h"
 #include "costing/onderdelenlijst.h"
+#include "costing/prijsberekening.h"
+#include "costing/prijslijst.h"
 #include "io/bestand_opdrachten.h"
 #include "print/pdf_printer.h"
 #include "print/printopdracht.h"
@@ -166,6 +168,27 @@ int maakOnderdelen(Programma &p, const QString &ontwerp, const QString &uit)
     return 0;
 }
 
+int maakPrijs(Programma &p, const QString &ontwerp, const QString &prijzen)
+{
+    Ontwerpblad blad(p);
+    if (!openOntwerp(p, blad, ontwerp, true)) return 1;
+    const QString pad = prijzen.isEmpty() ? ZoekPrijslijst(p.instellingen()) : prijzen;
+    if (pad.isEmpty()) {
+        meld(QStringLiteral("Er is geen prijslijst (prijzen.ini) gevonden; geef er een met --prijzen."));
+        return 1;
+    }
+    const Prijslijstuitkomst lijst = LeesPrijslijst(pad);
+    if (!lijst.Lijst) {
+        meld(lijst.Fout);
+        return 1;
+    }
+    const Prijsopbouw prijs =
+        BerekenPrijs(Prijsontwerp{p.Tabel, p.Stijl, p.Tafel, blad.Tafelweergave, p.Schaal}, *lijst.Lijst);
+    const QByteArray csv = PrijsCsv(prijs);
+    std::fwrite(csv.constData(), 1, size_t(csv.size()), stdout);
+    return 0;
+}
+
 } // namespace
 
 QString Schrijffout(const QString &uit, const QString &reden)
@@ -194,6 +217,11 @@ QString Gebruikstekst()
         "      PDF (schaal 1:20 tenzij gegeven).\n"
         "  hortelbrink --onderdelen ONTWERP.meu UIT.csv\n"
         "      schrijft de onderdelenlijst (Binnenmaten Onderdelen) als CSV met ';' tussen de velden.\n"
+        "  hortelbrink --prijs ONTWERP.meu [--prijzen PRIJZEN.ini]\n"
+        "      schrijft de vrijblijvende indicatieprijs als CSV (Onderdeel;Aantal;Bedrag, dan Subtotaal, "
+        "Btw\n"
+        "      en Totaal) naar de standaarduitvoer, met de prijslijst die het programma gebruikt of de\n"
+        "      gegeven lijst. De offerte van de fabriek blijft de bindende prijs.\n"
         "  hortelbrink --foto ONTWERP.meu UIT.bmp|UIT.png\n"
         "      schrijft de foto van het meubel zoals \"Exporteer foto...\" hem maakt (15 twips per pixel);\n"
         "      de extensie kiest het formaat: .bmp (Windows bitmap, 24 bits) of .png.\n"
@@ -209,7 +237,8 @@ QString Gebruikstekst()
 
 bool IsOpdrachtZonderVenster(const QStringList &arguments)
 {
-    for (const char *o : {"--pdf", "--onderdelen", "--foto", "--help", "--gallery", "--contact-sheet"})
+    for (const char *o :
+         {"--pdf", "--onderdelen", "--prijs", "--foto", "--help", "--gallery", "--contact-sheet"})
         if (arguments.contains(QLatin1String(o))) return true;
     return false;
 }
@@ -219,6 +248,15 @@ std::optional<int> RunPrintCommand(Programma &programma, const QStringList &argu
     if (arguments.contains(QLatin1String("--help"))) {
         std::printf("%s", qPrintable(Gebruikstekst()));
         return 0;
+    }
+    if (const qsizetype prijs = arguments.indexOf(QStringLiteral("--prijs")); prijs >= 0) {
+        const QStringList rest = arguments.mid(prijs + 1);
+        const bool metLijst = rest.size() == 3 && rest[1] == QLatin1String("--prijzen");
+        if (rest.size() != 1 && !metLijst) {
+            meld(Gebruikstekst());
+            return 1;
+        }
+        return maakPrijs(programma, rest[0], metLijst ? rest[2] : QString());
     }
     const qsizetype pdf = arguments.indexOf(QStringLiteral("--pdf"));
     const qsizetype onderdelen = arguments.indexOf(QStringLiteral("--onderdelen"));

@@ -19,7 +19,8 @@ type=application/x-hortelbrink-ontwerp
 verwacht=(usr/bin/hortelbrink
           usr/share/applications/hortelbrink.desktop
           usr/share/mime/packages/hortelbrink.xml
-          usr/share/hortelbrink/Hortelbrink.html)
+          usr/share/hortelbrink/Hortelbrink.html
+          usr/share/hortelbrink/prijzen.ini)
 for plaatje in "$(dirname "$0")"/../../docs/hortelbrink_*.png; do
   verwacht+=("usr/share/hortelbrink/$(basename "$plaatje")")
 done
@@ -39,6 +40,14 @@ fi
 if ! QT_QPA_PLATFORM=offscreen "$prefix/usr/bin/hortelbrink" --help | grep -q -- "--pdf"; then
   fout "het geïnstalleerde programma geeft geen hulptekst"
 fi
+# With no list of the user's own, the price comes from the installed list.
+leeg="$prefix/leeg"
+mkdir -p "$leeg"
+prijs="$(XDG_DATA_HOME="$leeg" HORTELBRINK_CONFIG="$leeg/instellingen.ini" QT_QPA_PLATFORM=offscreen \
+  "$prefix/usr/bin/hortelbrink" --prijs "$ontwerpen/kast_v32_klein.meu" 2>&1 || true)"
+grep -q '^Totaal;;[1-9][0-9]*,[0-9][0-9]$' <<<"$prijs" ||
+  fout "het geïnstalleerde programma vindt zijn prijslijst niet: $prijs"
+rm -rf "$leeg"
 cmp -s "$(dirname "$0")/../../docs/Hortelbrink.html" "$share/hortelbrink/Hortelbrink.html" ||
   fout "de help is niet de help uit docs/"
 diff -rq "$build/share/hortelbrink/plaatjes" "$share/hortelbrink/plaatjes" >/dev/null ||

@@ -13,6 +13,7 @@
 #include "shell/ui/maatpaneel_binding.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/onderdeel_opdrachten_binding.h"
+#include "shell/ui/prijs_binding.h"
 #include "shell/ui/print_binding.h"
 #include "shell/ui/start_screen.h"
 #include "shell/ui/stijl_binding.h"
@@ -292,6 +293,7 @@ void Ontwerpopbouw::bouwBestandenEnTafels()
         ontwerp->KiesAttribuutpalet(0);
     });
     m_tafels->toonStartscherm = [this] { ToonStartscherm(); };
+    new Prijsbinding(m_p, m_hoofd, *ontwerp, *m_tafels);
 }
 
 void Ontwerpopbouw::bouwGeschiedenis()

@@ -60,6 +60,7 @@ void Tafelbinding::ToonTafels(bool tafel)
     m_hoofd.Picture2()->setVisible(!tafel);
     for (const char *naam : {"mnuNieuweGroep", "mnuFile_1"})
         if (QAction *a = m_hoofd.actie(QLatin1String(naam))) a->setEnabled(!tafel);
+    emit tafelGewijzigd();
 }
 
 void Tafelbinding::BereidTafelVoor()
@@ -76,6 +77,7 @@ void Tafelbinding::BereidTafelVoor()
     m_weergaven.Leeg();
     m_infobalk->Toon(m_weergaven.Informatie());
     m_views->update();
+    emit tafelGewijzigd();
 }
 
 void Tafelbinding::Verbind(frmMaaktafel &wizard)
@@ -123,4 +125,5 @@ void Tafelbinding::Samenstellen()
     m_weergaven.Maaktafel();
     m_infobalk->Toon(m_weergaven.Informatie());
     m_views->update();
+    emit tafelGewijzigd();
 }

@@ -43,6 +43,10 @@ class Tafelbinding : public QObject
     // Shows the start screen again (a wizard cancelled before any table existed).
     std::function<void()> toonStartscherm;
 
+  signals:
+    // The table was made anew, or the windows switched between table and cabinet.
+    void tafelGewijzigd();
+
   private:
     void Samenstellen();
     void Verbind(frmMaaktafel &wizard);

@@ -15,7 +15,7 @@ TafelInfobalk::TafelInfobalk(QWidget *parent) : QWidget(parent)
     setPalette(pal);
     setFixedHeight(Px(495));
     const char *const namen[] = {"lblHoogte", "lblHoogteOnderRegel", "lblAfmetingen", "lblHoutsoort",
-                                 "lblKleur"};
+                                 "lblKleur",  "lblIndicatieprijs"};
     for (const char *naam : namen) {
         auto *l = new QLabel(this);
         l->setObjectName(QLatin1String(naam));
@@ -28,14 +28,29 @@ void TafelInfobalk::Toon(const Tafelinformatie &info)
 {
     const QString teksten[] = {info.Hoogte, info.HoogteOnderRegel, info.Afmetingen, info.Houtsoort,
                                info.Kleur};
+    for (int i = 0; i < 5; ++i)
+        m_labels[i]->setText(teksten[i]);
+    legUit();
+}
+
+void TafelInfobalk::ToonPrijs(const QString &prijs)
+{
+    if (m_labels.last()->text() == prijs) return;
+    m_labels.last()->setText(prijs);
+    legUit();
+}
+
+void TafelInfobalk::legUit()
+{
     m_lijnen.clear();
     int x = Px(120);
+    // The price, when there is one, is the last text; the line before it goes with it.
+    const int laatste = int(m_labels.size()) - (m_labels.last()->text().isEmpty() ? 2 : 1);
     for (int i = 0; i < m_labels.size(); ++i) {
         QLabel *l = m_labels[i];
-        l->setText(teksten[i]);
         l->adjustSize();
         l->move(x, (height() - l->height()) / 2);
-        if (i + 1 == m_labels.size()) break;
+        if (i >= laatste) continue;
         const int lijn = l->x() + l->width() + Px(120);
         m_lijnen.append(lijn);
         x = lijn + Px(120);
