@@ -1,7 +1,8 @@
 // Stalls of the user-interface thread when pictures are first needed. Starts the real program offscreen
 // and runs a scenario that touches every picture set once: both component palettes in both woods, every
 // attribute palette, every page of the style dialog, the colour overview in both woods, the explanation
-// window, one picture of every element set and every appliance. Between the steps the event loop runs
+// window, one picture of every element set and every appliance, then a sheet of sixty parts zoomed in and out
+// through every step, fitted and set back to 100%. Between the steps the event loop runs
 // freely, as it does while a user moves the mouse. Reports the longest event handler (the time the
 // application spends on one event from its event loop) and the step it fell in, then the peak memory after
 // every picture of every library is made.
@@ -15,6 +16,9 @@
 #include "elements/ui/explanation_window.h"
 #include "frame/ui/style_dialog.h"
 #include "pictures/element_painters.h"
+#include "sheet/ontwerpblad.h"
+#include "sheet/plaatsing.h"
+#include "sheet/slepen.h"
 #include "sheet/ui/design_window.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/ontwerpopbouw.h"
@@ -147,6 +151,32 @@ std::vector<Step> Scenario(Programma &p, MDIForm1 &hoofd, Form1 &form)
         steps.push_back({QStringLiteral("set ") + name,
                          [&p, name, array, variant] { (void)p.Elementen().picture(name, array, variant); }});
     }
+    // Sixty doors and drawers on the sheet, each placed as a drop from a palette, then every zoom step.
+    for (int i = 0; i < 60; ++i)
+        steps.push_back({QStringLiteral("plaatsen %1").arg(i), [&form, i] {
+                             Ontwerpblad &blad = form.Blad();
+                             blad.slepen().BeginSleepstap(QStringLiteral("plaatsen"));
+                             ElementControl *c = blad.plaatsen().PlaatsNieuwOnderdeel(
+                                 i % 3 == 0 ? 13 : 0, 0, qint16(3000 + (i % 10) * 1000),
+                                 qint16(1500 + (i / 10) * 900), 0, 0, 0);
+                             if (!c) {
+                                 blad.slepen().EindigSleepstap();
+                                 return;
+                             }
+                             blad.slepen().ElementMouseDown(*c, Qt::LeftButton, false, 10, 10);
+                             blad.slepen().ElementMouseUp(*c, Qt::LeftButton, false, 10, 10);
+                         }});
+    const std::pair<const char *, void (Form1::*)()> zoom[] = {
+        {"inzoomen", &Form1::Inzoomen},       {"inzoomen", &Form1::Inzoomen},
+        {"inzoomen", &Form1::Inzoomen},       {"inzoomen", &Form1::Inzoomen},
+        {"uitzoomen", &Form1::Uitzoomen},     {"uitzoomen", &Form1::Uitzoomen},
+        {"uitzoomen", &Form1::Uitzoomen},     {"uitzoomen", &Form1::Uitzoomen},
+        {"uitzoomen", &Form1::Uitzoomen},     {"uitzoomen", &Form1::Uitzoomen},
+        {"uitzoomen", &Form1::Uitzoomen},     {"passend", &Form1::Passend},
+        {"ware grootte", &Form1::WareGrootte}};
+    for (const auto &[naam, commando] : zoom)
+        steps.push_back({QStringLiteral("zoom ") + QLatin1String(naam),
+                         [&form, commando = commando] { (form.*commando)(); }});
     for (const char *k : {"audiotv", "computer", "extracomputer", "boeken", "ordner", "cds"}) {
         const QString kind = QLatin1String(k);
         for (qint16 i = 0; i < p.Aparatuur().getAantal(kind); ++i)

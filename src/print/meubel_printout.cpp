@@ -58,6 +58,10 @@ void printMaten(PrintDoel &doel, const Programma &p, const Meubelpagina &pagina,
         doel.CurrentX = 400;
         doel.Print(QLatin1String(naam) + alsMaat(waarde) + QStringLiteral(" cm"));
     }
+    if (!pagina.Rasterregel.isEmpty()) {
+        doel.CurrentX = 400;
+        doel.Print(pagina.Rasterregel);
+    }
     doel.Print();
     doel.Print();
     const double eindeLinks = doel.CurrentY;

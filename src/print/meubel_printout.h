@@ -67,6 +67,8 @@ struct Meubelpagina {
     int Lijstblad = 0;
     // The main window's outer-size labels ("#,##0.0" cm).
     QString Hoogte, Breedte, Diepte;
+    // Under the outer sizes: whether the design fits the start grid ("" without a grid).
+    QString Rasterregel;
     // Page 1: the indicative price's lines, last under "Overige gegevens:" (none without a price).
     QStringList Prijsregels;
     Kopgegevens Kop;

@@ -4,6 +4,7 @@
 #include "costing/ontwerpprijs.h"
 #include "elements/element_control.h"
 #include "io/foto_export.h"
+#include "model/buitenmaten.h"
 #include "model/kind_ranges.h"
 #include "model/text_match.h"
 #include "pictures/brand_pictures.h"
@@ -11,9 +12,11 @@
 #include "print/painter_doel.h"
 #include "print/pdf_printer.h"
 #include "print/tafel_printout.h"
+#include "sheet/beginraster.h"
 #include "sheet/besturingen.h"
 #include "sheet/interieur.h"
 #include "sheet/ontwerpblad.h"
+#include "sheet/rasterpas.h"
 #include "state/programma.h"
 #include <QPainter>
 
@@ -151,16 +154,18 @@ void Printopdracht::printFoto(bool voorbeeld, bool herteken, Printerpoort *print
 
 void Printopdracht::tekenVoorbeeld(const std::function<void(PrintDoel &)> &teken, bool herteken)
 {
-    const double pixels = kVoorbeeldDpi / 1440.0;
+    const double dpr = std::max(1.0, VoorbeeldPixelverhouding);
+    const double pixels = kVoorbeeldDpi * dpr / 1440.0;
     m_voorbeeld = QImage(qMax(1, qRound(m_maten.Breedte * pixels)), qMax(1, qRound(m_maten.Hoogte * pixels)),
                          QImage::Format_RGB32);
     m_voorbeeld.fill(Qt::white);
     {
         QPainter schilder(&m_voorbeeld);
-        PainterDoel doel(schilder, kVoorbeeldDpi, QSizeF(m_maten.Breedte, m_maten.Hoogte),
+        PainterDoel doel(schilder, kVoorbeeldDpi * dpr, QSizeF(m_maten.Breedte, m_maten.Hoogte),
                          QSizeF(m_maten.Tekenbreedte, m_maten.Tekenhoogte));
         teken(doel);
     }
+    m_voorbeeld.setDevicePixelRatio(dpr);
     if (voorbeeldGewijzigd) voorbeeldGewijzigd();
     if (!herteken && toonVoorbeeld) toonVoorbeeld();
 }
@@ -215,6 +220,8 @@ Meubelpagina Printopdracht::pagina(int nummer, bool printer) const
     m.Hoogte = paneel.MeubelHoogte;
     m.Breedte = paneel.MeubelBreedte;
     m.Diepte = paneel.MeubelDiepte;
+    if (nummer == 1 && m_blad.raster().Zichtbaar())
+        m.Rasterregel = VergelijkMetRaster(BepaalBuitenmaten(p.Tabel), m_blad.raster().MaatCm()).Tekst;
     if (nummer == 1) {
         const Indicatieprijs prijs = HuidigeIndicatieprijs(m_blad.programma(), Tafelmodus());
         if (prijs.Prijs) m.Prijsregels = {Printregel(*prijs.Prijs), QString::fromUtf8(kVrijblijvend)};

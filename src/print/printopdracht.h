@@ -50,6 +50,9 @@ class Printopdracht
     const Voorbeeldstaat &Staat() const { return m_staat; }
     Paginamaten Voorbeeldmaten() const { return m_maten; }
     const QImage &Voorbeeldpagina() const { return m_voorbeeld; }
+    // The screen's pixels per logical pixel where the preview shows: the page is drawn with that many
+    // more, so its text and pictures are as sharp as the screen allows.
+    double VoorbeeldPixelverhouding = 1.0;
     // Pixels of the preview image per inch (one pixel is 1440 / dpi twips).
     static constexpr double kVoorbeeldDpi = 96;
     // The scale text as typed: used at the next redraw.

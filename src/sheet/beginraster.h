@@ -2,6 +2,7 @@
 // The start grid `shpRaster`: a rectangle of a size the user types, centred on the usable sheet, with
 // its two size labels.
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 class Ontwerpblad;
@@ -21,6 +22,8 @@ class Beginraster
     const QString &Breedte() const { return m_breedte; }
     bool Zichtbaar() const { return m_zichtbaar; }
     QRectF Rect() const { return m_rect; }
+    // The space it stands for, width by height in centimetres.
+    QSizeF MaatCm() const { return m_rect.size() / 30.0; }
     // Label `lblRasterBreedte` spans the rectangle directly above it; `lblRasterHoogte` 120 right of
     // it, centred vertically. labelHoogte is the labels' height in twips.
     QRectF BreedteLabel(double labelHoogte) const;

@@ -16,13 +16,15 @@ namespace Bladtekening
 
 inline constexpr double kTwipsPerPixel = 15.0;
 
-// A twips position as the sheet places it: the nearest whole pixel.
-int Afgerond(double twips);
+// A twips position as the sheet places it: the nearest whole pixel (at twipsPerPixel, the zoom).
+int Afgerond(double twips, double twipsPerPixel = kTwipsPerPixel);
 // A twips size as the sheet covers it: whole pixels rounded up, at least one.
-int Omhoog(double twips);
+int Omhoog(double twips, double twipsPerPixel = kTwipsPerPixel);
 
-// The control's own visible parts (not its hosted controls) at screen scale, transparent around them.
-QImage Onderdeelbeeld(const ElementControl &control, double devicePixelRatio = 1.0);
+// The control's own visible parts (not its hosted controls) at screen scale, transparent around them;
+// painted for the zoom and the screen's pixel ratio it is shown at, so it stays sharp at both.
+QImage Onderdeelbeeld(const ElementControl &control, double devicePixelRatio = 1.0,
+                      double twipsPerPixel = kTwipsPerPixel);
 
 // Where the picture of a control comes from: the screen keeps them, a one-off picture makes them anew.
 using Beeldbron = std::function<const QImage &(const ElementControl &)>;
@@ -30,6 +32,6 @@ using Beeldbron = std::function<const QImage &(const ElementControl &)>;
 // Draws the visible controls container hosts, back to front, with their hosted controls, in pixels:
 // origineTwips is the container's top-left corner, clip the pixels that may be drawn on.
 void TekenGehost(QPainter &p, const ElementControl &container, QPointF origineTwips, const QRect &clip,
-                 const Beeldbron &beeld);
+                 const Beeldbron &beeld, double twipsPerPixel = kTwipsPerPixel);
 
 } // namespace Bladtekening

@@ -14,7 +14,7 @@ QRectF Handles::Rect(int handle) const
     if (!m_blad.HeeftSelectie()) return {};
     const QRectF r = m_blad.besturingen().OpBlad(*m_blad.Geselecteerd());
     const double L = r.left(), T = r.top(), W = r.width(), H = r.height();
-    const double d = 99;
+    const double d = m_grootte;
     double x = 0, y = 0;
     switch (handle) {
     case 0:
@@ -52,7 +52,8 @@ QRectF Handles::Rect(int handle) const
     default:
         return {};
     }
-    return QRectF(x, y, 100, 100);
+    const double zijde = 100 * m_grootte / 99;
+    return QRectF(x, y, zijde, zijde);
 }
 
 Qt::CursorShape Handles::Cursor(int handle) const

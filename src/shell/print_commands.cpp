@@ -89,7 +89,8 @@ bool openOntwerp(Programma &p, Ontwerpblad &blad, const QString &pad, bool tafel
     for (const QString &m : meldingen)
         meld(m);
     if (!gelezen) {
-        if (meldingen.isEmpty()) meld(QStringLiteral("Het ontwerp %1 kon niet worden gelezen.").arg(pad));
+        // A script runs over many files: the last line says which one.
+        meld(QStringLiteral("Het ontwerp %1 kon niet worden gelezen.").arg(pad));
         return false;
     }
     blad.vraag = [](const Bladmelding &m) {

@@ -36,7 +36,7 @@ class InterieurGuiTest : public HoofdvensterTest
     }
     void klik(const ElementControl &c)
     {
-        const QPoint punt = SheetView::NaarPixels(form->Picture1()->OpBlad(c)).toPoint() + QPoint(20, 20);
+        const QPoint punt = form->Picture1()->NaarPixels(form->Picture1()->OpBlad(c)).toPoint() + QPoint(20, 20);
         QTest::mouseClick(form->Picture1(), Qt::LeftButton, {}, punt);
     }
     void druk(int k)
@@ -99,8 +99,8 @@ TEST_F(InterieurGuiTest, TheButtonsFillAnOpenedDoorAndAnOpenCompartment)
     if (!afdruk.isEmpty()) {
         form->grab().save(afdruk);
         // Both hosts three times as large, where boards and drawer fronts show their grain.
-        const QRect gebied(SheetView::NaarPixels({5700, 1200}).toPoint(),
-                           SheetView::NaarPixels({12700, 3300}).toPoint());
+        const QRect gebied(form->Picture1()->NaarPixels({5700, 1200}).toPoint(),
+                           form->Picture1()->NaarPixels({12700, 3300}).toPoint());
         const QPixmap detail = form->Picture1()->grab(gebied);
         QString naam = afdruk;
         detail.scaled(detail.size() * 3)

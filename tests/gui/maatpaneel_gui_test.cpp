@@ -53,7 +53,7 @@ class MaatpaneelGuiTest : public HoofdvensterTest
     void klik(const ElementControl &c, bool midden = false)
     {
         const QPointF binnen = midden ? QPointF(c.Width() / 2, c.Height() / 2) : QPointF(150, 150);
-        const QPoint punt = SheetView::NaarPixels(form->Picture1()->OpBlad(c) + binnen).toPoint();
+        const QPoint punt = form->Picture1()->NaarPixels(form->Picture1()->OpBlad(c) + binnen).toPoint();
         QTest::mouseClick(form->Picture1(), Qt::LeftButton, {}, punt);
     }
     // Adds fitting naam (kind k, member i) inside its host, as a design file brings it in.
@@ -89,7 +89,7 @@ class MaatpaneelGuiTest : public HoofdvensterTest
         QToolTip::hideText();
         for (int i = 0; i < 100 && QToolTip::isVisible(); ++i)
             QTest::qWait(10);
-        const QPoint punt = SheetView::NaarPixels(form->Picture1()->OpBlad(c)).toPoint() + QPoint(20, 20);
+        const QPoint punt = form->Picture1()->NaarPixels(form->Picture1()->OpBlad(c)).toPoint() + QPoint(20, 20);
         QHelpEvent vraag(QEvent::ToolTip, punt, form->Picture1()->mapToGlobal(punt));
         QApplication::sendEvent(form->Picture1(), &vraag);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
@@ -322,7 +322,7 @@ TEST_F(MaatpaneelGuiTest, MinusAndPlusButtonsAndTheToolTip)
     EXPECT_EQ(panel->lblOnderdeelHoogte()->text(), "49,9");
     EXPECT_EQ(panel->lblBreedte()->text(), "45,1");
 
-    const QPoint punt = SheetView::NaarPixels(form->Picture1()->OpBlad(*deur)).toPoint() + QPoint(20, 20);
+    const QPoint punt = form->Picture1()->NaarPixels(form->Picture1()->OpBlad(*deur)).toPoint() + QPoint(20, 20);
     QHelpEvent vraag(QEvent::ToolTip, punt, form->Picture1()->mapToGlobal(punt));
     QApplication::sendEvent(form->Picture1(), &vraag);
     EXPECT_EQ(QToolTip::text(), "Buitenmaten onderdeel: 49,9 h. x 45,1 b. x 50,0 d.");

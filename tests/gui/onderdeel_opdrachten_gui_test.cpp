@@ -97,7 +97,7 @@ class OpdrachtenGuiTest : public ::testing::Test
     // Sheet pixel of a point given in the control's own twips.
     QPoint punt(const ElementControl &c, QPointF lokaal)
     {
-        return SheetView::NaarPixels(form->Picture1()->OpBlad(c) + lokaal).toPoint();
+        return form->Picture1()->NaarPixels(form->Picture1()->OpBlad(c) + lokaal).toPoint();
     }
     // Places kind k (h x b twips, 0 = catalogue) at (x, y) and clicks it with the mouse.
     ElementControl *plaats(int k, qint16 x, qint16 y, qint16 h = 0, qint16 b = 0)
@@ -324,7 +324,7 @@ class OnderdeelProgrammaTest : public HoofdvensterTest
     QAction *item(const char *naam) { return venster->actie(QLatin1String(naam)); }
     QPoint punt(const ElementControl &c, QPointF lokaal = {150, 150})
     {
-        return SheetView::NaarPixels(form->Picture1()->OpBlad(c) + lokaal).toPoint();
+        return form->Picture1()->NaarPixels(form->Picture1()->OpBlad(c) + lokaal).toPoint();
     }
     // Places kind k (h x b twips) at (x, y) and clicks it with the mouse.
     ElementControl *plaats(int k, qint16 x, qint16 y, qint16 h, qint16 b)

@@ -4,6 +4,8 @@
 #include "opname_printer.h"
 #include "print/pdf_printer.h"
 #include "print/printopdracht.h"
+#include "sheet/beginraster.h"
+#include "sheet/bladregels.h"
 #include "table/maaktafel.h"
 #include "table/tafelkeuzes.h"
 #include <QDir>
@@ -447,6 +449,65 @@ TEST(SchuifbalkenTest, BarsAppearOnlyWhenThePageDoesNotFit)
     EXPECT_FALSE(klein.HZichtbaar);
     EXPECT_FALSE(klein.VZichtbaar);
     EXPECT_FALSE(klein.HoekZichtbaar);
+}
+
+} // namespace
+
+namespace
+{
+
+// Page 1 says, under the outer sizes, whether the design fits the space the customer has; without a
+// grid it says nothing about it.
+TEST_F(PrintopdrachtTest, PageOneTellsWhetherTheDesignFitsTheStartGrid)
+{
+    kast();
+    const auto pagina1 = [&] {
+        printer.jobs.clear();
+        gebruiker = [&] { EXPECT_TRUE(opdracht.PrintAlles()); };
+        opdracht.Print();
+        return printer.jobs.isEmpty() ? nullptr : printer.jobs.first().pagina;
+    };
+    auto zonder = pagina1();
+    ASSERT_NE(zonder, nullptr);
+    EXPECT_EQ(zonder->Tekst(QStringLiteral("Past in het beginraster")), nullptr);
+    // The door over the drawer is 45 cm wide: a grid of 40 is 5 cm short, one of 200 by 200 is room enough.
+    const double breedte = p.Tabel.ExtentElements(ElementTable::Omvang::MaxX, 0, false, false, false) / 30.0 -
+                           p.Tabel.ExtentElements(ElementTable::Omvang::MinX, 0, false, false, false) / 30.0;
+    ASSERT_TRUE(blad.raster().Maak(QStringLiteral("200"), QStringLiteral("200"), 15000, 9000));
+    auto ruim = pagina1();
+    ASSERT_NE(ruim, nullptr);
+    EXPECT_NE(ruim->Tekst(QStringLiteral("Past in het beginraster")), nullptr);
+    ASSERT_TRUE(
+        blad.raster().Maak(QStringLiteral("200"), Nederlands().toString(breedte - 5, 'f', 1), 15000, 9000));
+    auto krap = pagina1();
+    ASSERT_NE(krap, nullptr);
+    EXPECT_NE(krap->Tekst(QStringLiteral("5,0 cm te breed voor het beginraster")), nullptr);
+}
+
+// On a screen with two pixels to a point the preview is drawn with twice the pixels, at the same size.
+TEST_F(PrintopdrachtTest, ThePreviewIsDrawnForTheScreensPixelRatio)
+{
+    kast();
+    QList<QImage> paginas;
+    gebruiker = [&] { paginas.append(opdracht.Voorbeeldpagina()); };
+    opdracht.Print();
+    opdracht.VoorbeeldPixelverhouding = 2;
+    opdracht.Print();
+    ASSERT_GE(paginas.size(), 2);
+    const QImage &gewoon = paginas.first(), &scherp = paginas.last();
+    EXPECT_EQ(gewoon.devicePixelRatio(), 1.0);
+    EXPECT_EQ(scherp.devicePixelRatio(), 2.0);
+    EXPECT_NEAR(scherp.width(), 2 * gewoon.width(), 1);
+    EXPECT_NEAR(scherp.deviceIndependentSize().width(), gewoon.deviceIndependentSize().width(), 0.5);
+    EXPECT_NEAR(scherp.deviceIndependentSize().height(), gewoon.deviceIndependentSize().height(), 0.5);
+    // The same drawing: scaled down again it matches the ordinary page closely.
+    const QImage terug = scherp.scaled(gewoon.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(gewoon.format());
+    qint64 verschil = 0;
+    for (int y = 0; y < gewoon.height(); y += 4)
+        for (int x = 0; x < gewoon.width(); x += 4)
+            verschil += std::abs(qGray(gewoon.pixel(x, y)) - qGray(terug.pixel(x, y)));
+    EXPECT_LT(double(verschil) / (gewoon.width() / 4 * gewoon.height() / 4), 12.0);
 }
 
 } // namespace

@@ -186,7 +186,7 @@ TEST_F(PrijsOpdrachtTest, PageOneSaysThePriceIsAnIndicationAndFromWhichList)
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "pdftotext (poppler-utils) missing";
     const QByteArray instellingen = "[Hortelbrink]\nPrijzen=" + lijst.toUtf8() + "\n";
-    for (const char *naam : {"kast_v32_voorbeeld.meu", "tafel_v32_salontafel.meu"}) {
+    for (const char *naam : {"kast_v32_klein.meu", "tafel_v32_salontafel.meu"}) {
         SCOPED_TRACE(naam);
         const Uitkomst prijs = start({"--prijs", ontwerp(naam)}, instellingen);
         ASSERT_EQ(prijs.code, 0) << prijs.fout.toStdString();

@@ -34,6 +34,7 @@ template <typename W> W *maak(QWidget *ouder, const char *naam, const QString &t
 frmPrintPreview1::frmPrintPreview1(Printopdracht &opdracht, QWidget *parent)
     : QDialog(parent), m_opdracht(opdracht)
 {
+    m_opdracht.VoorbeeldPixelverhouding = devicePixelRatioF();
     setObjectName(QStringLiteral("frmPrintPreview1"));
     setWindowTitle(QStringLiteral("Hortelbrink - Print voorbeeld"));
     setFont(UiStijl::Verdana());

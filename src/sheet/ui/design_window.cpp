@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 using namespace Formbouw;
@@ -61,6 +62,10 @@ Form1::Form1(Programma &programma, QWidget *parent) : QWidget(parent), m_p(progr
         m_blad.slepen().Tik();
         if (zichtbaar != m_blad.HandlesZichtbaar()) m_picture1->update();
         if (!m_blad.Verplaatsen) m_timer.stop();
+    });
+    connect(m_picture1, &SheetView::transformGewijzigd, this, [this] {
+        ZetPaletten();
+        Bijwerken();
     });
     connect(m_picture1, &SheetView::muisVerwerkt, this, [this] {
         if (m_blad.Verplaatsen && !m_timer.isActive()) m_timer.start();
@@ -160,8 +165,9 @@ void Form1::PlaatsPreviews()
 
 void Form1::ZetPaletten()
 {
-    const auto twips = [](const QWidget *w) {
-        return QRectF(w->x() * 15.0, w->y() * 15.0, w->width() * 15.0, w->height() * 15.0);
+    // The palettes stand still on the window while the sheet zooms beneath them.
+    const auto twips = [this](const QWidget *w) {
+        return m_picture1->Transform().NaarTwips(QRectF(w->geometry()));
     };
     m_blad.slepen().ZetPaletten(twips(m_frame1), twips(m_frame4), !m_attributenVerborgen);
 }
@@ -256,7 +262,7 @@ void Form1::PaletBeweeg(PaletPlaatje *plaatje, QMouseEvent *event)
     sleep.plaatje = plaatje->index();
     sleep.greep = PaletGreep(sleep.attribuut, sleep.palet, event->position() * 15.0, plaatje->topTwips,
                              m_frame4->x() * 15.0);
-    sleep.muisOpBlad = SheetView::NaarTwips(m_picture1->mapFromGlobal(event->globalPosition()));
+    sleep.muisOpBlad = m_picture1->NaarTwips(m_picture1->mapFromGlobal(event->globalPosition()));
     const Overdracht overdracht = m_blad.plaatsen().PaletSleepStart(sleep);
     if (overdracht.control) {
         m_picture1->NeemSleepOver(overdracht.control, overdracht.punt);
@@ -341,13 +347,13 @@ void Form1::SyncGroepen()
     }
     for (int k = 0; k < int(m_optMeubel.size()); ++k) {
         const QRectF r = m_blad.groepen().GroepOptie(k + 1);
-        Zet(m_optMeubel[k], r.x(), r.y(), r.width(), r.height());
+        ZetOpBlad(m_optMeubel[k], r);
         m_optMeubel[k]->setChecked(k + 1 == m_p.Stijl.HuidigeGroep);
     }
     const bool knoppen = m_blad.groepen().GroepKnoppenZichtbaar();
     const QRectF toon = m_blad.groepen().ToonGroepKnop(), weg = m_blad.groepen().VerwijderGroepKnop();
-    Zet(m_cmdShowgroep, toon.x(), toon.y(), toon.width(), toon.height());
-    Zet(m_cmdVerwijdergroep, weg.x(), weg.y(), weg.width(), weg.height());
+    ZetOpBlad(m_cmdShowgroep, toon);
+    ZetOpBlad(m_cmdVerwijdergroep, weg);
     m_cmdShowgroep->setVisible(knoppen);
     m_cmdVerwijdergroep->setVisible(knoppen);
 }
@@ -358,7 +364,8 @@ void Form1::ToonGroep()
     Bijwerken();
     frmGroepok venster([this] { m_blad.groepen().VerbergGroepen(); }, this);
     const QRectF weg = m_blad.groepen().VerwijderGroepKnop();
-    venster.move(m_picture1->mapToGlobal(QPoint(Px(weg.right() + 240), Px(weg.top()))));
+    venster.move(m_picture1->mapToGlobal(m_picture1->NaarPixels(QPointF(weg.right(), weg.top())).toPoint() +
+                                         QPoint(Px(240), 0)));
     venster.exec();
     Bijwerken();
 }
@@ -395,7 +402,62 @@ Antwoord Form1::Vraag(const Bladmelding &melding)
 void Form1::OpenMenu(QPointF opBlad, bool leegBlad)
 {
     emit contextmenuGevraagd(leegBlad);
-    if (m_uitvoering) m_uitvoering->popup(m_picture1->mapToGlobal(SheetView::NaarPixels(opBlad).toPoint()));
+    if (m_uitvoering) m_uitvoering->popup(m_picture1->mapToGlobal(m_picture1->NaarPixels(opBlad).toPoint()));
+}
+
+void Form1::ZetOpBlad(QWidget *w, const QRectF &twips, bool breedteMee)
+{
+    const QRectF op = m_picture1->NaarPixels(twips);
+    w->setGeometry(qRound(op.x()), qRound(op.y()), breedteMee ? qRound(op.width()) : Px(twips.width()),
+                   Px(twips.height()));
+}
+
+QRectF Form1::VrijVlak() const
+{
+    const double links = m_frame1->x() + m_frame1->width();
+    const double rechts = m_attributenVerborgen ? width() : m_frame4->x();
+    const double boven = m_frame3->y() + m_frame3->height();
+    return QRectF(links, boven, std::max(1.0, rechts - links), std::max(1.0, height() - boven));
+}
+
+void Form1::ZoomStap(int richting)
+{
+    Bladtransform t = m_picture1->Transform();
+    t.ZoomOm(t.Stap(richting), VrijVlak().center());
+    m_picture1->ZetTransform(t);
+}
+
+void Form1::Inzoomen()
+{
+    ZoomStap(1);
+}
+
+void Form1::Uitzoomen()
+{
+    ZoomStap(-1);
+}
+
+void Form1::WareGrootte()
+{
+    Bladtransform t = m_picture1->Transform();
+    t.WareGrootte();
+    m_picture1->ZetTransform(t);
+}
+
+void Form1::Passend()
+{
+    using O = ElementTable::Omvang;
+    const ElementTable &tabel = m_p.Tabel;
+    const QRectF ontwerp(QPointF(tabel.ExtentElements(O::MinX, 0, false, false, false),
+                                 tabel.ExtentElements(O::MinY, 0, false, false, false)),
+                         QPointF(tabel.ExtentElements(O::MaxX, 0, false, false, false),
+                                 tabel.ExtentElements(O::MaxY, 0, false, false, false)));
+    Bladtransform t = m_picture1->Transform();
+    if (ontwerp.width() <= 0 || ontwerp.height() <= 0)
+        t.WareGrootte();
+    else
+        t.Passend(ontwerp, VrijVlak());
+    m_picture1->ZetTransform(t);
 }
 
 void Form1::Bijwerken()
@@ -415,12 +477,14 @@ void Form1::Bijwerken()
         const double labelHoogte = 255;
         m_lblRasterBreedte->setText(m_blad.raster().Breedte());
         m_lblRasterHoogte->setText(m_blad.raster().Hoogte());
-        const QRectF b = m_blad.raster().BreedteLabel(labelHoogte);
-        Zet(m_lblRasterBreedte, b.x(), b.y(), b.width(), b.height());
+        const QRectF b =
+            m_blad.raster().BreedteLabel(labelHoogte * m_picture1->Transform().TwipsPerPixel() / 15);
+        ZetOpBlad(m_lblRasterBreedte, QRectF(b.topLeft(), QSizeF(b.width(), labelHoogte)), true);
         const double labelBreedte =
             (m_lblRasterHoogte->fontMetrics().horizontalAdvance(m_blad.raster().Hoogte()) + 4) * 15.0;
-        const QRectF h = m_blad.raster().HoogteLabel(labelBreedte, labelHoogte);
-        Zet(m_lblRasterHoogte, h.x(), h.y(), h.width(), h.height());
+        const double schaal = m_picture1->Transform().TwipsPerPixel() / 15;
+        const QRectF h = m_blad.raster().HoogteLabel(labelBreedte * schaal, labelHoogte * schaal);
+        ZetOpBlad(m_lblRasterHoogte, QRectF(h.topLeft(), QSizeF(labelBreedte, labelHoogte)));
     }
     m_frame6->setVisible(m_blad.programma().Modus() == Ontwerpmodus::Wijzigen);
     m_lblStijl->setText(m_blad.programma().Stijl.Stijlregel());

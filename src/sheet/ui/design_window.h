@@ -69,6 +69,14 @@ class Form1 : public QWidget
     // Reads the sheet's state into the window: labels, group options, grid labels, palette frames.
     void Bijwerken();
 
+    // ---- Zoom ----
+    // One step in or out around the middle of the free sheet, back to 100%, or the whole design in
+    // the part of the window the palettes leave free.
+    void Inzoomen();
+    void Uitzoomen();
+    void WareGrootte();
+    void Passend();
+
   signals:
     // The sheet changed something the main window shows (panel, commands, selection).
     void bladGewijzigd();
@@ -99,6 +107,12 @@ class Form1 : public QWidget
     void ToonGroep();
     void VerwijderGroep();
     void OpenMenu(QPointF opBlad, bool opBlad2);
+    // A widget that stands on the sheet at a sheet place (twips): its place follows the zoom, its size
+    // stays readable (breedteMee: its width spans the sheet rectangle it labels).
+    void ZetOpBlad(QWidget *w, const QRectF &twips, bool breedteMee = false);
+    // The view's pixels that the palettes and the toolbar leave free.
+    QRectF VrijVlak() const;
+    void ZoomStap(int richting);
     Antwoord Vraag(const Bladmelding &melding);
 
     // A palette preview whose mouse events come to the three handlers below.

@@ -4,13 +4,18 @@
 #include "elements/element_control.h"
 #include "sheet/bladregels.h"
 #include "sheet/bladtekening.h"
+#include "sheet/handles.h"
 #include "sheet/ontwerpblad.h"
 #include "state/programma.h"
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
+#include <QWheelEvent>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -18,10 +23,13 @@ namespace
 using Bladtekening::Afgerond;
 using Bladtekening::Omhoog;
 
+// Pictures painted anew for a new zoom within one paint, before the rest waits for the next.
+constexpr qint64 kSchildertijdMs = 10;
+
 } // namespace
 
 SheetView::SheetView(Ontwerpblad &blad, ElementControl &picture1, QWidget *parent)
-    : QWidget(parent), m_blad(blad), m_picture1(picture1)
+    : QWidget(parent), m_blad(blad), m_picture1(picture1), m_toetsen(blad)
 {
     setObjectName(QStringLiteral("Picture1"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -30,6 +38,14 @@ SheetView::SheetView(Ontwerpblad &blad, ElementControl &picture1, QWidget *paren
     // A click on the sheet takes the focus from an inner-size box, which applies what was typed there
     // to the component that was selected while it was typed.
     setFocusPolicy(Qt::ClickFocus);
+}
+
+void SheetView::ZetTransform(const Bladtransform &transform)
+{
+    m_transform = transform;
+    m_blad.handles().ZetTwipsPerPixel(m_transform.TwipsPerPixel());
+    update();
+    emit transformGewijzigd();
 }
 
 void SheetView::setAchtergrond(const Picture &achtergrond)
@@ -53,8 +69,9 @@ void SheetView::MaakAchtergrond()
     if (!m_achtergrond.isEmpty() && breedte > 0 && hoogte > 0) {
         QPainter g(&kept);
         g.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QRectF doel(NaarPixels(m_achtergrondRect.topLeft()),
-                          NaarPixels(m_achtergrondRect.bottomRight()));
+        // The picture stands behind the sheet at the window's own scale: it does not zoom.
+        const QRectF doel(m_achtergrondRect.topLeft() / kTwipsPerPixel,
+                          m_achtergrondRect.bottomRight() / kTwipsPerPixel);
         g.drawImage(doel, m_achtergrond.image(), QRectF(m_achtergrond.image().rect()));
     }
     m_kept = kept;
@@ -73,13 +90,22 @@ const QImage &SheetView::Beeld(const ElementControl &control)
 {
     Cache &c = m_cache[&control];
     c.generatie = m_generatie;
-    if (!c.beeld.isNull() && c.parts.isSharedWith(control.parts()) && c.breedte == control.Width() &&
-        c.hoogte == control.Height())
+    const double tpp = m_transform.TwipsPerPixel();
+    const bool zelfde = !c.beeld.isNull() && c.parts.isSharedWith(control.parts()) &&
+                        c.breedte == control.Width() && c.hoogte == control.Height();
+    if (zelfde && c.twipsPerPixel == tpp) return c.beeld;
+    if (zelfde && m_tekentijd.isValid() && m_tekentijd.elapsed() > kSchildertijdMs) {
+        // Shown stretched for now: a pixel ratio that makes the old picture as large as the new one.
+        const double breed = Omhoog(control.Width(), tpp);
+        if (c.beeld.width() > 0 && breed > 0) c.beeld.setDevicePixelRatio(c.beeld.width() / breed);
+        m_nogTeSchilderen = true;
         return c.beeld;
-    QImage beeld = Bladtekening::Onderdeelbeeld(control, devicePixelRatioF());
+    }
+    QImage beeld = Bladtekening::Onderdeelbeeld(control, devicePixelRatioF(), tpp);
     c.parts = control.parts();
     c.breedte = control.Width();
     c.hoogte = control.Height();
+    c.twipsPerPixel = tpp;
     c.beeld = beeld;
     return c.beeld;
 }
@@ -87,14 +113,15 @@ const QImage &SheetView::Beeld(const ElementControl &control)
 void SheetView::TekenGehost(QPainter &p, const ElementControl &container, QPointF origineTwips,
                             const QRect &buitenClip)
 {
-    Bladtekening::TekenGehost(p, container, origineTwips, buitenClip,
-                              [this](const ElementControl &c) -> const QImage & { return Beeld(c); });
+    Bladtekening::TekenGehost(
+        p, container, origineTwips, buitenClip,
+        [this](const ElementControl &c) -> const QImage & { return Beeld(c); }, m_transform.TwipsPerPixel());
 }
 
 void SheetView::TekenOverlays(QPainter &p)
 {
     p.save();
-    p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+    p.scale(1.0 / m_transform.TwipsPerPixel(), 1.0 / m_transform.TwipsPerPixel());
     if (m_blad.meetlint().Zichtbaar()) {
         const QRectF lint = m_blad.meetlint().Rect();
         p.fillRect(lint, QColor(0xE0, 0x30, 0x20));
@@ -113,21 +140,33 @@ void SheetView::TekenOverlays(QPainter &p)
 void SheetView::TekenBlad(QPainter &p, const QRect &gebied)
 {
     ++m_generatie;
+    m_tekentijd.start();
+    m_nogTeSchilderen = false;
     if (!m_kept.isNull())
         p.drawImage(gebied, m_kept,
                     QRectF(QPointF(gebied.topLeft()) * m_kept.devicePixelRatio(),
                            QSizeF(gebied.size()) * m_kept.devicePixelRatio()));
     else
         p.fillRect(gebied, Qt::white);
+    // From here the painter works in the sheet's pixels: its corner where the transform puts it.
+    const double tpp = m_transform.TwipsPerPixel();
+    const QPoint hoek = m_transform.NaarPixels(QPointF(0, 0)).toPoint();
+    p.save();
+    p.translate(hoek);
+    const QRect bladGebied = gebied.translated(-hoek);
     // Beyond the usable extent the sheet cannot hold a design: grey, under whatever is dragged there.
-    const int grens = Afgerond(kBruikbareMaat);
+    const int grens = Afgerond(kBruikbareMaat, tpp);
     const QColor onbruikbaar(0xC8, 0xC8, 0xC8);
-    p.fillRect(QRect(grens, 0, qMax(0, width() - grens), height()) & gebied, onbruikbaar);
-    p.fillRect(QRect(0, grens, qMin(width(), grens), qMax(0, height() - grens)) & gebied, onbruikbaar);
+    constexpr int ver = std::numeric_limits<int>::max() / 4;
+    const QRect buiten[] = {
+        QRect(QPoint(grens, -ver), QPoint(ver, ver)), QRect(QPoint(-ver, grens), QPoint(ver, ver)),
+        QRect(QPoint(-ver, -ver), QPoint(-1, ver)), QRect(QPoint(-ver, -ver), QPoint(ver, -1))};
+    for (const QRect &r : buiten)
+        if (const QRect deel = r & bladGebied; !deel.isEmpty()) p.fillRect(deel, onbruikbaar);
     // The start grid is a shape: the components lie over it.
     if (m_blad.raster().Zichtbaar()) {
         p.save();
-        p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+        p.scale(1.0 / tpp, 1.0 / tpp);
         QPen stip(Qt::black, 1, Qt::DotLine);
         stip.setCosmetic(true);
         p.setPen(stip);
@@ -135,8 +174,9 @@ void SheetView::TekenBlad(QPainter &p, const QRect &gebied)
         p.drawRect(m_blad.raster().Rect());
         p.restore();
     }
-    TekenGehost(p, m_picture1, QPointF(), gebied & rect());
+    TekenGehost(p, m_picture1, QPointF(), bladGebied);
     TekenOverlays(p);
+    p.restore();
     // Pictures of controls that were not drawn this time belong to hidden or removed controls.
     for (auto it = m_cache.begin(); it != m_cache.end();) {
         if (it->second.generatie != m_generatie && gebied.contains(rect()))
@@ -144,6 +184,8 @@ void SheetView::TekenBlad(QPainter &p, const QRect &gebied)
         else
             ++it;
     }
+    if (m_nogTeSchilderen) QTimer::singleShot(0, this, [this] { update(); });
+    m_tekentijd.invalidate();
 }
 
 void SheetView::paintEvent(QPaintEvent *event)
@@ -167,7 +209,7 @@ QRegion SheetView::Onderdelenvlak() const
     QRegion vlak;
     for (const ElementControl *c : m_picture1.children())
         if (c->Visible() && c->Width() > 0 && c->Height() > 0)
-            vlak += QRect(Afgerond(c->Left()), Afgerond(c->Top()), Omhoog(c->Width()), Omhoog(c->Height()));
+            vlak += NaarPixels(QRectF(c->Left(), c->Top(), c->Width(), c->Height())).toAlignedRect();
     return vlak;
 }
 
@@ -324,6 +366,78 @@ void SheetView::Verwerk(QEvent::Type type, QPointF pixels, Qt::MouseButton butto
         }
     }
     ZetCursor(m_vast ? m_doel : ZoekOp(twips));
+    update();
+    emit muisVerwerkt();
+}
+
+void SheetView::wheelEvent(QWheelEvent *event)
+{
+    const QPoint stappen = event->angleDelta() / 120;
+    if (event->modifiers().testFlag(Qt::ControlModifier)) {
+        if (stappen.y() == 0) return;
+        Bladtransform t = m_transform;
+        t.ZoomOm(t.Stap(stappen.y() > 0 ? 1 : -1), event->position());
+        ZetTransform(t);
+    } else {
+        // A notch scrolls a tenth of the view.
+        const bool opzij = event->modifiers().testFlag(Qt::ShiftModifier);
+        const QPointF pixels = opzij ? QPointF(-event->angleDelta().y() * width() / 1200.0, 0)
+                                     : QPointF(-event->angleDelta().x() * width() / 1200.0,
+                                               -event->angleDelta().y() * height() / 1200.0);
+        if (pixels.isNull()) return;
+        Bladtransform t = m_transform;
+        t.Verschuif(pixels, size());
+        ZetTransform(t);
+    }
+    event->accept();
+}
+
+bool SheetView::event(QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *toets = static_cast<QKeyEvent *>(event);
+        if (toets->key() == Qt::Key_Tab || toets->key() == Qt::Key_Backtab) {
+            keyPressEvent(static_cast<QKeyEvent *>(event));
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void SheetView::keyPressEvent(QKeyEvent *event)
+{
+    const bool groot = event->modifiers().testFlag(Qt::ShiftModifier);
+    bool gedaan = true;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        m_toetsen.Verschuif(-1, 0, groot);
+        break;
+    case Qt::Key_Right:
+        m_toetsen.Verschuif(1, 0, groot);
+        break;
+    case Qt::Key_Up:
+        m_toetsen.Verschuif(0, -1, groot);
+        break;
+    case Qt::Key_Down:
+        m_toetsen.Verschuif(0, 1, groot);
+        break;
+    case Qt::Key_Tab:
+        m_toetsen.Volgende(false);
+        break;
+    case Qt::Key_Backtab:
+        m_toetsen.Volgende(true);
+        break;
+    case Qt::Key_Escape:
+        m_toetsen.WisSelectie();
+        break;
+    default:
+        gedaan = false;
+    }
+    if (!gedaan) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
     update();
     emit muisVerwerkt();
 }

@@ -1,8 +1,12 @@
 #pragma once
-// The design sheet `Picture1` on screen: draws every visible element control at 15 twips per pixel and
-// hands the mouse to the sheet's handlers in control-local twips.
+// The design sheet `Picture1` on screen: draws every visible element control through the sheet's
+// transform (15 twips a pixel at 100%, zoomed from 25% to 400%) and hands the mouse and the keys to the
+// sheet's handlers in twips.
 #include "elements/control_part.h"
 #include "pictures/picture.h"
+#include "sheet/bladtransform.h"
+#include "sheet/toetsbediening.h"
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QImage>
 #include <QList>
@@ -31,11 +35,17 @@ class SheetView : public QWidget
     // Where the background picture lies on the sheet, in twips.
     QRectF AchtergrondRect() const { return m_achtergrondRect; }
 
-    // Sheet size in twips.
+    // The view's size in twips at 100%: the window lays its palettes out by it, and the start grid is
+    // centred in it, whatever the zoom.
     double BladBreedte() const { return width() * kTwipsPerPixel; }
     double BladHoogte() const { return height() * kTwipsPerPixel; }
-    static QPointF NaarTwips(QPointF pixels) { return pixels * kTwipsPerPixel; }
-    static QPointF NaarPixels(QPointF twips) { return twips / kTwipsPerPixel; }
+
+    // Sheet twips and the view's pixels, through the zoom.
+    const Bladtransform &Transform() const { return m_transform; }
+    void ZetTransform(const Bladtransform &transform);
+    QPointF NaarTwips(QPointF pixels) const { return m_transform.NaarTwips(pixels); }
+    QPointF NaarPixels(QPointF twips) const { return m_transform.NaarPixels(twips); }
+    QRectF NaarPixels(const QRectF &twips) const { return m_transform.NaarPixels(twips); }
 
     // Draws the sheet's area gebied (pixels) with painter p: kept image, controls, grid, tape, handles.
     void TekenBlad(QPainter &p, const QRect &gebied);
@@ -69,6 +79,8 @@ class SheetView : public QWidget
   signals:
     // A mouse handler of the sheet ran.
     void muisVerwerkt();
+    // The zoom or the part of the sheet in view changed.
+    void transformGewijzigd();
 
   protected:
     void paintEvent(QPaintEvent *event) override;
@@ -76,6 +88,11 @@ class SheetView : public QWidget
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // Ctrl+wheel zooms around the pointer; the wheel alone scrolls (with Shift sideways).
+    void wheelEvent(QWheelEvent *event) override;
+    // Tab belongs to the sheet's components, not to the window's focus chain.
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
   private:
     // One control's own parts drawn at screen scale; valid while the control keeps the same parts
@@ -83,6 +100,7 @@ class SheetView : public QWidget
     struct Cache {
         QList<ControlPart> parts;
         double breedte = 0, hoogte = 0;
+        double twipsPerPixel = 0; // the zoom it was painted for
         QImage beeld;
         unsigned generatie = 0;
     };
@@ -96,6 +114,12 @@ class SheetView : public QWidget
 
     Ontwerpblad &m_blad;
     ElementControl &m_picture1;
+    Bladtransform m_transform;
+    Toetsbediening m_toetsen;
+    // A new zoom paints the pictures anew; a paint that has spent its time on that shows the rest from
+    // the pictures of the old zoom, stretched, and paints again at once.
+    QElapsedTimer m_tekentijd;
+    bool m_nogTeSchilderen = false;
     Picture m_achtergrond;
     double m_paletBreedte = 2535;
     QImage m_kept;

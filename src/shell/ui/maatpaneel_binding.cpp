@@ -91,7 +91,7 @@ class Maatpaneelbinding : public QObject
     {
         auto *help = static_cast<QHelpEvent *>(event);
         SheetView *blad = m_ontwerp.Picture1();
-        const SheetView::Treffer t = blad->ZoekOp(SheetView::NaarTwips(help->pos()));
+        const SheetView::Treffer t = blad->ZoekOp(blad->NaarTwips(help->pos()));
         const QString tekst = t.soort == SheetView::Treffer::Soort::Element && t.control
                                   ? m_blad.maatpaneel().Tooltip(*t.control)
                                   : QString();

@@ -141,6 +141,13 @@ void MDIForm1::bouwMenus()
           {"Knippen", "mnuKnippen"},
           {"Kopieren", "mnuKopieren"},
           {"Plakken", "mnuPlakken"}}},
+        // The design window binds the zoom once it is there.
+        {"  Bee&ld  ",
+         "mnuBeeld",
+         {{"Inzoomen", "mnuInzoomen"},
+          {"Uitzoomen", "mnuUitzoomen"},
+          {"Ware grootte", "mnuWareGrootte"},
+          {"Passend", "mnuPassend"}}},
         {"  &Printen  ", "mnuPrinten", {{"Print...", "mnuPrint_0"}, {"Print foto...", "mnuPrint_4"}}},
         {"  Hulp&middelen  ",
          "mnuHulpmiddelen",
@@ -177,6 +184,11 @@ void MDIForm1::bouwMenus()
         }
     }
     actie(QStringLiteral("mnuOngedaan"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    // Ctrl+= is Ctrl++ without Shift on most keyboards.
+    actie(QStringLiteral("mnuInzoomen"))
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    actie(QStringLiteral("mnuUitzoomen"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    actie(QStringLiteral("mnuWareGrootte"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     actie(QStringLiteral("mnuOpnieuw"))
         ->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 

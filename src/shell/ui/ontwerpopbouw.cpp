@@ -6,6 +6,7 @@
 #include "pictures/brand_pictures.h"
 #include "print/ui/systeemprinter.h"
 #include "sheet/ui/design_window.h"
+#include "shell/ui/beeld_binding.h"
 #include "shell/ui/bestand_menu.h"
 #include "shell/ui/geschiedenis_binding.h"
 #include "shell/ui/herstel_binding.h"
@@ -277,6 +278,7 @@ void Ontwerpopbouw::koppelMenus()
     KoppelInterieur(m_hoofd, *ontwerp);
     KoppelOnderdeelopdrachten(m_hoofd, *ontwerp);
     KoppelStijl(m_hoofd, *ontwerp);
+    KoppelBeeld(m_hoofd, *ontwerp);
 }
 
 void Ontwerpopbouw::bouwBestandenEnTafels()
