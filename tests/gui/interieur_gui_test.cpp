@@ -36,7 +36,8 @@ class InterieurGuiTest : public HoofdvensterTest
     }
     void klik(const ElementControl &c)
     {
-        const QPoint punt = form->Picture1()->NaarPixels(form->Picture1()->OpBlad(c)).toPoint() + QPoint(20, 20);
+        const QPoint punt =
+            form->Picture1()->NaarPixels(form->Picture1()->OpBlad(c)).toPoint() + QPoint(20, 20);
         QTest::mouseClick(form->Picture1(), Qt::LeftButton, {}, punt);
     }
     void druk(int k)

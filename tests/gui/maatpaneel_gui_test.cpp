@@ -89,7 +89,8 @@ class MaatpaneelGuiTest : public HoofdvensterTest
         QToolTip::hideText();
         for (int i = 0; i < 100 && QToolTip::isVisible(); ++i)
             QTest::qWait(10);
-        const QPoint punt = form->Picture1()->NaarPixels(form->Picture1()->OpBlad(c)).toPoint() + QPoint(20, 20);
+        const QPoint punt =
+            form->Picture1()->NaarPixels(form->Picture1()->OpBlad(c)).toPoint() + QPoint(20, 20);
         QHelpEvent vraag(QEvent::ToolTip, punt, form->Picture1()->mapToGlobal(punt));
         QApplication::sendEvent(form->Picture1(), &vraag);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
@@ -322,7 +323,8 @@ TEST_F(MaatpaneelGuiTest, MinusAndPlusButtonsAndTheToolTip)
     EXPECT_EQ(panel->lblOnderdeelHoogte()->text(), "49,9");
     EXPECT_EQ(panel->lblBreedte()->text(), "45,1");
 
-    const QPoint punt = form->Picture1()->NaarPixels(form->Picture1()->OpBlad(*deur)).toPoint() + QPoint(20, 20);
+    const QPoint punt =
+        form->Picture1()->NaarPixels(form->Picture1()->OpBlad(*deur)).toPoint() + QPoint(20, 20);
     QHelpEvent vraag(QEvent::ToolTip, punt, form->Picture1()->mapToGlobal(punt));
     QApplication::sendEvent(form->Picture1(), &vraag);
     EXPECT_EQ(QToolTip::text(), "Buitenmaten onderdeel: 49,9 h. x 45,1 b. x 50,0 d.");

@@ -37,7 +37,8 @@ class SneltoetsenTest : public HoofdvensterTest
     // Selects as a user does, with a click on the component.
     void kies(const ElementControl &c)
     {
-        const QPoint punt = form->Picture1()->NaarPixels(form->Picture1()->OpBlad(c) + QPointF(150, 150)).toPoint();
+        const QPoint punt =
+            form->Picture1()->NaarPixels(form->Picture1()->OpBlad(c) + QPointF(150, 150)).toPoint();
         QTest::mouseClick(form->Picture1(), Qt::LeftButton, {}, punt);
     }
     ElementControl *plaatsEnKies(int k, qint16 x, qint16 y)
