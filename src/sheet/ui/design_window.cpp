@@ -346,14 +346,16 @@ void Form1::SyncGroepen()
         m_optMeubel.append(optie);
     }
     for (int k = 0; k < int(m_optMeubel.size()); ++k) {
+        // The group options are a row of the window under the toolbar, not marks on the drawing: they
+        // keep their place whatever the zoom.
         const QRectF r = m_blad.groepen().GroepOptie(k + 1);
-        ZetOpBlad(m_optMeubel[k], r);
+        Zet(m_optMeubel[k], r.x(), r.y(), r.width(), r.height());
         m_optMeubel[k]->setChecked(k + 1 == m_p.Stijl.HuidigeGroep);
     }
     const bool knoppen = m_blad.groepen().GroepKnoppenZichtbaar();
     const QRectF toon = m_blad.groepen().ToonGroepKnop(), weg = m_blad.groepen().VerwijderGroepKnop();
-    ZetOpBlad(m_cmdShowgroep, toon);
-    ZetOpBlad(m_cmdVerwijdergroep, weg);
+    Zet(m_cmdShowgroep, toon.x(), toon.y(), toon.width(), toon.height());
+    Zet(m_cmdVerwijdergroep, weg.x(), weg.y(), weg.width(), weg.height());
     m_cmdShowgroep->setVisible(knoppen);
     m_cmdVerwijdergroep->setVisible(knoppen);
 }
@@ -364,8 +366,7 @@ void Form1::ToonGroep()
     Bijwerken();
     frmGroepok venster([this] { m_blad.groepen().VerbergGroepen(); }, this);
     const QRectF weg = m_blad.groepen().VerwijderGroepKnop();
-    venster.move(m_picture1->mapToGlobal(m_picture1->NaarPixels(QPointF(weg.right(), weg.top())).toPoint() +
-                                         QPoint(Px(240), 0)));
+    venster.move(m_picture1->mapToGlobal(QPoint(Px(weg.right() + 240), Px(weg.top()))));
     venster.exec();
     Bijwerken();
 }
