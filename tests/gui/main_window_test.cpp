@@ -35,18 +35,26 @@ TEST_F(MainWindowTest, MenuCaptionsKeepTheirBlanksAndAccessKeys)
     QStringList titels;
     for (QAction *a : venster->menuBar()->actions())
         titels << a->text();
-    EXPECT_EQ(titels, (QStringList{"&Bestand  ", "  Be&werken  ", "  &Printen  ", "  Hulp&middelen  ",
-                                   "  Prij&s  ", "  &Uitleg onderdelen  ", "  &Help  "}));
+    EXPECT_EQ(titels,
+              (QStringList{"&Bestand  ", "  Be&werken  ", "  Bee&ld  ", "  &Printen  ", "  Hulp&middelen  ",
+                           "  Prij&s  ", "  &Uitleg onderdelen  ", "  &Help  "}));
     struct Item {
         const char *naam;
         const char *tekst;
         bool beschikbaar;
     };
     const Item items[] = {
-        {"mnuNieuw", "Nieuw meubel", true},          {"mnuFile_0", "Open...", false},
-        {"mnuFile_4", "Exporteer foto...", false},   {"mnuKopieren", "Kopieren", false},
-        {"mnuPrint_4", "Print foto...", false},      {"mnuOfferte", "Vraag een online offerte aan...", false},
-        {"mnuWebsite", "Bezoek onze website", true}, {"mnuAfsluiten", "Afsluiten", true},
+        {"mnuNieuw", "Nieuw meubel", true},
+        {"mnuFile_0", "Open...", false},
+        {"mnuFile_4", "Exporteer foto...", false},
+        {"mnuKopieren", "Kopieren", false},
+        {"mnuPrint_4", "Print foto...", false},
+        {"mnuOfferte", "Vraag een online offerte aan...", false},
+        {"mnuWebsite", "Bezoek onze website", true},
+        {"mnuAfsluiten", "Afsluiten", true},
+        // The design window binds these; a window without one leaves them disabled.
+        {"mnuInzoomen", "Inzoomen", false},
+        {"mnuPrijsopbouw", "Prijsopbouw...", false},
     };
     for (const Item &i : items) {
         QAction *a = venster->actie(i.naam);
@@ -157,7 +165,12 @@ TEST_F(MainWindowTest, OuterSizeFrameStaysNearTheRightEdge)
     BottomPanel *panel = venster->Picture2();
     QGroupBox *frame = panel->fraBuitenmatenMeubel();
     EXPECT_EQ(panel->width() - (frame->x() + frame->width()), UiStijl::Px(120));
-    EXPECT_EQ(panel->height(), UiStijl::Px(1470));
+    // The frames' 1470 twips, and under them the status line (price, zoom, start grid).
+    EXPECT_LT(panel->fraBuitenmatenMeubel()->geometry().bottom(), UiStijl::Px(1470));
+    EXPECT_EQ(panel->height(), UiStijl::Px(1470) + UiStijl::Px(300));
+    QWidget *regel = panel->findChild<QWidget *>(QStringLiteral("Statusregel"));
+    ASSERT_NE(regel, nullptr);
+    EXPECT_EQ(regel->geometry(), QRect(0, UiStijl::Px(1470), panel->width(), UiStijl::Px(300)));
     EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(235, 254, 214));
 }
 

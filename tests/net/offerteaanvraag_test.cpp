@@ -2,11 +2,14 @@
 // requests against a real SMTP server on the loopback.
 #include "../io/ontwerp_omgeving.h"
 #include "core/fout.h"
+#include "costing/ontwerpprijs.h"
 #include "io/ontwerpbestand.h"
 #include "net/offerteaanvraag.h"
 #include "smtp_proefserver.h"
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -280,3 +283,38 @@ TEST_F(OfferteVerzenden, TheRequestMayGoAwayWhileItWaits)
     EXPECT_FALSE(bijlage.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(bijlage));
 }
+
+namespace
+{
+
+// With a price list the mail carries the price the customer saw, as one more labelled line after the
+// details, in the mail's own code page; the rest of the mail is as before.
+TEST_F(OfferteVerzenden, TheMailCarriesTheIndicativePriceAfterTheDetails)
+{
+    BouwVoorbeeld(o);
+    const QString lijst = o.dir.filePath(QStringLiteral("prijzen.ini"));
+    QFile f(lijst);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Algemeen]\nBtw = 21\nDatum = 2026-11-01\n[Hout]\nGrenen = 200\nEiken = 300\n"
+            "[Onderdeel]\ndeur = 50\nlade = 40\n[Kast]\nGrenen = 100\nEiken = 150\n");
+    f.close();
+    ASSERT_TRUE(o.p.instellingen().Schrijf(QStringLiteral("Prijzen"), lijst));
+    const Indicatieprijs prijs = HuidigeIndicatieprijs(o.p, false);
+    ASSERT_TRUE(prijs.Prijs.has_value());
+    ASSERT_GT(prijs.Prijs->Totaal, 0);
+    Start();
+    Offerteaanvraag aanvraag(o.p, o.blad);
+    aanvraag.Verstuur(Goed(), QStringLiteral("Met dank."));
+
+    const QByteArray bericht = server.Bericht();
+    // The euro sign is byte 0x80 in Windows-1252.
+    const QByteArray regel = "E-mail   = jan@voorbeeld.nl\r\nIndicatieprijs = \x80 " +
+                             Euro(prijs.Prijs->Totaal).mid(2).toLatin1() +
+                             " incl. btw (vrijblijvend, prijslijst van 1 november 2026)\r\n\r\nMet dank.\r\n";
+    EXPECT_TRUE(bericht.contains(regel)) << bericht.left(900).toStdString();
+    EXPECT_TRUE(bericht.contains("\r\nSubject: Offerteaanvraag vanuit Hortelbrink\r\n"));
+    ASSERT_TRUE(server.HeeftBijlage());
+    EXPECT_EQ(server.Bijlage(), o.bytes());
+}
+
+} // namespace
