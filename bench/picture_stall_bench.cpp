@@ -6,6 +6,9 @@
 // application spends on one event from its event loop) and the step it fell in, then the peak memory after
 // every picture of every library is made.
 //
+// A quote request waits in the outbox, and the relay takes the connection but never says a word: the
+// outbox's background try runs through the whole scenario, and its turns count with the rest.
+//
 // Run: QT_QPA_PLATFORM=offscreen build-rel/bench/picture_stall_bench [pause between steps in ms, default 50]
 // Set HORTELBRINK_CACHE to a folder to choose the picture cache (an empty folder: the first run ever). The
 // pictures the build painted are read from build/share/hortelbrink/plaatjes, beside the program's folder as
@@ -14,10 +17,13 @@
 #include "elements/ui/colour_overview.h"
 #include "elements/ui/explanation_window.h"
 #include "frame/ui/style_dialog.h"
+#include "net/postbode.h"
+#include "net/postvak.h"
 #include "pictures/element_painters.h"
 #include "sheet/ui/design_window.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/ontwerpopbouw.h"
+#include "shell/ui/postvak_binding.h"
 #include "shell/ui/startup.h"
 #include "state/programma.h"
 #include <QApplication>
@@ -25,6 +31,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QPointer>
+#include <QSettings>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -167,6 +175,24 @@ int main(int argc, char **argv)
     Programma programma(std::make_unique<Instellingen>(dir.filePath(QStringLiteral("stall.ini"))));
     programma.instellingen().Schrijf(QStringLiteral("Herstelmap"), dir.path());
 
+    // A relay that takes connections and never answers, and one request waiting for it.
+    QTcpServer stilleRelay;
+    stilleRelay.listen(QHostAddress::LocalHost, 0);
+    const QString postvakmap = dir.filePath(QStringLiteral("postvak-uit"));
+    programma.instellingen().Schrijf(QStringLiteral("Postvakmap"), postvakmap);
+    {
+        QSettings s(programma.instellingen().path(), QSettings::IniFormat);
+        s.setValue(QStringLiteral("Verbindingen/Relay"),
+                   QStringLiteral("127.0.0.1:%1").arg(stilleRelay.serverPort()));
+    }
+    Postvakbericht wachtend;
+    wachtend.Aangemaakt = QDateTime::currentDateTimeUtc();
+    wachtend.MessageID = NieuwMessageID(QStringLiteral("klant@voorbeeld.nl"), wachtend.Aangemaakt);
+    wachtend.Van = QStringLiteral("klant@voorbeeld.nl");
+    wachtend.Aan = QStringLiteral("tornavelde@tornavelde.nl");
+    wachtend.Bericht = QByteArray("Subject: proef\r\n\r\n") + QByteArray(200000, 'x') + "\r\n\r\n";
+    Postvak(postvakmap).Bewaar(wachtend);
+
     QString current = QStringLiteral("start");
     QElapsedTimer start;
     start.start();
@@ -183,7 +209,9 @@ int main(int argc, char **argv)
         QEventLoop wachten;
         QTimer kijk;
         QObject::connect(&kijk, &QTimer::timeout, [&] {
-            if (opbouw.Klaar() || opbouwKlok.elapsed() > 30000) wachten.quit();
+            // The outbox is bound a moment after start-up.
+            if ((opbouw.Klaar() && hoofd->findChild<Postvakbinding *>()) || opbouwKlok.elapsed() > 30000)
+                wachten.quit();
         });
         kijk.start(5);
         wachten.exec();
@@ -197,7 +225,11 @@ int main(int argc, char **argv)
     programma.BeginMeubelstijl();
     hoofd->show();
 
-    const std::vector<Step> steps = Scenario(programma, *hoofd, *form);
+    std::vector<Step> steps = Scenario(programma, *hoofd, *form);
+    Postvakbinding *postvak = hoofd->findChild<Postvakbinding *>();
+    steps.insert(steps.begin(), {QStringLiteral("postvak op de achtergrond"), [postvak] {
+                                     if (postvak) postvak->postbode().Probeer();
+                                 }});
     size_t next = 0;
     QTimer driver;
     driver.setInterval(pause);
@@ -215,6 +247,9 @@ int main(int argc, char **argv)
     app.exec();
 
     std::printf("scenario: %zu steps, %zu events handled, pause %d ms\n", steps.size(), app.count(), pause);
+    std::printf("outbox: %s; its try against the silent relay %s at the end\n",
+                postvak ? "bound" : "NOT bound",
+                postvak && postvak->postbode().Bezig() ? "still under way" : "not under way");
     for (const Turn &t : app.longest(8))
         std::printf("  %8.1f ms  %s (%s)\n", t.ms, qPrintable(t.step), qPrintable(t.what));
 
