@@ -34,6 +34,7 @@
 #include <QSettings>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -66,6 +67,9 @@ class TimedApplication : public QApplication
 
     bool notify(QObject *receiver, QEvent *event) override
     {
+        // Events of other threads (the outbox's sender) come through here too; only the window's
+        // thread can stall the window.
+        if (QThread::currentThread() != thread()) return QApplication::notify(receiver, event);
         if (m_depth++ > 0 || !recording) {
             const bool handled = QApplication::notify(receiver, event);
             --m_depth;
@@ -205,19 +209,20 @@ int main(int argc, char **argv)
     current = QStringLiteral("opbouw achter het startscherm");
     QElapsedTimer opbouwKlok;
     opbouwKlok.start();
+    double opbouwMs = -1;
     {
         QEventLoop wachten;
         QTimer kijk;
         QObject::connect(&kijk, &QTimer::timeout, [&] {
+            if (opbouw.Klaar() && opbouwMs < 0) opbouwMs = opbouwKlok.nsecsElapsed() / 1e6;
             // The outbox is bound a moment after start-up.
-            if ((opbouw.Klaar() && hoofd->findChild<Postvakbinding *>()) || opbouwKlok.elapsed() > 30000)
+            if ((opbouwMs >= 0 && hoofd->findChild<Postvakbinding *>()) || opbouwKlok.elapsed() > 30000)
                 wachten.quit();
         });
         kijk.start(5);
         wachten.exec();
     }
-    std::printf("design window built behind the start screen %.1f ms after start-up\n",
-                opbouwKlok.nsecsElapsed() / 1e6);
+    std::printf("design window built behind the start screen %.1f ms after start-up\n", opbouwMs);
     current = QStringLiteral("start");
     Form1 *form = &opbouw.Ontwerp();
     for (QWidget *w : QApplication::topLevelWidgets())
