@@ -7,6 +7,9 @@
 // application spends on one event from its event loop) and the step it fell in, then the peak memory after
 // every picture of every library is made.
 //
+// A quote request waits in the outbox, and the relay takes the connection but never says a word: the
+// outbox's background try runs through the whole scenario, and its turns count with the rest.
+//
 // Run: QT_QPA_PLATFORM=offscreen build-rel/bench/picture_stall_bench [pause between steps in ms, default 50]
 // Set HORTELBRINK_CACHE to a folder to choose the picture cache (an empty folder: the first run ever). The
 // pictures the build painted are read from build/share/hortelbrink/plaatjes, beside the program's folder as
@@ -15,6 +18,8 @@
 #include "elements/ui/colour_overview.h"
 #include "elements/ui/explanation_window.h"
 #include "frame/ui/style_dialog.h"
+#include "net/postbode.h"
+#include "net/postvak.h"
 #include "pictures/element_painters.h"
 #include "sheet/ontwerpblad.h"
 #include "sheet/plaatsing.h"
@@ -22,6 +27,7 @@
 #include "sheet/ui/design_window.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/ontwerpopbouw.h"
+#include "shell/ui/postvak_binding.h"
 #include "shell/ui/startup.h"
 #include "state/programma.h"
 #include <QApplication>
@@ -29,7 +35,10 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QPointer>
+#include <QSettings>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -62,6 +71,9 @@ class TimedApplication : public QApplication
 
     bool notify(QObject *receiver, QEvent *event) override
     {
+        // Events of other threads (the outbox's sender) come through here too; only the window's
+        // thread can stall the window.
+        if (QThread::currentThread() != thread()) return QApplication::notify(receiver, event);
         if (m_depth++ > 0 || !recording) {
             const bool handled = QApplication::notify(receiver, event);
             --m_depth;
@@ -197,6 +209,24 @@ int main(int argc, char **argv)
     Programma programma(std::make_unique<Instellingen>(dir.filePath(QStringLiteral("stall.ini"))));
     programma.instellingen().Schrijf(QStringLiteral("Herstelmap"), dir.path());
 
+    // A relay that takes connections and never answers, and one request waiting for it.
+    QTcpServer stilleRelay;
+    stilleRelay.listen(QHostAddress::LocalHost, 0);
+    const QString postvakmap = dir.filePath(QStringLiteral("postvak-uit"));
+    programma.instellingen().Schrijf(QStringLiteral("Postvakmap"), postvakmap);
+    {
+        QSettings s(programma.instellingen().path(), QSettings::IniFormat);
+        s.setValue(QStringLiteral("Verbindingen/Relay"),
+                   QStringLiteral("127.0.0.1:%1").arg(stilleRelay.serverPort()));
+    }
+    Postvakbericht wachtend;
+    wachtend.Aangemaakt = QDateTime::currentDateTimeUtc();
+    wachtend.MessageID = NieuwMessageID(QStringLiteral("klant@voorbeeld.nl"), wachtend.Aangemaakt);
+    wachtend.Van = QStringLiteral("klant@voorbeeld.nl");
+    wachtend.Aan = QStringLiteral("tornavelde@tornavelde.nl");
+    wachtend.Bericht = QByteArray("Subject: proef\r\n\r\n") + QByteArray(200000, 'x') + "\r\n\r\n";
+    Postvak(postvakmap).Bewaar(wachtend);
+
     QString current = QStringLiteral("start");
     QElapsedTimer start;
     start.start();
@@ -209,17 +239,20 @@ int main(int argc, char **argv)
     current = QStringLiteral("opbouw achter het startscherm");
     QElapsedTimer opbouwKlok;
     opbouwKlok.start();
+    double opbouwMs = -1;
     {
         QEventLoop wachten;
         QTimer kijk;
         QObject::connect(&kijk, &QTimer::timeout, [&] {
-            if (opbouw.Klaar() || opbouwKlok.elapsed() > 30000) wachten.quit();
+            if (opbouw.Klaar() && opbouwMs < 0) opbouwMs = opbouwKlok.nsecsElapsed() / 1e6;
+            // The outbox is bound a moment after start-up.
+            if ((opbouwMs >= 0 && hoofd->findChild<Postvakbinding *>()) || opbouwKlok.elapsed() > 30000)
+                wachten.quit();
         });
         kijk.start(5);
         wachten.exec();
     }
-    std::printf("design window built behind the start screen %.1f ms after start-up\n",
-                opbouwKlok.nsecsElapsed() / 1e6);
+    std::printf("design window built behind the start screen %.1f ms after start-up\n", opbouwMs);
     current = QStringLiteral("start");
     Form1 *form = &opbouw.Ontwerp();
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -227,7 +260,11 @@ int main(int argc, char **argv)
     programma.BeginMeubelstijl();
     hoofd->show();
 
-    const std::vector<Step> steps = Scenario(programma, *hoofd, *form);
+    std::vector<Step> steps = Scenario(programma, *hoofd, *form);
+    Postvakbinding *postvak = hoofd->findChild<Postvakbinding *>();
+    steps.insert(steps.begin(), {QStringLiteral("postvak op de achtergrond"), [postvak] {
+                                     if (postvak) postvak->postbode().Probeer();
+                                 }});
     size_t next = 0;
     QTimer driver;
     driver.setInterval(pause);
@@ -245,6 +282,9 @@ int main(int argc, char **argv)
     app.exec();
 
     std::printf("scenario: %zu steps, %zu events handled, pause %d ms\n", steps.size(), app.count(), pause);
+    std::printf("outbox: %s; its try against the silent relay %s at the end\n",
+                postvak ? "bound" : "NOT bound",
+                postvak && postvak->postbode().Bezig() ? "still under way" : "not under way");
     for (const Turn &t : app.longest(8))
         std::printf("  %8.1f ms  %s (%s)\n", t.ms, qPrintable(t.step), qPrintable(t.what));
 

@@ -161,6 +161,7 @@ void Offerteaanvraag::Verstuur(const Klantgegevens &g, const QString &opmerkinge
 {
     m_afgebroken = false;
     m_oorzaak = SendMail::Oorzaak::Geen;
+    m_bewaarbaar.reset();
     // The customer's design goes into a folder only this user can read, and goes with it on every
     // way out of here.
     QTemporaryDir map;
@@ -198,10 +199,34 @@ void Offerteaanvraag::Verstuur(const Klantgegevens &g, const QString &opmerkinge
             m_afgebroken = mail.Afgebroken();
             m_oorzaak = mail.Mislukt();
             m_zending.reset();
+            // Made now, while the design file is still there to be attached.
+            if (IsHerkansbaar(m_oorzaak)) m_bewaarbaar = bewaarbaar(mail);
         }
         throw;
     }
     if (!zending->EigenaarWeg) m_zending.reset();
+}
+
+std::optional<Postvakbericht> Offerteaanvraag::bewaarbaar(SendMail &mail) const
+{
+    Postvakbericht b;
+    b.Aangemaakt = m_programma.Klok().toUTC();
+    b.MessageID = NieuwMessageID(mail.From, b.Aangemaakt);
+    b.Van = mail.From;
+    b.Aan = mail.SendTo;
+    b.Cc = mail.Cc;
+    b.Bcc = mail.Bcc;
+    b.Ontwerpnaam = m_programma.Ontwerpnaam;
+    // The customer's own try was the first.
+    b.LaatstePoging = b.Aangemaakt;
+    b.Reden = Redentekst(m_oorzaak, mail.Antwoordtekst());
+    mail.MessageID = b.MessageID;
+    try {
+        b.Bericht = mail.Bericht();
+    } catch (const Fout &) {
+        return std::nullopt;
+    }
+    return b;
 }
 
 bool Offerteaanvraag::Afrondend() const

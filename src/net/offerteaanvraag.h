@@ -2,6 +2,7 @@
 // The quote request: the customer's details, their checks in order, the text of the mail, and sending
 // the open design with it to the brand's mailbox through the maker's relay.
 #include "core/fout.h"
+#include "net/postvak.h"
 #include "net/send_mail.h"
 #include <QString>
 #include <memory>
@@ -83,11 +84,15 @@ class Offerteaanvraag
 
     // The time limit of every network step (the mail client's default otherwise).
     void setTijdslimiet(int ms) { m_tijdslimiet = ms; }
+    // After a failure that may pass: the complete message as it would have gone, with a Message-ID of
+    // its own, ready for the outbox. None after a success or any other failure.
+    const std::optional<Postvakbericht> &Bewaarbaar() const { return m_bewaarbaar; }
     // Where the last request wrote its temporary design file (gone again once Verstuur returns).
     const QString &LaatsteBijlage() const { return m_laatsteBijlage; }
 
   private:
     struct Zending;
+    std::optional<Postvakbericht> bewaarbaar(SendMail &mail) const;
 
     Programma &m_programma;
     Ontwerpblad &m_blad;
@@ -97,4 +102,5 @@ class Offerteaanvraag
     bool m_afgebroken = false;
     SendMail::Oorzaak m_oorzaak = SendMail::Oorzaak::Geen;
     QString m_laatsteBijlage;
+    std::optional<Postvakbericht> m_bewaarbaar;
 };

@@ -32,6 +32,19 @@ Fout Socketfout(const Fout &gemeld)
     return platformcode ? Netfout::Systeemfout(gemeld.Number, gemeld.Source) : gemeld;
 }
 
+// The lines of a message, each with its CR LF.
+QList<QByteArray> Regels(const QByteArray &bericht)
+{
+    QList<QByteArray> regels;
+    for (qsizetype van = 0; van < bericht.size();) {
+        const qsizetype eind = bericht.indexOf("\r\n", van);
+        const qsizetype tot = eind < 0 ? bericht.size() : eind + 2;
+        regels << bericht.mid(van, tot - van);
+        van = tot;
+    }
+    return regels;
+}
+
 bool IsTijdslimiet(const Fout &f)
 {
     return f.Number == ETIMEDOUT || f.Number == Netfout::Systeemfout(ETIMEDOUT, QString()).Number;
@@ -293,16 +306,56 @@ void SendMail::opdracht(const QString &regel, std::initializer_list<int> goed, c
     if (std::find(goed.begin(), goed.end(), code) == goed.end()) this->mislukt(mislukt);
 }
 
-void SendMail::verstuurBijlage(const Bijlage &bijlage)
+QByteArray SendMail::bijlageregels(const Bijlage &bijlage) const
 {
     QFile bestand(bijlage.Pad);
     if (!bestand.exists()) throw Netfout::Maak(Netfout::BestandNietGevonden, kBron);
     if (!bestand.open(QIODevice::ReadOnly)) throw Netfout::Maak(75, kBron);
     const QByteArray inhoud = bestand.readAll();
     if (bestand.error() != QFileDevice::NoError) throw Netfout::Maak(75, kBron);
-    // A data line may begin with "." (a last piece of 14 bytes); it is doubled like any other.
+    QByteArray blok;
     for (const QByteArray &regel : UuBlok(inhoud, bijlage.Modus, LaatsteDeel(bijlage.Pad)))
-        verstuur(regel);
+        blok += regel;
+    return blok;
+}
+
+QList<QByteArray> SendMail::berichtregels()
+{
+    // Every element is one line with its CR LF; a data line of an attachment may begin with "." (a
+    // last piece of 14 bytes) and is doubled on the wire like any other.
+    QList<QByteArray> regels;
+    const auto regel = [&regels](const QString &tekst) { regels << NaarWindows1252(tekst) + "\r\n"; };
+    const QDateTime moment = SendDate.isValid() ? SendDate : Klok();
+    regel(QStringLiteral("Date: ") + Datumtekst(moment));
+    regel(QStringLiteral("To: ") + AdresVoorKop(SendTo));
+    regel(QStringLiteral("From: ") + AdresVoorKop(From));
+    if (!Cc.isEmpty()) regel(QStringLiteral("Cc: ") + AdresVoorKop(Cc));
+    if (!Bcc.isEmpty()) regel(QStringLiteral("Bcc: ") + AdresVoorKop(Bcc));
+    regel(QStringLiteral("Subject: ") + Subject);
+    if (!MessageID.isEmpty()) regel(QStringLiteral("Message-ID: ") + MessageID);
+    regel(QStringLiteral("X-Mailer: Hortelbrink"));
+    if (!ReplyTo.isEmpty()) regel(QStringLiteral("Reply-To: ") + AdresVoorKop(ReplyTo));
+    for (const QString &r : Belangregels(m_importance))
+        regel(r);
+    // Without the label a reader guesses the text's characters, and guesses wrong.
+    regel(QStringLiteral("MIME-Version: 1.0"));
+    regel(QStringLiteral("Content-Type: text/plain; charset=windows-1252"));
+    regel(QStringLiteral("Content-Transfer-Encoding: 8bit"));
+    regels << QByteArrayLiteral("\r\n");
+    for (const QByteArray &r : Berichtregels(Body))
+        regels << r + "\r\n";
+    for (const Bijlage &b : m_bijlagen) {
+        regels << Regels(bijlageregels(b));
+    }
+    // The empty line before the final ".".
+    regels << QByteArrayLiteral("\r\n");
+    return regels;
+}
+
+QByteArray SendMail::Bericht()
+{
+    if (!m_kantEnKlaar.isEmpty()) return m_kantEnKlaar;
+    return berichtregels().join();
 }
 
 void SendMail::Controleer()
@@ -371,32 +424,14 @@ void SendMail::SendMessage()
         }
         opdracht(QStringLiteral("DATA"), {354}, "The command DATA failed.");
 
+        const QList<QByteArray> regels = m_kantEnKlaar.isEmpty() ? berichtregels() : Regels(m_kantEnKlaar);
         m_inBericht = true;
-        const QDateTime moment = SendDate.isValid() ? SendDate : Klok();
-        verstuurRegel(QStringLiteral("Date: ") + Datumtekst(moment));
-        verstuurRegel(QStringLiteral("To: ") + AdresVoorKop(SendTo));
-        verstuurRegel(QStringLiteral("From: ") + AdresVoorKop(From));
-        if (!Cc.isEmpty()) verstuurRegel(QStringLiteral("Cc: ") + AdresVoorKop(Cc));
-        if (!Bcc.isEmpty()) verstuurRegel(QStringLiteral("Bcc: ") + AdresVoorKop(Bcc));
-        verstuurRegel(QStringLiteral("Subject: ") + Subject);
-        verstuurRegel(QStringLiteral("X-Mailer: Hortelbrink"));
-        if (!ReplyTo.isEmpty()) verstuurRegel(QStringLiteral("Reply-To: ") + AdresVoorKop(ReplyTo));
-        for (const QString &regel : Belangregels(m_importance))
-            verstuurRegel(regel);
-        // Without the label a reader guesses the text's characters, and guesses wrong.
-        verstuurRegel(QStringLiteral("MIME-Version: 1.0"));
-        verstuurRegel(QStringLiteral("Content-Type: text/plain; charset=windows-1252"));
-        verstuurRegel(QStringLiteral("Content-Transfer-Encoding: 8bit"));
-
-        verstuur(QByteArrayLiteral("\r\n"));
-        for (const QByteArray &regel : Berichtregels(Body))
+        for (const QByteArray &regel : regels)
             verstuur(regel);
-        for (const Bijlage &b : m_bijlagen)
-            verstuurBijlage(b);
 
         m_inBericht = false;
         m_puntOnderweg = true;
-        verstuur(QByteArrayLiteral("\r\n.\r\n"));
+        verstuur(QByteArrayLiteral(".\r\n"));
         const int code = wachtOpAntwoord();
         m_puntOnderweg = false;
         // Only a 250 means the server took the message.

@@ -50,6 +50,9 @@ class SendMail : public QObject
     QString ReplyTo;
     // The moment in the "Date: " line; an invalid one stands for the present moment.
     QDateTime SendDate;
+    // Written as a "Message-ID: " line when not empty (the angle brackets included), so that a copy
+    // sent once more can be recognised as the same message.
+    QString MessageID;
 
     qint32 Importance() const { return m_importance; }
     // 0 low, 1 normal, 2 high; anything else raises 380.
@@ -65,6 +68,14 @@ class SendMail : public QObject
     void Controleer();
     // The whole dialogue; succeeds only when the server accepted the message.
     void SendMessage();
+    // The message exactly as the server receives it after DATA (before any "." is doubled, without
+    // the final "."): the header lines, the text and every attachment, each line ending in CR LF.
+    // Raises as SendMessage does when an attachment cannot be read.
+    QByteArray Bericht();
+    // A message made before by Bericht() goes out as it is: SendMessage sends these bytes instead
+    // of composing the header lines, the text and the attachments anew. The envelope still comes
+    // from From, SendTo, Cc and Bcc.
+    void setKantEnKlaar(const QByteArray &bericht) { m_kantEnKlaar = bericht; }
     // Says QUIT and closes at once, without waiting for the reply; never fails.
     void Disconnect();
 
@@ -106,7 +117,8 @@ class SendMail : public QObject
     bool bytesWachten() const;
     [[noreturn]] void mislukt(const char *beschrijving);
     void opdracht(const QString &regel, std::initializer_list<int> goed, const char *mislukt);
-    void verstuurBijlage(const Bijlage &bijlage);
+    QList<QByteArray> berichtregels();
+    QByteArray bijlageregels(const Bijlage &bijlage) const;
     void sluitNetjes();
     void zetOorzaak(Oorzaak oorzaak);
 
@@ -131,4 +143,5 @@ class SendMail : public QObject
     Oorzaak m_oorzaak = Oorzaak::Geen;
     qint32 m_importance = 1;
     QList<Bijlage> m_bijlagen;
+    QByteArray m_kantEnKlaar;
 };

@@ -1,5 +1,6 @@
 #include "shell/herstelbestand.h"
 #include "core/bestandschrijver.h"
+#include "core/bestandslot.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -7,7 +8,6 @@
 #include <QLocale>
 #include <QLockFile>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 
 namespace
 {
@@ -24,10 +24,6 @@ QByteArray regel(const QString &tekst)
     return schoon.toUtf8() + '\n';
 }
 
-QString slotpad(const QString &pad)
-{
-    return pad + QStringLiteral(".lock");
-}
 } // namespace
 
 Herstelbestand::Herstelbestand(QString pad) : m_pad(std::move(pad)) {}
@@ -45,7 +41,7 @@ Herstelbestand Herstelbestand::Nieuw(const QString &map)
 
 QString Herstelbestand::StandaardMap()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return Gebruikersdatamap();
 }
 
 QStringList Herstelbestand::Achtergelaten(const QString &map)
@@ -55,9 +51,7 @@ QStringList Herstelbestand::Achtergelaten(const QString &map)
         QDir(map).entryInfoList({QLatin1Char('*') + kExtensie}, QDir::Files, QDir::Time | QDir::Reversed);
     for (const QFileInfo &info : bestanden) {
         // Only looked at: the program that offers a file takes its lock when it asks.
-        QLockFile slot(slotpad(info.absoluteFilePath()));
-        if (!slot.tryLock(0)) continue;
-        slot.unlock();
+        if (!NeemSlot(info.absoluteFilePath())) continue;
         paden << info.absoluteFilePath();
     }
     // A program killed before it wrote anything left only its lock; taking a stale lock removes it.
@@ -66,8 +60,7 @@ QStringList Herstelbestand::Achtergelaten(const QString &map)
     for (const QString &naam : sloten) {
         const QString pad = QDir(map).filePath(naam);
         if (QFile::exists(pad.chopped(5))) continue;
-        QLockFile slot(pad);
-        if (slot.tryLock(0)) slot.unlock();
+        NeemSlot(pad.chopped(5));
     }
     return paden;
 }
@@ -77,10 +70,8 @@ bool Herstelbestand::Claim()
     if (m_slot) return true;
     if (!QDir().mkpath(QFileInfo(m_pad).absolutePath())) return false;
     // The lock of a program that was killed is stale and taken over.
-    auto slot = std::make_unique<QLockFile>(slotpad(m_pad));
-    if (!slot->tryLock(0)) return false;
-    m_slot = std::move(slot);
-    return true;
+    m_slot = NeemSlot(m_pad);
+    return m_slot != nullptr;
 }
 
 bool Herstelbestand::Bestaat() const

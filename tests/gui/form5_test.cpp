@@ -335,7 +335,7 @@ TEST_F(Form5Test, TextThatCannotBeSentIsRefusedWithAMessageBeforeConnecting)
     EXPECT_TRUE(regie.Bericht().contains("Prijs in \x80 graag.\r\n"));
 }
 
-TEST_F(Form5Test, AConnectNobodyAnswersEndsInTheFailureMessage)
+TEST_F(Form5Test, AConnectNobodyAnswersEndsInTheQuestionToSendLater)
 {
     OnbeantwoordePoort stil;
     ASSERT_TRUE(stil.Start());
@@ -345,11 +345,13 @@ TEST_F(Form5Test, AConnectNobodyAnswersEndsInTheFailureMessage)
     Vul(*f, goed);
     f->Aanvraag()->setTijdslimiet(500);
     MessageBox::clearShown();
+    // A time-out may pass: the customer is offered to keep the request; "Niet versturen" keeps nothing.
+    MessageBox::setNextAnswer(QMessageBox::No);
     // Should the wait have no end, the user ends it, which is not what is looked for.
     QTimer::singleShot(30000, f.get(), [&] { QTest::mouseClick(f->Command2(), Qt::LeftButton); });
     f->Verstuur();
     ASSERT_EQ(MessageBox::shownTexts().size(), 1u);
-    EXPECT_EQ(MessageBox::shownTexts().front(), Mislukmelding(QStringLiteral("ondersteuning@drossaver.nl")));
+    EXPECT_EQ(MessageBox::shownTexts().front(), Latervraag(Redentekst(SendMail::Oorzaak::Tijdslimiet)));
     EXPECT_EQ(f->Aanvraag()->Mislukt(), SendMail::Oorzaak::Tijdslimiet);
     EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(f->Command5()->isEnabled());

@@ -33,6 +33,9 @@ class HoofdvensterTest : public ::testing::Test
         programma = std::make_unique<Programma>(std::make_unique<Instellingen>(dir.filePath("h.ini")));
         // The recovery file of a scenario stays in its own folder.
         programma->instellingen().Schrijf(QStringLiteral("Herstelmap"), dir.path());
+        // So is its outbox: requests kept for later never reach the user's own.
+        programma->instellingen().Schrijf(QStringLiteral("Postvakmap"),
+                                          dir.filePath(QStringLiteral("postvak-uit")));
         venster = StartHortelbrink(*programma, {});
         // The design window is built behind the start screen; scenarios reach it at once.
         form = &Ontwerpopbouw::Van(*venster).Ontwerp();

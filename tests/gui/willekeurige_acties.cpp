@@ -902,6 +902,8 @@ Sessieuitkomst DraaiWillekeurigeSessie(quint32 zaad, int aantal, const QString &
             std::make_unique<Instellingen>(QDir(werkmap).filePath(QStringLiteral("hortelbrink.ini"))));
         Instellingen &instellingen = programma->instellingen();
         instellingen.Schrijf(QStringLiteral("Herstelmap"), werkmap);
+        instellingen.Schrijf(QStringLiteral("Postvakmap"),
+                             QDir(werkmap).filePath(QStringLiteral("postvak-uit")));
         instellingen.Schrijf(QStringLiteral("Map"), werkmap);
         // Mail, the version check and the web site go to a loopback port that refuses.
         const QString nergens = QStringLiteral("127.0.0.1:%1").arg(WeigerendePoort());

@@ -81,6 +81,7 @@ class HerstelNaKill : public ::testing::Test
         Instellingen instellingen(ini);
         instellingen.Schrijf(QStringLiteral("Herstelinterval"), QStringLiteral("1"));
         instellingen.Schrijf(QStringLiteral("Herstelmap"), herstelmap);
+        instellingen.Schrijf(QStringLiteral("Postvakmap"), herstelmap + QStringLiteral("/postvak-uit"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(HORTELBRINK_TEST_DATA "/ontwerpen/kast_v32_klein.meu"), kast));
         kastOrigineel = LeesAlles(kast);
     }

@@ -349,6 +349,8 @@ void Form5::Verstuur()
         zetBezig(false);
         if (afgebroken)
             MessageBox::show(this, titel, Afgebrokenmelding(), QMessageBox::Ok, QMessageBox::Information);
+        else if (m_aanvraag->Bewaarbaar())
+            bewaarVoorLater(titel, support);
         else
             MessageBox::show(this, titel, Mislukmelding(support), QMessageBox::Ok, QMessageBox::Critical);
         return;
@@ -356,6 +358,31 @@ void Form5::Verstuur()
     zetBezig(false);
     MessageBox::show(this, QLatin1String(kVerzondenTitel), Verzondenmelding(Merkmailadres(m_p)),
                      QMessageBox::Ok, QMessageBox::Information);
+    accept();
+}
+
+void Form5::bewaarVoorLater(const QString &titel, const QString &support)
+{
+    Postvakbericht bericht = *m_aanvraag->Bewaarbaar();
+    const auto antwoord = MessageBox::show(this, titel, Latervraag(bericht.Reden),
+                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning,
+                                           {{QMessageBox::Yes, QStringLiteral("Later versturen")},
+                                            {QMessageBox::No, QStringLiteral("Niet versturen")}});
+    // "Niet versturen": the window stays as it was, so the customer can try again or cancel.
+    if (antwoord != QMessageBox::Yes) return;
+    const QString reden = Postvak(Postvakmap(m_p.instellingen())).Bewaar(bericht);
+    if (!reden.isEmpty()) {
+        MessageBox::show(this, titel,
+                         QStringLiteral("De prijsaanvraag kon niet worden bewaard: %1.\n\n").arg(reden) +
+                             Mislukmelding(support),
+                         QMessageBox::Ok, QMessageBox::Critical);
+        return;
+    }
+    MessageBox::show(
+        this, titel,
+        QStringLiteral("De prijsaanvraag is bewaard in het postvak uit (menu \"Prijs\", \"Postvak "
+                       "uit...\"). Hortelbrink verstuurt hem zodra het lukt."),
+        QMessageBox::Ok, QMessageBox::Information);
     accept();
 }
 

@@ -65,6 +65,7 @@ class Form5 : public QDialog
     void onderstreep(QLabel *link);
     void zetBezig(bool bezig);
     void stopVersturen();
+    void bewaarVoorLater(const QString &titel, const QString &support);
 
     Programma &m_p;
     int m_stand;

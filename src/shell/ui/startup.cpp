@@ -11,6 +11,7 @@
 #include "shell/ui/herstel_binding.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/ontwerpopbouw.h"
+#include "shell/ui/postvak_binding.h"
 #include "shell/ui/proefstappen.h"
 #include "shell/ui/start_screen.h"
 #include "state/programma.h"
@@ -171,6 +172,11 @@ std::unique_ptr<MDIForm1> StartHortelbrink(Programma &programma, const QStringLi
     programma.Ontwerpmap = BepaalOntwerpmap(instellingen, QCoreApplication::applicationDirPath());
     programma.Tabel.GrowTables(1);
     programma.Catalogus.FillCatalogue();
+
+    // Requests kept for later go out from the start on, whatever is shown first; bound a moment later,
+    // as binding builds the main window's menus and panel, which the start screen does not wait for.
+    QTimer::singleShot(1000, venster.get(),
+                       [&programma, hoofd = venster.get()] { new Postvakbinding(programma, *hoofd); });
 
     const QStringList proefstappen = LeesProefstappen();
     BeantwoordHerstelvraag(proefstappen);
