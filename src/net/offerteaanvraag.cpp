@@ -5,6 +5,7 @@
 #include "net/netfout.h"
 #include "net/send_mail.h"
 #include "net/smtp_tekst.h"
+#include "sheet/ontwerpblad.h"
 #include "state/programma.h"
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -18,6 +18,7 @@
 #include "shell/ui/start_screen.h"
 #include "shell/ui/stijl_binding.h"
 #include "shell/ui/tafel_binding.h"
+#include "shell/ui/view3d_binding.h"
 #include "state/programma.h"
 #include <QAction>
 #include <QApplication>
@@ -294,6 +295,7 @@ void Ontwerpopbouw::bouwBestandenEnTafels()
     });
     m_tafels->toonStartscherm = [this] { ToonStartscherm(); };
     new Prijsbinding(m_p, m_hoofd, *ontwerp, *m_tafels);
+    new View3DBinding(m_p, m_hoofd, *ontwerp);
 }
 
 void Ontwerpopbouw::bouwGeschiedenis()
