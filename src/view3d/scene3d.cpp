@@ -159,7 +159,9 @@ void Bouwer::voorkant(const Element &e)
 {
     const QString &k = e.Naam;
     const QString n = naamVan(e);
-    const float Dv = diepteVan(e);
+    // Every front of a group closes flush with its carcass; its own depth is what lies behind it.
+    const float Dv = groepsdiepte.value(e.Groep, diepteVan(e));
+    const float eigenDiepte = std::min(diepteVan(e), Dv);
     if (begint(k, "openvak") || begint(k, "bovenstuk")) return; // no leaf: the interior shows
 
     const Groepsstijl &s = stijl(e.Groep);
@@ -203,7 +205,7 @@ void Bouwer::voorkant(const Element &e)
     } else if (begint(k, "werkblad")) {
         bladen << Bladdeel{L, B, {Beweging::Schuiven, Scharnier::Geen}, QVector3D(0, 0, 0.40f)};
     } else if (begint(k, "lade") || begint(k, "ladedossier")) {
-        bladen << Bladdeel{L, B, {Beweging::Schuiven, Scharnier::Geen}, QVector3D(0, 0, Dv * 0.66f)};
+        bladen << Bladdeel{L, B, {Beweging::Schuiven, Scharnier::Geen}, QVector3D(0, 0, eigenDiepte * 0.66f)};
     } else if (begint(k, "rolluikver")) {
         bladen << Bladdeel{L, B, {Beweging::Oprollen, Scharnier::Boven}, {}};
     } else if (begint(k, "rolluikhor")) {
@@ -264,7 +266,7 @@ void Bouwer::voorkant(const Element &e)
     // A drawer's box behind its front slides out with it.
     if (begint(k, "lade") || begint(k, "ladedossier")) {
         const double rand = 1.5 * 30;
-        const float z0 = 0.03f, z1 = zVoor - kBlad;
+        const float z1 = zVoor - kBlad, z0 = std::max(kAchterwand, zVoor - eigenDiepte);
         const Deel &voor = scene.delen[bladIndex.first()];
         QList<Deel> bak{
             blok(n + QStringLiteral(" bak links"), L + rand, T + rand, 36, H - 2 * rand, z0, z1, houtDwars),
@@ -455,15 +457,12 @@ void Bouwer::interieur(const Element &e)
 
 void Bouwer::attribuut(const Element &e)
 {
-    double left = e.Left, top = e.Top;
+    // An attribute keeps its place on the sheet; its host only limits how deep it may go.
+    const double left = e.Left, top = e.Top;
     float diepte = e.Diepte > 0 ? meter(e.Diepte) : 0.4f;
-    if (!e.Ouder.isEmpty()) {
-        if (const std::optional<Element> host = hostVan(p, e.Ouder, e.OuderIndex)) {
-            left += host->Left;
-            top += host->Top;
-            diepte = std::min(diepte, diepteVan(*host) - 0.03f);
-        }
-    }
+    if (!e.Ouder.isEmpty())
+        if (const std::optional<Element> host = hostVan(p, e.Ouder, e.OuderIndex))
+            diepte = std::min(diepte, groepsdiepte.value(host->Groep, diepteVan(*host)) - 0.03f);
     const bool boek = begint(e.Naam, "boek");
     Deel kast =
         blok(naamVan(e), left, top, e.Breedte, e.Hoogte, kAchterwand + 0.01f, kAchterwand + 0.01f + diepte,

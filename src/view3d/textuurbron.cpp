@@ -5,6 +5,7 @@
 #include "state/programma.h"
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -16,6 +17,22 @@ QImage effen(const QColor &kleur)
 {
     QImage beeld(4, 4, QImage::Format_ARGB32);
     beeld.fill(kleur);
+    return beeld;
+}
+// The soft shadow under the furniture where the light of the room hardly reaches: dark under the
+// footprint, fading out over its rim.
+QImage schaduw()
+{
+    constexpr int kMaat = 128, kRand = 24;
+    QImage beeld(kMaat, kMaat, QImage::Format_ARGB32);
+    for (int y = 0; y < kMaat; ++y)
+        for (int x = 0; x < kMaat; ++x) {
+            const double dx = std::max({0, kRand - x, x - (kMaat - 1 - kRand)});
+            const double dy = std::max({0, kRand - y, y - (kMaat - 1 - kRand)});
+            const double d = std::min(1.0, std::sqrt(dx * dx + dy * dy) / kRand);
+            const double dekking = (1 - d) * (1 - d);
+            beeld.setPixelColor(x, y, QColor(0, 0, 0, int(255 * dekking)));
+        }
     return beeld;
 }
 } // namespace
@@ -46,6 +63,7 @@ QImage Textuurbron::maak(const QString &sleutel) const
                          WoodSeed(QStringLiteral("3d"), sleutel));
     }
     if (soort == QLatin1String("kleur")) return effen(QColor(rest));
+    if (soort == QLatin1String("schaduw")) return schaduw();
     if (soort == QLatin1String("glas")) {
         QColor kleur = rest == QLatin1String("helder") ? QColor(220, 235, 240) : QColor(rest);
         kleur.setAlpha(rest == QLatin1String("helder") ? 70 : 200);

@@ -153,19 +153,29 @@ TEST_F(SceneTest, ADrawerSlidesOutWithItsBoxAndHandleByTwoThirdsOfItsDepth)
     EXPECT_GT(S::Plaatsing(bak, 0).map(QVector3D()).z(), 0); // inside, before the back panel
 }
 
-TEST_F(SceneTest, FrontsStandAtTheirOwnDepthAndTheTextureOfAMovedFrontStaysTheSame)
+TEST_F(SceneTest, FrontsCloseFlushWithTheirCarcassAndADrawersBoxIsAsDeepAsItsRecord)
 {
     voorkant("deur1", 13, 3000, 1000, 1350, 1500, 1500, 0);
-    voorkant("deur1", 13, 4350, 1000, 1350, 1500, 900, 1);
+    voorkant("lade1", 0, 4350, 1000, 1350, 504, 900, 0);
     const S::Scene s = S::BouwScene(p, false);
-    const S::Deel diep = deelVan(s, QStringLiteral("deur1#0 blad 1")),
-                  ondiep = deelVan(s, QStringLiteral("deur1#1 blad 1"));
-    EXPECT_NEAR(maximum(hoeken(diep, 0), 2), 0.5f, kMm);
-    EXPECT_NEAR(maximum(hoeken(ondiep, 0), 2), 0.3f, kMm);
+    const S::Deel deur = deelVan(s, QStringLiteral("deur1#0 blad 1")),
+                  lade = deelVan(s, QStringLiteral("lade1#0 blad 1"));
+    EXPECT_NEAR(maximum(hoeken(deur, 0), 2), 0.5f, kMm);
+    EXPECT_NEAR(maximum(hoeken(lade, 0), 2), 0.5f, kMm);
+    // The box reaches from behind the front back to the drawer's own depth, 30 cm.
+    const QList<QVector3D> bak = hoeken(deelVan(s, QStringLiteral("lade1#0 bak links")), 0);
+    EXPECT_NEAR(maximum(bak, 2), 0.48f, kMm);
+    EXPECT_NEAR(minimum(bak, 2), 0.2f, kMm);
+    EXPECT_NEAR(S::Plaatsing(lade, 1).map(QVector3D()).z() - S::Plaatsing(lade, 0).map(QVector3D()).z(),
+                0.66f * 0.3f, kMm);
     // Side by side in x, centred on the room's middle line.
-    EXPECT_NEAR(minimum(hoeken(diep, 0), 0), -0.45f, kMm);
-    EXPECT_NEAR(maximum(hoeken(ondiep, 0), 0), 0.45f, kMm);
+    EXPECT_NEAR(minimum(hoeken(deur, 0), 0), -0.45f, kMm);
+    EXPECT_NEAR(maximum(hoeken(lade, 0), 0), 0.45f, kMm);
+}
 
+TEST_F(SceneTest, TheTextureKeyOfAFrontChangesWithWhatItShowsNotWithWhereItStands)
+{
+    voorkant("deur1", 13, 3000, 1000, 1350, 1500, 1500, 0);
     Element e = p.Tabel.FindElement(QStringLiteral("deur1"), 0, false);
     const QString sleutel = S::Voorkantsleutel(e, QStringLiteral("eiken"), 1, QStringLiteral("contra"));
     Element verplaatst = e;

@@ -12,7 +12,8 @@ Item {
     height: 600
     // The camera: degrees round the furniture, degrees above it, and its distance in centimetres.
     property real hoek: startHoek
-    property real helling: 10
+    // Straight in front at the furniture's middle height, a little from above at an angle.
+    property real helling: startHoek === 0 ? 0 : 12
     property real afstand: passendeAfstand()
     property bool bezig: draaiAnimatie.running
     readonly property vector3d midden: scenebron.midden.times(100)
@@ -30,12 +31,12 @@ Item {
     }
     function herstel() {
         afstand = passendeAfstand()
-        zet(startHoek, 10)
+        zet(startHoek, startHoek === 0 ? 0 : 12)
     }
     ParallelAnimation {
         id: draaiAnimatie
         property real naarHoek: 0
-        property real naarHelling: 10
+        property real naarHelling: 0
         NumberAnimation { target: kamer; property: "hoek"; to: draaiAnimatie.naarHoek; duration: 400; easing.type: Easing.InOutQuad }
         NumberAnimation { target: kamer; property: "helling"; to: draaiAnimatie.naarHelling; duration: 400; easing.type: Easing.InOutQuad }
     }
@@ -82,31 +83,35 @@ Item {
             color: "#e8eef8"
         }
 
-        // The floor and the wall behind.
+        // The floor and the wall behind, and the soft shadow under the furniture.
         Model {
             source: "#Rectangle"
             eulerRotation.x: -90
-            position: Qt.vector3d(kamer.midden.x, 0, kamer.midden.z + 100)
-            scale: Qt.vector3d(12, 8, 1)
+            position: Qt.vector3d(kamer.midden.x, 0, kamer.midden.z + 150)
+            scale: Qt.vector3d(14, 10, 1)
             receivesShadows: true
-            materials: PrincipledMaterial {
-                baseColorMap: Texture {
-                    textureData: scenebron.textuur("hout:eiken:2:H", view.scene)
-                    scaleU: 6
-                    scaleV: 6
-                    tilingModeHorizontal: Texture.Repeat
-                    tilingModeVertical: Texture.Repeat
-                }
-                baseColor: "#c8b9a5"
-                roughness: 0.7
-            }
+            materials: PrincipledMaterial { baseColor: "#d3cdc3"; roughness: 0.85 }
         }
         Model {
             source: "#Rectangle"
-            position: Qt.vector3d(kamer.midden.x, 300, scenebron.tafel ? -150 : -6)
-            scale: Qt.vector3d(12, 6, 1)
+            position: Qt.vector3d(kamer.midden.x, 350, scenebron.tafel ? -160 : -2)
+            scale: Qt.vector3d(14, 7, 1)
             receivesShadows: true
-            materials: PrincipledMaterial { baseColor: "#efe9df"; roughness: 0.95 }
+            materials: PrincipledMaterial { baseColor: "#eee8de"; roughness: 0.95 }
+        }
+        Model {
+            source: "#Rectangle"
+            eulerRotation.x: -90
+            position: Qt.vector3d(kamer.midden.x, 0.15, kamer.midden.z)
+            scale: Qt.vector3d((kamer.maat.x + 24) / 100, (kamer.maat.z + 24) / 100, 1)
+            castsShadows: false
+            receivesShadows: false
+            materials: PrincipledMaterial {
+                lighting: PrincipledMaterial.NoLighting
+                baseColorMap: Texture { textureData: scenebron.textuur("schaduw", view.scene) }
+                alphaMode: PrincipledMaterial.Blend
+                opacity: 0.55
+            }
         }
 
         Repeater3D {

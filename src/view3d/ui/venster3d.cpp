@@ -56,9 +56,9 @@ Venster3D::Venster3D(Programma &programma, Ontwerpblad &blad, QWidget *parent)
         knoppen->addWidget(k);
         return k;
     };
-    knop(QStringLiteral("Voorkant"), "cmdVoorkant", [this] { Kijk(0, 5); });
+    knop(QStringLiteral("Voorkant"), "cmdVoorkant", [this] { Kijk(0, 0); });
     knop(QStringLiteral("Zijkant"), "cmdZijkant", [this] { Kijk(90, 5); });
-    knop(QStringLiteral("Schuin"), "cmdSchuin", [this] { Kijk(kSchuin, 10); });
+    knop(QStringLiteral("Schuin"), "cmdSchuin", [this] { Kijk(kSchuin, 12); });
     m_openKnop = knop(QStringLiteral("Open"), "cmdOpen", [this] { WisselAlles(); });
     knoppen->addStretch();
     knop(QStringLiteral("Bewaar afbeelding..."), "cmdBewaarAfbeelding", [this] {
