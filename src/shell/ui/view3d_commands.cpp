@@ -113,6 +113,14 @@ std::optional<int> RunView3DCommand(Programma &programma, const QStringList &arg
         meld(weigering);
         return 1;
     }
+    // Refused before the design is read and drawn, which takes a few seconds.
+    const QString wat = plaats == glb ? QStringLiteral("Het 3D-model") : QStringLiteral("Het 3D-beeld");
+    if (const QFileInfo map(QFileInfo(uit).absolutePath()); !map.isDir() || !map.isWritable()) {
+        meld(QStringLiteral("%1 kon niet worden opgeslagen als %2: de map %3 bestaat niet of mag niet worden "
+                            "beschreven.")
+                 .arg(wat, uit, map.filePath()));
+        return 1;
+    }
     QString fout;
     std::optional<Keuzes3D> keuzes = Keuzes3D{};
     if (plaats == glb) {
