@@ -43,6 +43,7 @@ int WachtOpFrames(QQuickWidget &w, int n, int ms)
 }
 
 struct Meting {
+    double gebouwdMs = 0; // the scene and its textures made
     double tonenMs = 0;
     double fps = 0;
     double extraMb = 0;
@@ -59,6 +60,7 @@ Meting Meet(int fronten, const QString &ini)
     klok.start();
     // The click: the window is made and shown, as the binding does.
     auto *venster = new Venster3D(w.p, w.blad);
+    m.gebouwdMs = double(klok.nsecsElapsed()) / 1e6;
     venster->show();
     WachtOpFrames(venster->Weergave(), 1, 10000);
     m.tonenMs = double(klok.nsecsElapsed()) / 1e6;
@@ -111,7 +113,9 @@ int main(int argc, char **argv)
         return 0;
     }
     const Meting vijftig = Meet(50, ini);
-    std::printf("50 fronts: window shown in %.0f ms (target 1000)\n", vijftig.tonenMs);
+    std::printf(
+        "50 fronts: window shown in %.0f ms (target 1000), of which %.0f ms making scene and textures\n",
+        vijftig.tonenMs, vijftig.gebouwdMs);
     const Meting honderd = Meet(100, ini);
     std::printf(
         "100 fronts: window shown in %.0f ms, turning at %.1f frames/s (target 30), view %.0f MB extra "

@@ -280,6 +280,7 @@ void Bouwer::voorkant(const Element &e)
             d.front = front;
             d.beweging = Beweging::Schuiven;
             d.schuif = voor.schuif;
+            d.binnen = true;
             voeg(d);
         }
     }

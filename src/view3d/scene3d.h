@@ -48,6 +48,7 @@ struct Deel {
     QVector3D draaipunt;   // a point on the hinge line (Draaien, Oprollen)
     float openHoek = 0;    // degrees about the hinge line, signed so the leaf comes forward
     QVector3D schuif;      // the whole way out (Schuiven)
+    bool binnen = false;   // hidden behind its closed front (a drawer's box)
     QRectF uv{0, 0, 1, 1}; // the part of the texture a front picture shows (a leaf of two)
 };
 

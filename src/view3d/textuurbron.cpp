@@ -11,7 +11,7 @@ namespace
 {
 // Twips per texture pixel of a front: 6 pixels a centimetre, sharper than the sheet at 100 %.
 constexpr double kTwipsPerTexel = 5.0;
-constexpr int kGrootste = 1024;
+constexpr int kGrootste = 512;
 
 QImage effen(const QColor &kleur)
 {
@@ -42,12 +42,21 @@ Textuurbron::Textuurbron(const Programma &p, Besturingzoeker besturing)
 {
 }
 
+QString Textuurbron::Inhoud(const QString &sleutel)
+{
+    if (!sleutel.startsWith(QLatin1String("voorkant:"))) return sleutel;
+    // voorkant:<naam>#<index>#<groep>|<what it shows>: the index and group only find the control.
+    const qsizetype streep = sleutel.indexOf(QLatin1Char('|'));
+    return sleutel.section(QLatin1Char('#'), 0, 0) + sleutel.mid(streep);
+}
+
 QImage Textuurbron::Beeld(const QString &sleutel)
 {
-    auto it = m_beelden.find(sleutel);
+    const QString inhoud = Inhoud(sleutel);
+    auto it = m_beelden.find(inhoud);
     if (it != m_beelden.end()) return *it;
     ++m_gemaakt;
-    return *m_beelden.insert(sleutel, maak(sleutel));
+    return *m_beelden.insert(inhoud, maak(sleutel));
 }
 
 QImage Textuurbron::maak(const QString &sleutel) const

@@ -19,7 +19,9 @@ class Textuurbron
 
     // The picture of a key; a plain grey square for a key it does not know.
     QImage Beeld(const QString &sleutel);
-    // How many pictures were made so far (each key once).
+    // What a key's picture depends on: fronts that look alike share one picture, wherever they stand.
+    static QString Inhoud(const QString &sleutel);
+    // How many pictures were made so far (each look once).
     int Gemaakt() const { return m_gemaakt; }
 
   private:

@@ -49,6 +49,7 @@ QImage TekenScene(const Scene3D::Scene &scene, Textuurbron &texturen, QSize groo
     QQmlEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("scenebron"), &bron);
     engine.rootContext()->setContextProperty(QStringLiteral("startHoek"), hoek);
+    engine.rootContext()->setContextProperty(QStringLiteral("stilbeeld"), true);
     QQmlComponent component(&engine);
     component.setData(KamerQml(), QUrl(QStringLiteral("qrc:/hortelbrink/kamer.qml")));
     std::unique_ptr<QObject> object(component.create());

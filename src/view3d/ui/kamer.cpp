@@ -44,12 +44,13 @@ Item {
     View3D {
         id: view
         anchors.fill: parent
-        renderMode: View3D.Offscreen
+        renderMode: View3D.Underlay
         environment: SceneEnvironment {
             clearColor: "#d9d3c8"
             backgroundMode: SceneEnvironment.Color
-            antialiasingMode: SceneEnvironment.MSAA
-            antialiasingQuality: SceneEnvironment.Medium
+            // Software OpenGL keeps turning smooth only without multisampling; a still picture has it.
+            antialiasingMode: stilbeeld ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
+            antialiasingQuality: SceneEnvironment.High
         }
 
         Node {
@@ -65,16 +66,11 @@ Item {
             }
         }
 
-        // Soft light from the upper left front, a weaker fill from the right, and the sky's share.
+        // Soft light from the upper left front, a weaker fill from the right, and the sky's share. The
+        // shadow is the soft one on the floor below: shadow maps cost software OpenGL too much.
         DirectionalLight {
             eulerRotation: Qt.vector3d(-55, -35, 0)
             brightness: 1.15
-            castsShadow: true
-            shadowMapQuality: Light.ShadowMapQualityHigh
-            shadowFactor: 55
-            shadowBias: 0.4
-            shadowFilter: 8
-            shadowMapFar: 2000
             ambientColor: Qt.rgba(0.38, 0.37, 0.35, 1)
         }
         DirectionalLight {
@@ -121,6 +117,8 @@ Item {
                 id: deel
                 required property var modelData
                 readonly property var d: modelData
+                // What lies behind a front (a drawer's box) only shows while the front is open.
+                visible: !d.binnen || t > 0
                 property real t: d.front >= 0 && scenebron.open[d.front] ? 1 : 0
                 Behavior on t { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
                 position: d.beweging === 2 ? d.schuif.times(100 * t) : Qt.vector3d(0, 0, 0)

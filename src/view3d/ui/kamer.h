@@ -4,5 +4,6 @@
 #include <QByteArray>
 
 // The QML of the room. Its root item reads the context properties "scenebron" (a Scenebron) and
-// "startHoek" (degrees the camera stands to the right of the front).
+// "startHoek" (degrees the camera stands to the right of the front) and "stilbeeld" (a still picture,
+// drawn once: worth the smoothing of its edges).
 QByteArray KamerQml();

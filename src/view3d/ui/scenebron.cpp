@@ -27,6 +27,7 @@ void Scenebron::ZetScene(const Scene3D::Scene &scene)
                                {QStringLiteral("beweging"), int(d.beweging)},
                                {QStringLiteral("asY"), Scharnieras(d.scharnier).y() > 0},
                                {QStringLiteral("front"), d.front},
+                               {QStringLiteral("binnen"), d.binnen},
                                {QStringLiteral("draaipunt"), d.draaipunt},
                                {QStringLiteral("openHoek"), d.openHoek},
                                {QStringLiteral("schuif"), d.schuif},
@@ -68,7 +69,8 @@ bool Scenebron::IetsOpen() const
 
 QQuick3DTextureData *Scenebron::textuur(const QString &sleutel, QQuick3DObject *houder)
 {
-    if (QPointer<QQuick3DTextureData> t = m_data.value(sleutel)) return t;
+    const QString inhoud = Textuurbron::Inhoud(sleutel);
+    if (QPointer<QQuick3DTextureData> t = m_data.value(inhoud)) return t;
     const QImage beeld = m_texturen.Beeld(sleutel).convertToFormat(QImage::Format_RGBA8888);
     auto *data = new QQuick3DTextureData(houder);
     data->setParentItem(houder);
@@ -76,7 +78,7 @@ QQuick3DTextureData *Scenebron::textuur(const QString &sleutel, QQuick3DObject *
     data->setFormat(QQuick3DTextureData::RGBA8);
     data->setHasTransparency(beeld.hasAlphaChannel() && !sleutel.startsWith(QLatin1String("hout:")));
     data->setTextureData(QByteArray(reinterpret_cast<const char *>(beeld.constBits()), beeld.sizeInBytes()));
-    m_data.insert(sleutel, data);
+    m_data.insert(inhoud, data);
     ++m_texturenGemaakt;
     return data;
 }

@@ -42,6 +42,7 @@ Venster3D::Venster3D(Programma &programma, Ontwerpblad &blad, QWidget *parent)
     m_weergave->setClearColor(QColor(0xd9, 0xd3, 0xc8));
     m_weergave->rootContext()->setContextProperty(QStringLiteral("scenebron"), m_bron.get());
     m_weergave->rootContext()->setContextProperty(QStringLiteral("startHoek"), kSchuin);
+    m_weergave->rootContext()->setContextProperty(QStringLiteral("stilbeeld"), false);
     Bijwerken();
     auto *component = new QQmlComponent(m_weergave->engine(), this);
     component->setData(KamerQml(), QUrl(QStringLiteral("qrc:/hortelbrink/kamer.qml")));
