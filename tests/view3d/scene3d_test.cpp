@@ -285,6 +285,46 @@ TEST_F(SceneTest, ATableHasFourLegsInsideItsOverhangsUnderItsTop)
     EXPECT_GT(S::Plaatsing(lade, 1).map(QVector3D()).z(), S::Plaatsing(lade, 0).map(QVector3D()).z() + 0.2f);
 }
 
+TEST_F(SceneTest, FittingsStandInsideTheirHostAndAttributesWhereTheSheetHasThem)
+{
+    voorkant("openvak", 5, 3000, 1500, 2178, 1200, 1500, 0);
+    Element plank;
+    plank.Naam = QStringLiteral("legplank_openvak_0");
+    plank.Onderdeel = 50;
+    plank.Left = 0;
+    plank.Top = 600;
+    plank.Breedte = 2178;
+    plank.Hoogte = 54;
+    plank.Diepte = 1200;
+    plank.Groep = 1;
+    p.Tabel.AddElement(plank);
+    Element boeken;
+    boeken.Naam = QStringLiteral("boek");
+    boeken.Onderdeel = 38;
+    boeken.Left = 3300;
+    boeken.Top = 1500 + 600 - 750;
+    boeken.Breedte = 960;
+    boeken.Hoogte = 750;
+    boeken.Diepte = 2000;
+    boeken.Groep = 1;
+    // The host is set after adding, as placing an attribute does.
+    p.Tabel.Slots()[p.Tabel.AddElement(boeken)].Ouder = QStringLiteral("openvak");
+    const S::Scene s = S::BouwScene(p, false);
+    EXPECT_TRUE(s.fronten.isEmpty()); // an open compartment has nothing to open
+
+    // The shelf 20 cm below the compartment's top edge (floor line at its bottom, 40 cm down), as
+    // deep as its record from the back.
+    const QList<QVector3D> legplank = hoeken(deelVan(s, QStringLiteral("legplank_openvak_0#0")), 0);
+    EXPECT_NEAR(maximum(legplank, 1), 0.2f, kMm);
+    EXPECT_NEAR(minimum(legplank, 0), -2178 / 6000.0f, kMm);
+    EXPECT_NEAR(maximum(legplank, 2) - minimum(legplank, 2), 0.4f, kMm);
+    // The books stand on it, 10 cm in from the left, and no deeper than the compartment.
+    const QList<QVector3D> boek = hoeken(deelVan(s, QStringLiteral("boek#0")), 0);
+    EXPECT_NEAR(minimum(boek, 1), 0.2f, kMm);
+    EXPECT_NEAR(minimum(boek, 0), minimum(legplank, 0) + 0.1f, kMm);
+    EXPECT_LE(maximum(boek, 2), 0.5f);
+}
+
 TEST_F(SceneTest, AnEmptyDesignIsAnEmptyScene)
 {
     const S::Scene s = S::BouwScene(p, false);
