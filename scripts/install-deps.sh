@@ -4,7 +4,10 @@ set -euo pipefail
 PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libbenchmark-dev
           fonts-dejavu-core fontconfig xvfb xauth python3 poppler-utils python3-aiosmtpd file
           qt6-translations-l10n desktop-file-utils shared-mime-info libxml2-utils xdg-utils
-          libfile-mimeinfo-perl)
+          libfile-mimeinfo-perl
+          qt6-declarative-dev qt6-quick3d-dev qml6-module-qtquick qml6-module-qtquick-window
+          qml6-module-qtqml-workerscript qml6-module-quick3d qt6-shadertools-dev libxkbcommon-dev libtinygltf-dev libgl1-mesa-dri libegl-mesa0
+          libegl1 libgles2)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

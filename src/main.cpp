@@ -8,6 +8,7 @@
 #include "shell/review_commands.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/startup.h"
+#include "shell/ui/view3d_commands.h"
 #include "state/programma.h"
 #include <QApplication>
 #include <cstdio>
@@ -27,7 +28,10 @@ int main(int argc, char **argv)
                      qPrintable(Gebruikstekst()));
         return 2;
     }
-    if (zonderVenster && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // The 3D picture needs OpenGL, which the display gives where there is one.
+    const bool driedOpScherm =
+        argumenten.contains(QLatin1String("--3d")) && !qEnvironmentVariableIsEmpty("DISPLAY");
+    if (zonderVenster && !driedOpScherm && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     InstallFirstPaintReport();
@@ -39,6 +43,7 @@ int main(int argc, char **argv)
     Programma programma;
     if (const std::optional<int> code = RunReviewCommand(programma, QApplication::arguments())) return *code;
     if (const std::optional<int> code = RunPrintCommand(programma, QApplication::arguments())) return *code;
+    if (const std::optional<int> code = RunView3DCommand(programma, QApplication::arguments())) return *code;
     if (const std::optional<int> code = RunFotoCommand(programma, QApplication::arguments())) return *code;
 
     std::unique_ptr<MDIForm1> venster = StartHortelbrink(programma, QApplication::arguments());

@@ -226,6 +226,12 @@ QString Gebruikstekst()
         "  hortelbrink --foto ONTWERP.meu UIT.bmp|UIT.png\n"
         "      schrijft de foto van het meubel zoals \"Exporteer foto...\" hem maakt (15 twips per pixel);\n"
         "      de extensie kiest het formaat: .bmp (Windows bitmap, 24 bits) of .png.\n"
+        "  hortelbrink --3d ONTWERP.meu UIT.png [--breedte PX] [--hoogte PX] [--hoek GRADEN] [--open]\n"
+        "      tekent het meubel of de tafel in 3D in een kamer (1200 x 900 beeldpunten, 30 graden van\n"
+        "      opzij tenzij gegeven); met --open staan deuren, kleppen en laden open.\n"
+        "  hortelbrink --glb ONTWERP.meu UIT.glb\n"
+        "      schrijft het meubel of de tafel als 3D-model (binaire glTF, maten in meters, met de\n"
+        "      plaatjes van het hout) voor een kamerplanner of een AR-viewer.\n"
         "  hortelbrink --gallery UIT.png\n"
         "      tekent elk soort onderdeel in een overzicht.\n"
         "  hortelbrink --contact-sheet UIT.png\n"
@@ -233,13 +239,14 @@ QString Gebruikstekst()
         "  hortelbrink --help\n"
         "      toont deze tekst.\n"
         "Gelukt: afsluitcode 0. Een ontwerp dat niet gelezen kan worden, een ontbrekend bestand of een\n"
-        "uitvoer die niet geschreven kan worden: een melding en afsluitcode 1.\n");
+        "uitvoer die niet geschreven kan worden: een melding en afsluitcode 1; bij --3d ook een computer\n"
+        "die geen 3D-beelden kan maken.\n");
 }
 
 bool IsOpdrachtZonderVenster(const QStringList &arguments)
 {
-    for (const char *o :
-         {"--pdf", "--onderdelen", "--prijs", "--foto", "--help", "--gallery", "--contact-sheet"})
+    for (const char *o : {"--pdf", "--onderdelen", "--prijs", "--foto", "--help", "--gallery",
+                          "--contact-sheet", "--3d", "--glb"})
         if (arguments.contains(QLatin1String(o))) return true;
     return false;
 }

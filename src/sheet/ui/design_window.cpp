@@ -285,7 +285,7 @@ void Form1::PaletLos(PaletPlaatje *plaatje, QMouseEvent *event)
 
 void Form1::setToolbarCommando(int i, std::function<void()> commando)
 {
-    if (i < 0 || i > 7 || i == 4 || i == 5) return;
+    if (i < 0 || i >= m_cmdToolbar.size() || i == 4 || i == 5) return;
     m_cmdToolbar[i]->setEnabled(static_cast<bool>(commando));
     m_toolbarCommando[i] = std::move(commando);
 }

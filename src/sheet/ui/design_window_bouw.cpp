@@ -31,7 +31,7 @@ using UiStijl::Zet;
 void Form1::bouwToolbar()
 {
     m_frame3 = MaakFrame(QStringLiteral("Frame3"), m_picture1);
-    m_toolbarCommando.resize(8);
+    m_toolbarCommando.resize(9);
     for (int i = 0; i < 8; ++i) {
         auto *knop = new QToolButton(m_frame3);
         knop->setObjectName(QStringLiteral("cmdToolbar_%1").arg(i));
@@ -51,6 +51,19 @@ void Form1::bouwToolbar()
         });
         m_cmdToolbar.append(knop);
     }
+    // "3D" has no picture of its own in the brand's toolbar set: a caption shows what it does.
+    auto *drieD = new QToolButton(m_frame3);
+    drieD->setObjectName(QStringLiteral("cmdToolbar_8"));
+    drieD->setText(QStringLiteral("3D"));
+    drieD->setToolTip(QStringLiteral("Bekijk in 3D"));
+    drieD->setFont(UiStijl::Verdana(8.25, true));
+    drieD->setAutoRaise(true);
+    Zet(drieD, 120 + 8 * 360, 105, 300, 315);
+    drieD->setEnabled(false);
+    connect(drieD, &QToolButton::clicked, this, [this] {
+        if (m_toolbarCommando[8]) m_toolbarCommando[8]();
+    });
+    m_cmdToolbar.append(drieD);
     m_lblPicture2 = MaakLabel(QString(), QStringLiteral("lblPicture_2"), m_frame3);
     QPalette rood = m_lblPicture2->palette();
     rood.setColor(QPalette::WindowText, Qt::red);

@@ -151,7 +151,7 @@ void MDIForm1::bouwMenus()
         {"  &Printen  ", "mnuPrinten", {{"Print...", "mnuPrint_0"}, {"Print foto...", "mnuPrint_4"}}},
         {"  Hulp&middelen  ",
          "mnuHulpmiddelen",
-         {{"Beginraster", "mnuBeginraster"}, {"Meetlint", "mnuMeetlint"}}},
+         {{"Beginraster", "mnuBeginraster"}, {"Meetlint", "mnuMeetlint"}, {"Bekijk in 3D", "mnuBekijk3D"}}},
         {"  Prij&s  ",
          "mnuPrijs",
          {{"Vraag een online offerte aan...", "mnuOfferte"},

@@ -19,6 +19,7 @@
 #include "shell/ui/start_screen.h"
 #include "shell/ui/stijl_binding.h"
 #include "shell/ui/tafel_binding.h"
+#include "shell/ui/view3d_binding.h"
 #include "state/programma.h"
 #include <QAction>
 #include <QApplication>
@@ -296,6 +297,7 @@ void Ontwerpopbouw::bouwBestandenEnTafels()
     });
     m_tafels->toonStartscherm = [this] { ToonStartscherm(); };
     new Prijsbinding(m_p, m_hoofd, *ontwerp, *m_tafels);
+    new View3DBinding(m_p, m_hoofd, *ontwerp);
 }
 
 void Ontwerpopbouw::bouwGeschiedenis()
