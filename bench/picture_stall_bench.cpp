@@ -15,6 +15,7 @@
 // pictures the build painted are read from build/share/hortelbrink/plaatjes, beside the program's folder as
 // the program finds them; HORTELBRINK_PLAATJESMAP chooses another folder, empty for none.
 #include "core/large_blocks.h"
+#include "core/ui/message_box.h"
 #include "elements/ui/colour_overview.h"
 #include "elements/ui/explanation_window.h"
 #include "frame/ui/style_dialog.h"
@@ -206,6 +207,9 @@ int main(int argc, char **argv)
     TimedApplication app(argc, argv);
     const int pause = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50;
     QTemporaryDir dir;
+    // A question a step raises (a part placed where it cannot stay) is answered at once: a box left
+    // open would hold the scenario in its own loop.
+    MessageBox::setRecordOnly(true);
     Programma programma(std::make_unique<Instellingen>(dir.filePath(QStringLiteral("stall.ini"))));
     programma.instellingen().Schrijf(QStringLiteral("Herstelmap"), dir.path());
 
@@ -272,6 +276,8 @@ int main(int argc, char **argv)
         if (next == steps.size()) {
             driver.stop();
             current = QStringLiteral("einde");
+            // The parts placed are no work to keep: closing asks nothing and opens no save dialog.
+            programma.Wijzigingen().MarkeerOngewijzigd();
             QTimer::singleShot(200, &app, &QCoreApplication::quit);
             return;
         }
