@@ -2,6 +2,7 @@
 #include "io/bestand_opdrachten.h"
 #include "io/foto_export.h"
 #include "sheet/ontwerpblad.h"
+#include "shell/ontwerp_zonder_venster.h"
 #include "shell/print_commands.h"
 #include "state/programma.h"
 #include <QFileInfo>
@@ -12,34 +13,13 @@ namespace
 
 void meld(const QString &tekst)
 {
-    std::fprintf(stderr, "%s\n", qPrintable(tekst));
+    MeldOpdrachtfout(tekst);
 }
 
-// Opens the design as the program does, with the same start-up values and the same reader; what the
-// reader would show in a message box goes to standard error.
+// The design as "Open..." opens it; a table has no photo yet.
 bool openOntwerp(Programma &p, Ontwerpblad &blad, const QString &pad)
 {
-    if (!QFileInfo(pad).isFile()) {
-        meld(QStringLiteral("Het ontwerp %1 bestaat niet.").arg(pad));
-        return false;
-    }
-    p.StartWillekeur();
-    p.Tabel.GrowTables(1);
-    p.Catalogus.FillCatalogue();
-    QStringList meldingen;
-    blad.vraag = [&meldingen](const Bladmelding &m) {
-        meldingen << m.tekst;
-        return m.knoppen == Bladmelding::Knoppen::JaNee ? Antwoord::Nee : Antwoord::Ok;
-    };
-    Bestandsopdrachten opdrachten(p, blad);
-    const bool gelezen = opdrachten.LaadOntwerp(pad, OntwerpnaamVanTitel(BestandstitelVanPad(pad)));
-    blad.vraag = nullptr;
-    for (const QString &m : meldingen)
-        meld(m);
-    if (!gelezen) {
-        if (meldingen.isEmpty()) meld(QStringLiteral("Het ontwerp %1 kon niet worden gelezen.").arg(pad));
-        return false;
-    }
+    if (!OpenOntwerpZonderVenster(p, blad, pad)) return false;
     if (blad.Tafelweergave) {
         meld(QStringLiteral("%1 is een tafelontwerp; van een tafel kan nog geen foto worden gemaakt.")
                  .arg(pad));

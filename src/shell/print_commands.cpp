@@ -7,6 +7,7 @@
 #include "print/pdf_printer.h"
 #include "print/printopdracht.h"
 #include "sheet/ontwerpblad.h"
+#include "shell/ontwerp_zonder_venster.h"
 #include "state/programma.h"
 #include "table/maaktafel.h"
 #include <QFile>
@@ -21,7 +22,7 @@ constexpr double kTafelweergavenHoogte = 9000;
 
 void meld(const QString &tekst)
 {
-    std::fprintf(stderr, "%s\n", qPrintable(tekst));
+    MeldOpdrachtfout(tekst);
 }
 
 struct Pdfkeuzes {
@@ -68,31 +69,10 @@ std::optional<Pdfkeuzes> leesKeuzes(const QStringList &opties, QString &fout)
     return k;
 }
 
-// Opens the design as the program does: the same start-up values, the same reader. Messages the
-// reader would show in a box go to standard error.
+// The design as "Open..." opens it; from then on what the sheet says goes to standard error.
 bool openOntwerp(Programma &p, Ontwerpblad &blad, const QString &pad, bool tafelToegestaan)
 {
-    p.StartWillekeur();
-    p.Tabel.GrowTables(1);
-    p.Catalogus.FillCatalogue();
-    QStringList meldingen;
-    blad.vraag = [&meldingen](const Bladmelding &m) {
-        meldingen << m.tekst;
-        return m.knoppen == Bladmelding::Knoppen::JaNee ? Antwoord::Nee : Antwoord::Ok;
-    };
-    if (!QFileInfo(pad).isFile()) {
-        meld(QStringLiteral("Het ontwerp %1 bestaat niet.").arg(pad));
-        return false;
-    }
-    Bestandsopdrachten opdrachten(p, blad);
-    const bool gelezen = opdrachten.LaadOntwerp(pad, OntwerpnaamVanTitel(BestandstitelVanPad(pad)));
-    for (const QString &m : meldingen)
-        meld(m);
-    if (!gelezen) {
-        // A script runs over many files: the last line says which one.
-        meld(QStringLiteral("Het ontwerp %1 kon niet worden gelezen.").arg(pad));
-        return false;
-    }
+    if (!OpenOntwerpZonderVenster(p, blad, pad)) return false;
     blad.vraag = [](const Bladmelding &m) {
         meld(m.tekst);
         return Antwoord::Ok;

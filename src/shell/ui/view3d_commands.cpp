@@ -4,6 +4,7 @@
 #include "print/tekening.h"
 #include "sheet/besturingen.h"
 #include "sheet/ontwerpblad.h"
+#include "shell/ontwerp_zonder_venster.h"
 #include "shell/print_commands.h"
 #include "state/programma.h"
 #include "view3d/glb_schrijver.h"
@@ -18,32 +19,12 @@ namespace
 
 void meld(const QString &tekst)
 {
-    std::fprintf(stderr, "%s\n", qPrintable(tekst));
+    MeldOpdrachtfout(tekst);
 }
 
-// Opens the design as the program does; what the reader would show in a box goes to standard error.
 bool openOntwerp(Programma &p, Ontwerpblad &blad, const QString &pad)
 {
-    if (!QFileInfo(pad).isFile()) {
-        meld(QStringLiteral("Het ontwerp %1 bestaat niet.").arg(pad));
-        return false;
-    }
-    p.StartWillekeur();
-    p.Tabel.GrowTables(1);
-    p.Catalogus.FillCatalogue();
-    QStringList meldingen;
-    blad.vraag = [&meldingen](const Bladmelding &m) {
-        meldingen << m.tekst;
-        return m.knoppen == Bladmelding::Knoppen::JaNee ? Antwoord::Nee : Antwoord::Ok;
-    };
-    Bestandsopdrachten opdrachten(p, blad);
-    const bool gelezen = opdrachten.LaadOntwerp(pad, OntwerpnaamVanTitel(BestandstitelVanPad(pad)));
-    blad.vraag = nullptr;
-    for (const QString &m : meldingen)
-        meld(m);
-    if (!gelezen && meldingen.isEmpty())
-        meld(QStringLiteral("Het ontwerp %1 kon niet worden gelezen.").arg(pad));
-    return gelezen;
+    return OpenOntwerpZonderVenster(p, blad, pad);
 }
 
 struct Keuzes3D {
