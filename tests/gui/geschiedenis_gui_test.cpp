@@ -137,20 +137,6 @@ class GeschiedenisTest : public HoofdvensterTest
         return t;
     }
 
-    // A part taken from a palette: placing it and the drop that gives its record its place are one
-    // command, as a drag from a palette preview makes them.
-    ElementControl *plaats(int kind, qint16 x, qint16 y)
-    {
-        blad().slepen().BeginSleepstap(QStringLiteral("plaatsen"));
-        ElementControl *c = blad().plaatsen().PlaatsNieuwOnderdeel(kind, 0, x, y, 0, 0, 0);
-        if (!c) {
-            blad().slepen().EindigSleepstap();
-            return nullptr;
-        }
-        blad().slepen().ElementMouseDown(*c, Qt::LeftButton, false, 50, 50);
-        blad().slepen().ElementMouseUp(*c, Qt::LeftButton, false, 50, 50);
-        return c;
-    }
     ElementControl *eerste(const QString &begin)
     {
         for (const Element &e : programma->Tabel.Slots())

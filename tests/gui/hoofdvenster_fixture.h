@@ -2,6 +2,8 @@
 // The real program started as a user starts it, with its settings in a temporary file and every
 // message box recorded instead of shown; scenario tests drive its windows.
 #include "core/ui/message_box.h"
+#include "sheet/plaatsing.h"
+#include "sheet/slepen.h"
 #include "sheet/ui/design_window.h"
 #include "shell/ui/bottom_panel.h"
 #include "shell/ui/main_window.h"
@@ -61,6 +63,20 @@ class HoofdvensterTest : public ::testing::Test
     }
 
     Ontwerpblad &blad() { return form->Blad(); }
+    // A part taken from a palette: placing it and the drop that gives its record its place are one
+    // command, as a drag from a palette preview makes them.
+    ElementControl *plaats(int kind, qint16 x, qint16 y)
+    {
+        blad().slepen().BeginSleepstap(QStringLiteral("plaatsen"));
+        ElementControl *c = blad().plaatsen().PlaatsNieuwOnderdeel(kind, 0, x, y, 0, 0, 0);
+        if (!c) {
+            blad().slepen().EindigSleepstap();
+            return nullptr;
+        }
+        blad().slepen().ElementMouseDown(*c, Qt::LeftButton, false, 50, 50);
+        blad().slepen().ElementMouseUp(*c, Qt::LeftButton, false, 50, 50);
+        return c;
+    }
     // The start screen while it shows, else nothing.
     Form3 *startscherm()
     {

@@ -39,19 +39,6 @@ class PrijsGuiTest : public HoofdvensterTest
         QFile f(lijst);
         return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(inhoud) == inhoud.size();
     }
-    // A part dragged from a palette: placed and dropped as one command.
-    ElementControl *plaats(int kind, qint16 x, qint16 y)
-    {
-        blad().slepen().BeginSleepstap(QStringLiteral("plaatsen"));
-        ElementControl *c = blad().plaatsen().PlaatsNieuwOnderdeel(kind, 0, x, y, 0, 0, 0);
-        if (c) {
-            blad().slepen().ElementMouseDown(*c, Qt::LeftButton, false, 50, 50);
-            blad().slepen().ElementMouseUp(*c, Qt::LeftButton, false, 50, 50);
-        } else {
-            blad().slepen().EindigSleepstap();
-        }
-        return c;
-    }
     QLabel *prijs() const { return panel->lblIndicatieprijs(); }
     // The panel once the window has had its turn.
     QString paneel()

@@ -27,19 +27,6 @@ class ZoomGuiTest : public HoofdvensterTest
         QApplication::processEvents();
     }
     SheetView *zicht() const { return form->Picture1(); }
-    // A part dragged from a palette: placed and dropped as one command.
-    ElementControl *plaats(int kind, qint16 x, qint16 y)
-    {
-        blad().slepen().BeginSleepstap(QStringLiteral("plaatsen"));
-        ElementControl *c = blad().plaatsen().PlaatsNieuwOnderdeel(kind, 0, x, y, 0, 0, 0);
-        if (!c) {
-            blad().slepen().EindigSleepstap();
-            return nullptr;
-        }
-        blad().slepen().ElementMouseDown(*c, Qt::LeftButton, false, 50, 50);
-        blad().slepen().ElementMouseUp(*c, Qt::LeftButton, false, 50, 50);
-        return c;
-    }
     // Where a sheet point shows, in the view's pixels.
     QPoint op(QPointF twips) const { return zicht()->NaarPixels(twips).toPoint(); }
     // A mouse drag on the sheet from van by (dx, dy) pixels, in a few moves.
