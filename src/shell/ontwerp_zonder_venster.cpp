@@ -1,6 +1,7 @@
 #include "shell/ontwerp_zonder_venster.h"
 #include "io/bestand_opdrachten.h"
 #include "sheet/ontwerpblad.h"
+#include "shell/print_commands.h"
 #include "state/programma.h"
 #include <QFileInfo>
 #include <QStringList>
@@ -32,4 +33,19 @@ bool OpenOntwerpZonderVenster(Programma &p, Ontwerpblad &blad, const QString &pa
         MeldOpdrachtfout(m);
     if (!gelezen) MeldOpdrachtfout(QStringLiteral("Het ontwerp %1 kon niet worden gelezen.").arg(pad));
     return gelezen;
+}
+
+std::optional<std::pair<QString, QString>> OntwerpEnUitvoer(const QStringList &arguments, qsizetype plaats)
+{
+    if (plaats + 2 >= arguments.size()) {
+        MeldOpdrachtfout(Gebruikstekst());
+        return std::nullopt;
+    }
+    const QString ontwerp = arguments[plaats + 1];
+    const QString uit = arguments[plaats + 2];
+    if (const QString weigering = WeigerUitvoerOverOntwerp(ontwerp, uit); !weigering.isEmpty()) {
+        MeldOpdrachtfout(weigering);
+        return std::nullopt;
+    }
+    return std::make_pair(ontwerp, uit);
 }

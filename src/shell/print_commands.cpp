@@ -250,16 +250,9 @@ std::optional<int> RunPrintCommand(Programma &programma, const QStringList &argu
     const qsizetype onderdelen = arguments.indexOf(QStringLiteral("--onderdelen"));
     const qsizetype plaats = pdf >= 0 ? pdf : onderdelen;
     if (plaats < 0) return std::nullopt;
-    if (plaats + 2 >= arguments.size()) {
-        meld(Gebruikstekst());
-        return 1;
-    }
-    const QString ontwerp = arguments[plaats + 1];
-    const QString uit = arguments[plaats + 2];
-    if (const QString weigering = WeigerUitvoerOverOntwerp(ontwerp, uit); !weigering.isEmpty()) {
-        meld(weigering);
-        return 1;
-    }
+    const auto paden = OntwerpEnUitvoer(arguments, plaats);
+    if (!paden) return 1;
+    const auto &[ontwerp, uit] = *paden;
     if (onderdelen == plaats) {
         if (plaats + 3 < arguments.size()) {
             meld(QStringLiteral("Onbekende keuze \"%1\".\n\n%2").arg(arguments[plaats + 3], Gebruikstekst()));

@@ -84,16 +84,9 @@ std::optional<int> RunView3DCommand(Programma &programma, const QStringList &arg
     const qsizetype glb = arguments.indexOf(QStringLiteral("--glb"));
     const qsizetype plaats = drieD >= 0 ? drieD : glb;
     if (plaats < 0) return std::nullopt;
-    if (plaats + 2 >= arguments.size()) {
-        meld(Gebruikstekst());
-        return 1;
-    }
-    const QString ontwerp = arguments[plaats + 1];
-    const QString uit = arguments[plaats + 2];
-    if (const QString weigering = WeigerUitvoerOverOntwerp(ontwerp, uit); !weigering.isEmpty()) {
-        meld(weigering);
-        return 1;
-    }
+    const auto paden = OntwerpEnUitvoer(arguments, plaats);
+    if (!paden) return 1;
+    const auto &[ontwerp, uit] = *paden;
     // Refused before the design is read and drawn, which takes a few seconds.
     const QString wat = plaats == glb ? QStringLiteral("Het 3D-model") : QStringLiteral("Het 3D-beeld");
     if (const QFileInfo map(QFileInfo(uit).absolutePath()); !map.isDir() || !map.isWritable()) {
